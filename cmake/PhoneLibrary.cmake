@@ -1,0 +1,110 @@
+# The three calls that the project's CMakeLists.txt files are made of.
+#
+#   phone_library(<name> [NOT_LOADED] SOURCES <file>... USES <library>...)
+#       The shared library lib<name>.so, or a header-only one when it has no sources. Its public headers lie in
+#       include/<name>/. USES names our libraries and imported targets (cmake/Dependencies.cmake). Logic and screen
+#       libraries call each other in circles, so they are never linked to one another: they meet in the process.
+#       NOT_LOADED keeps the library out of phoneapp.
+#
+#   phone_program(<name> SOURCES <file>... USES <library>...)
+#       A program in bin/. USES phone_process loads every library of the phone.
+#
+#   phone_test(<name> [NEEDS_SERVER] SOURCES <file>... USES <library>...)
+#       The GoogleTest program testbin/test_<name>; CTest runs each case in a process of its own, under the label
+#       <name>. NEEDS_SERVER marks cases that start an outside server program: a cross build does not run them.
+
+include(GoogleTest)
+
+# Public headers are gathered per layer, so that a platform library cannot even see the layers above it.
+set(PHONE_PLATFORM_INCLUDE ${PROJECT_BINARY_DIR}/include/platform)
+set(PHONE_PRODUCT_INCLUDE ${PROJECT_BINARY_DIR}/include/product)
+file(MAKE_DIRECTORY ${PHONE_PLATFORM_INCLUDE} ${PHONE_PRODUCT_INCLUDE})
+
+add_library(platform_headers INTERFACE)
+target_include_directories(platform_headers INTERFACE ${PROJECT_SOURCE_DIR}/lib ${PHONE_PLATFORM_INCLUDE})
+
+add_library(product_headers INTERFACE)
+target_include_directories(product_headers INTERFACE ${PHONE_PRODUCT_INCLUDE})
+target_link_libraries(product_headers INTERFACE platform_headers)
+
+add_library(phone_process INTERFACE)
+target_link_libraries(phone_process INTERFACE product_headers)
+target_link_options(phone_process INTERFACE LINKER:--no-as-needed LINKER:--export-dynamic)
+
+# All libraries and programs, without tests and benchmarks.
+add_custom_target(product)
+
+function(phone_add_folders)
+    list(TRANSFORM ARGN APPEND /CMakeLists.txt OUTPUT_VARIABLE patterns)
+    foreach(pattern IN LISTS patterns)
+        file(GLOB lists CONFIGURE_DEPENDS ${pattern})
+        foreach(list IN LISTS lists)
+            cmake_path(GET list PARENT_PATH folder)
+            add_subdirectory(${folder})
+        endforeach()
+    endforeach()
+endfunction()
+
+# Runs moc for a target that uses Qt.
+function(_phone_use_moc target uses)
+    if("Qt6::Widgets" IN_LIST uses)
+        file(GLOB_RECURSE headers CONFIGURE_DEPENDS *.h)
+        target_sources(${target} PRIVATE ${headers})
+        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    endif()
+endfunction()
+
+function(phone_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NOT_LOADED" "" "SOURCES;USES")
+
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "^(app|platform/screens)/")
+        set(headers product_headers)
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/include/${name} ${PHONE_PRODUCT_INCLUDE}/${name} SYMBOLIC)
+    else()
+        set(headers platform_headers)
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/include/${name} ${PHONE_PLATFORM_INCLUDE}/${name} SYMBOLIC)
+    endif()
+
+    file(GLOB pending CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/Gui/Pending/${name}.cpp)
+    if(NOT arg_SOURCES AND NOT pending)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${headers})
+        return()
+    endif()
+
+    add_library(${name} SHARED ${arg_SOURCES} ${pending})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" PHONE_HEADERS ${headers})
+    target_include_directories(${name} PRIVATE src)
+    target_link_libraries(${name} PUBLIC ${headers})
+    foreach(used IN LISTS arg_USES)
+        # Whether it is a peer is known only once every folder has been read.
+        target_link_libraries(${name} PUBLIC
+            $<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:${used},PHONE_HEADERS>,product_headers>>:${used}>)
+    endforeach()
+    _phone_use_moc(${name} "${arg_USES}")
+
+    add_dependencies(product ${name})
+    if(NOT arg_NOT_LOADED)
+        target_link_libraries(phone_process INTERFACE ${name})
+    endif()
+endfunction()
+
+function(phone_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE platform_headers ${arg_USES})
+    _phone_use_moc(${name} "${arg_USES}")
+    add_dependencies(product ${name})
+endfunction()
+
+function(phone_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NEEDS_SERVER" "" "SOURCES;USES")
+    add_executable(test_${name} ${arg_SOURCES})
+    set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/testbin)
+    target_link_libraries(test_${name} PRIVATE product_headers ${arg_USES} GTest::gmock GTest::gtest_main)
+    if(NOT (arg_NEEDS_SERVER AND CMAKE_CROSSCOMPILING))
+        gtest_discover_tests(test_${name} TEST_PREFIX ${name}. NO_PRETTY_VALUES
+            DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${name})
+    endif()
+endfunction()
