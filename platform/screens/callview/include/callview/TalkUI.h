@@ -39,3 +39,6 @@ void talkUI_ExitPickupMenu();
 void talkUI_EnterSCAMenu(void* pStatus);
 bool talkUI_IsExistSCAMenu();
 void talkUI_ExitSCAMenu();
+
+/// Opens the list of favourite directories; answers whether it came up.
+bool TalkUI_OpenPool(bool bShow);

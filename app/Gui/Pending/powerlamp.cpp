@@ -1,0 +1,3 @@
+#include <powerlamp/PowerLed.h>
+
+void powerled_Init() {}

@@ -1,0 +1,3 @@
+#include <viewcore/AfterInit.h>
+
+bool g_bAfterInit = true;
