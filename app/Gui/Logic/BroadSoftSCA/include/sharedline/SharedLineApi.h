@@ -1,0 +1,16 @@
+#pragma once
+
+// Shared lines: the appearances of an account that several phones use, numbered from 1. GUI thread only.
+
+#include <KVALib/chString.h>
+
+void bsSCA_Init();
+
+/// 0 if the account has no appearances, or their states are not known yet.
+int bsSCA_GetFirstFreeIndex(int nAccountId);
+/// Who is on that appearance. False if nobody is.
+bool bsSCA_GetLineIndexCallInfo(int nAccountId, int nIndex, chString& strName, chString& strNumber);
+/// False while the appearance carries a call, which is joined or taken over instead.
+bool bsSCA_BeNeedToSeizeLine(int nAccountId, int nIndex);
+/// Seizes or releases the appearance of a CCallInfo. The SIP stack reports the outcome of a seizure.
+void bsSCA_SeizeLine(void* pCallInfo, bool bSeize);

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace NS_IDLESCREEN
+{
+
+/// The logic behind the idle screen. GUI thread only.
+class CIdleScreenController
+{
+public:
+    static CIdleScreenController* GetInstance();
+
+    bool EnterMainMenu() const;
+    /// Makes the next or previous usable account the default, wrapping round. False if there is no other.
+    bool SwitchDefaultAccount(bool bNext);
+    /// Starts provisioning, from the server of the dial code that was matched last if that has one.
+    void LaunchAutoProvision();
+};
+
+} // namespace NS_IDLESCREEN

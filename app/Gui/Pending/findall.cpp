@@ -1,0 +1,6 @@
+#include <findall/SuperSearchApi.h>
+
+bool SuperSearch_PreInit()
+{
+    return false;
+}

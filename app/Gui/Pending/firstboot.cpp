@@ -1,0 +1,3 @@
+#include <firstboot/ZeroApi.h>
+
+void zero_Enter(bool) {}

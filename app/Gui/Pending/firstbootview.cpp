@@ -1,0 +1,3 @@
+#include <firstbootview/InitwizUI.h>
+
+void Initwiz_RegisterDlgClass() {}

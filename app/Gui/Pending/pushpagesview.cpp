@@ -1,0 +1,3 @@
+#include <pushpagesview/XmlBrowserUI.h>
+
+void XmlBrowserUI_Init() {}
