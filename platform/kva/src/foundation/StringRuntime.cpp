@@ -1,0 +1,51 @@
+#include <KVALib/_chString.h>
+
+#include <cstdio>
+
+namespace KVA_StringHelper
+{
+
+const unsigned short szNULL[2] = {};
+
+void* dynamicAlloc::realloc(void* pBlock, int nBytes)
+{
+    void* pNewStringData = nBytes > 0 ? std::realloc(pBlock, static_cast<size_t>(nBytes)) : nullptr;
+    if (!KVA_CHECK(pNewStringData != NULL))
+        std::abort();
+    return pNewStringData;
+}
+
+void dynamicAlloc::free(void* pBlock)
+{
+    std::free(pBlock);
+}
+
+int wcslen(const unsigned short* lpszText)
+{
+    return chStrnlen(lpszText, INT32_MAX);
+}
+
+unsigned short* wcsncpy(unsigned short* lpszDes, const unsigned short* lpszSrc, int nCount)
+{
+    const int nLength = chStrnlen(lpszSrc, nCount);
+    for (int i = 0; i < nCount; ++i)
+        lpszDes[i] = i < nLength ? lpszSrc[i] : 0;
+    return lpszDes;
+}
+
+int chVsprintf(char* lpszBuffer, int nSize, const char* lpszFormat, va_list args)
+{
+    return lpszFormat != nullptr ? std::vsnprintf(lpszBuffer, static_cast<size_t>(nSize), lpszFormat, args) : -1;
+}
+
+chReferenceStringT<char> fmtString(const char* lpszFormat, ...)
+{
+    chReferenceStringT<char> result;
+    va_list args;
+    va_start(args, lpszFormat);
+    result.FormatV(lpszFormat, args);
+    va_end(args);
+    return result;
+}
+
+} // namespace KVA_StringHelper
