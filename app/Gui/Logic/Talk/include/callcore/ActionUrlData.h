@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+/// The values that an action URL's variables stand for.
+struct ActionUrlData
+{
+    std::string strActiveUrl;     ///< $active_url
+    std::string strActiveUser;    ///< $active_user
+    std::string strActiveHost;    ///< $active_host
+    std::string strLocal;         ///< $local
+    std::string strDisplayLocal;  ///< $display_local
+    std::string strRemote;        ///< $remote
+    std::string strDisplayRemote; ///< $display_remote
+    std::string strCallID;        ///< $call_id
+    std::string strDuration;      ///< $duration, in seconds
+    std::string strCallDirection; ///< $callDirection: "in" or "out"
+    std::string strCallNumber;    ///< $callNumber
+
+    void Reset() { *this = ActionUrlData(); }
+};
