@@ -1,0 +1,17 @@
+#pragma once
+
+#include <callcore/ConnectingRoutine.h>
+
+/// The call to a conference server, until it answers. When it fails, the calls that were to be merged come back.
+class CNetworkConfConnectRoutine : public CConnectingRoutine
+{
+public:
+    CNetworkConfConnectRoutine() : CConnectingRoutine(RS_NETWORK_CONF_CONNECT) {}
+
+    void AfterRoutineCreate(void* pParam) override;
+    bool OnSIPMsg(msgObject& msg, bool& bRefresh) override;
+    SESSION_STATE GetHostSessionState() override;
+
+private:
+    static void BringBackMergedCalls();
+};
