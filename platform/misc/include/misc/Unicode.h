@@ -1,0 +1,11 @@
+// UTF-8 and UTF-16. Whatever is malformed converts to U+FFFD.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
+
+/// The longest beginning of at most `uMaxBytes` that splits no character.
+std::string_view Utf8Prefix(std::string_view text, size_t uMaxBytes);

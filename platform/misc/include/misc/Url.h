@@ -1,0 +1,29 @@
+// Putting values into URLs, and keeping secrets out of logs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Writes every byte as %XX except letters, digits, "-._~" and those in `keep`.
+std::string PercentEncode(std::string_view value, std::string_view keep = {});
+
+/// The sparing form, for peers that expect most punctuation as it is: writes as %XX only blanks, control bytes,
+/// bytes outside ASCII and those in `encode`.
+std::string PercentEncodeOnly(std::string_view value, std::string_view encode);
+
+struct UrlCredentials
+{
+    std::string strUser;
+    std::string strPassword;
+    std::string strUrl; ///< without the other two
+};
+
+/// Takes "user:password@" out from before the host, undecoded. Nothing when the URL has no password there.
+std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url);
+
+/// "http://ann:secret@host/" gives "http://ann:******@host/".
+std::string MaskUrlPassword(std::string_view url);
+
+/// What a log shows in place of a secret: nothing of it, not even its length, only whether there is one.
+std::string MaskSecret(std::string_view secret);

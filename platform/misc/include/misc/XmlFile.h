@@ -1,0 +1,25 @@
+// XML documents in files of the device and in memory. Any thread may call these.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pugi
+{
+class xml_document;
+}
+
+/// False, leaving the document empty, when the file is missing or not well-formed. The encoding is detected.
+bool LoadXmlFile(pugi::xml_document& document, std::string_view path);
+bool LoadXmlText(pugi::xml_document& document, std::string_view text);
+
+/// As UTF-8, indented with tabs, with a declaration.
+std::string XmlToText(const pugi::xml_document& document);
+
+/// Replaces the file in one step; on failure the old one stays whole.
+bool SaveXmlFile(const pugi::xml_document& document, std::string_view path);
+
+/// SaveXmlFile() for data that the user cannot get back. An old file that does not parse, or has another root element
+/// than the document, is first kept beside it as "NAME.damaged" (then "NAME.damaged.1" and so on). When that fails,
+/// nothing is saved.
+bool SaveUserXmlFile(const pugi::xml_document& document, std::string_view path);
