@@ -1,9 +1,10 @@
 // A message as its handler sees it, and the base of objects that messages can be addressed to.
 #pragma once
 
+#include <protocol/WireRecord.h>
+
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -98,21 +99,14 @@ public:
     /// The extra bytes from `uOffset` up to the first zero or their end; empty when there are none.
     std::string ExtraText(size_t uOffset = 0) const;
 
-    /// A copy of the record at `uOffset`, or nothing when the extra bytes are too short. A record with text fields
-    /// declares `void Terminate()`, which is called on the copy so that those fields are safe to read.
+    /// A copy of the record at `uOffset` with its texts terminated, or nothing when the extra bytes are too short.
     template <class Record>
     std::optional<Record> ExtraRecord(size_t uOffset = 0) const
     {
-        static_assert(std::is_trivially_copyable_v<Record>, "objects travel as a msgPayload");
         const std::span<const uint8_t> bytes = ExtraBytes();
-        if (uOffset > bytes.size() || bytes.size() - uOffset < sizeof(Record))
+        if (uOffset > bytes.size())
             return std::nullopt;
-
-        Record record;
-        std::memcpy(static_cast<void*>(&record), bytes.data() + uOffset, sizeof(Record));
-        if constexpr (requires { record.Terminate(); })
-            record.Terminate();
-        return record;
+        return ReadWireRecord<Record>(bytes.data() + uOffset, bytes.size() - uOffset);
     }
 
     /// The object that came with the message; null when there is none of that type.

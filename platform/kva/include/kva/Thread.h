@@ -119,7 +119,7 @@ public:
 
 private:
     friend class chProcessLocal;
-    friend class Mailbox;
+    friend class Dispatcher;
     struct Runner;
 
     bool SendProxy(msgObject msg, const chProcesserRef& processer, std::function<void(msgObject&)> handler);

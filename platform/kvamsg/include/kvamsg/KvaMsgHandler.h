@@ -6,11 +6,9 @@
 #pragma once
 
 #include <kva/Message.h>
+#include <protocol/ThreadNames.h>
 
 #include <functional>
-
-/// The name under which other threads and processes reach the GUI thread.
-inline constexpr char GUI_THREAD_NAME[] = "app_korvo";
 
 /// The result is not the reply; see `msgObject::ReplyMessage`.
 using KvaMsgHandler = int (*)(msgObject& msg);
