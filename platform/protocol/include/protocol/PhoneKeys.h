@@ -34,6 +34,10 @@ inline constexpr int PHONE_KEY_HEADSET = 0x1000040;
 inline constexpr int PHONE_KEY_HOLD = 0x1000043;
 inline constexpr int PHONE_KEY_CONFERENCE = 0x1000044;
 
+/// The keys beside the screen follow this one: the left column from the top, then the right one.
+inline constexpr int PHONE_KEY_LINE1 = 0x2000200;
+inline constexpr int PHONE_LINE_KEY_COUNT = 10;
+
 // Keys that the key filter or another library makes up. They arrive as presses only.
 
 inline constexpr int PHONE_KEY_ON_HOOK = 0x2000080;
