@@ -1,6 +1,6 @@
 #pragma once
 
-#include <KVALib/chString.h>
+#include <KVALib/_chString.h>
 
 #include <cstddef>
 
@@ -30,7 +30,7 @@ chString kvaGetProfileString(const char* pszFile, const char* pszSection, const 
                              const char* pszDefault = "");
 bool kvaSetProfileString(const char* pszFile, const char* pszSection, const char* pszKey, const char* pszValue);
 
-/// Loads a file ahead of many reads; null when it cannot be read.
+/// A handle to a whole file; null when there is no such file.
 regDocument* profileOpen(const char* pszFile);
 
 /// Flushes the file's sections. Null is ignored.
