@@ -10,7 +10,8 @@ namespace KVA_RegistryHelper
 {
 
 /// Calls back when the items of an ini section change, whichever process or tool rewrote the file.
-/// It belongs to the runtime thread that first calls MonitorSection(). Destroy it there, or after that thread has ended.
+/// It belongs to the runtime thread that first calls MonitorSection(). Destroy it there, or after that thread has
+/// ended.
 class chRegistryMonitor
 {
 public:
