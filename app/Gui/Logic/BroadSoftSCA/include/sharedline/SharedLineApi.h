@@ -2,7 +2,7 @@
 
 // Shared lines: the appearances of an account that several phones use, numbered from 1. GUI thread only.
 
-#include <KVALib/chString.h>
+#include <KVALib/_chString.h>
 
 void bsSCA_Init();
 

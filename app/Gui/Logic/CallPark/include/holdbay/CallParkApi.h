@@ -3,7 +3,7 @@
 // Parks and retrieves calls through the hosted server. Each request returns at once; success shows as call signalling
 // and failure as a notification. GUI thread only.
 
-#include <KVALib/chString.h>
+#include <KVALib/_chString.h>
 
 /// Posted to the GUI thread: wParam the account, lParam 1 while a call is parked there, payload a DataParkNotify.
 inline constexpr unsigned CALLPARK_MSG_PARKED = 2557;
