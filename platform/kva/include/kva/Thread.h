@@ -10,6 +10,7 @@
 namespace KVA_MsgQueueHelper
 {
 
+class Dispatcher;
 class Mailbox;
 
 /// A thread's view of its own waiting messages. Timer expiries and proxy messages are not visible here.
@@ -118,14 +119,12 @@ public:
     void UnwatchDescriptor(int nDescriptor);
 
 private:
-    friend class chProcessLocal;
     friend class Dispatcher;
-    struct Runner;
 
     bool SendProxy(msgObject msg, const chProcesserRef& processer, std::function<void(msgObject&)> handler);
 
     const Procedure m_pProcedure;
-    std::unique_ptr<Runner> m_pRunner;
+    const std::unique_ptr<Dispatcher> m_pDispatcher;
 };
 
 /// The threads of this process. Any thread may use it.
