@@ -41,7 +41,8 @@ std::optional<int> ParseNumber(std::string_view text)
 {
     int nValue = 0;
     const auto [pEnd, error] = std::from_chars(text.data(), text.data() + text.size(), nValue);
-    return error == std::errc() && pEnd == text.data() + text.size() && nValue >= 0 ? std::optional(nValue) : std::nullopt;
+    return error == std::errc() && pEnd == text.data() + text.size() && nValue >= 0 ? std::optional(nValue)
+                                                                                    : std::nullopt;
 }
 
 /// A bare level stands for every module.

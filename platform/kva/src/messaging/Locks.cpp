@@ -39,7 +39,8 @@ chMutex::~chMutex()
 bool chMutex::OpenMutex(std::string_view name)
 {
     const std::string strName(name);
-    if (m_nFile >= 0 || !KVA_MsgQueueHelper::QueueSockets::IsValidName(strName) || !DeviceFiles::MakeFolders(LOCK_FOLDER))
+    if (m_nFile >= 0 || !KVA_MsgQueueHelper::QueueSockets::IsValidName(strName) ||
+        !DeviceFiles::MakeFolders(LOCK_FOLDER))
         return false;
 
     const std::string strPath = DeviceFiles::HostPath(LOCK_FOLDER) + '/' + strName;

@@ -11,7 +11,8 @@ namespace KVA_MsgQueueHelper
 {
 
 Mailbox::Mailbox()
-    : m_signal(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), m_alarm(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
+    : m_signal(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      m_alarm(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
 }
 

@@ -50,13 +50,9 @@ void msgObject::ReplyMessage(int nResult)
         pRoute->Reply(nResult);
 }
 
-chMsgProcesser::chMsgProcesser() : m_pSelf(std::make_shared<chMsgProcesser*>(this))
-{
-}
+chMsgProcesser::chMsgProcesser() : m_pSelf(std::make_shared<chMsgProcesser*>(this)) {}
 
-chMsgProcesser::chMsgProcesser(const chMsgProcesser&) : chMsgProcesser()
-{
-}
+chMsgProcesser::chMsgProcesser(const chMsgProcesser&) : chMsgProcesser() {}
 
 chMsgProcesser::~chMsgProcesser() = default;
 

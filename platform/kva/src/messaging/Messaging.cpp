@@ -77,8 +77,8 @@ bool msgPostMsgToThread(const msgThreadHandle& thread, unsigned uMessage, uintpt
     return msgPostMsgToThreadEx(thread, uMessage, wParam, lParam, 0, nullptr);
 }
 
-bool msgPostMsgToThreadEx(const msgThreadHandle& thread, unsigned uMessage, uintptr_t wParam, intptr_t lParam, int nSize,
-                          const void* pData)
+bool msgPostMsgToThreadEx(const msgThreadHandle& thread, unsigned uMessage, uintptr_t wParam, intptr_t lParam,
+                          int nSize, const void* pData)
 {
     msgObject msg(uMessage, wParam, lParam, nSize, pData);
     if (const auto local = ThreadTable::Get().FindByName(thread.GetName()))

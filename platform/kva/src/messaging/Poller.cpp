@@ -5,9 +5,7 @@
 namespace KVA_MsgQueueHelper
 {
 
-Poller::Poller() : m_epoll(epoll_create1(EPOLL_CLOEXEC))
-{
-}
+Poller::Poller() : m_epoll(epoll_create1(EPOLL_CLOEXEC)) {}
 
 bool Poller::Watch(int nDescriptor, std::function<void()> onReadable)
 {

@@ -27,14 +27,16 @@ void ThreadTable::Remove(const chThreadLocal* pThread)
 std::optional<ThreadTable::Entry> ThreadTable::FindByName(std::string_view name) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [name](const Entry& e) { return e.strName == name; });
+    const auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [name](const Entry& e) { return e.strName == name; });
     return it != m_entries.end() ? std::optional(*it) : std::nullopt;
 }
 
 chThreadLocal* ThreadTable::FindByTaskId(int nTaskId) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [=](const Entry& e) { return e.nTaskId == nTaskId; });
+    const auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [=](const Entry& e) { return e.nTaskId == nTaskId; });
     return it != m_entries.end() ? it->pThread : nullptr;
 }
 
