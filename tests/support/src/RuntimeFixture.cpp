@@ -1,0 +1,168 @@
+#include <testsupport/RuntimeFixture.h>
+
+#include "Deadline.h"
+
+#include <testsupport/ManualClock.h>
+
+#include <kva/Descriptor.h>
+#include <kva/Messaging.h>
+
+#include <climits>
+
+namespace
+{
+
+/// How soon a condition that changes without any message is looked at again.
+constexpr int RECHECK_MS = 1;
+constexpr int MAX_PUMP_ROUNDS = 100'000;
+
+std::optional<uint64_t> NextTimerDue()
+{
+    return uCSystemShareHelpergetGlobalObject().GetNextTimerDue();
+}
+
+bool NoTimerIsDue()
+{
+    return NextTimerDue().value_or(UINT64_MAX) > kvaGetTickCount();
+}
+
+} // namespace
+
+RuntimeFixture::RuntimeFixture()
+    : m_recorder(0, UINT_MAX, [this](msgObject& msg) {
+          if (msg.message != TM_TIMER)
+              m_notifications.Add(msg);
+      })
+{
+    ManualClock::Get().Install();
+    EXPECT_TRUE(KvaMsgHandler_Init());
+
+    SipServer();
+    for (int nAccountId = 0; nAccountId < SIP_CLIENT_COUNT; ++nAccountId)
+        SipClient(nAccountId);
+    Voice();
+    Provisioning();
+}
+
+RuntimeFixture::~RuntimeFixture()
+{
+    if (HasFailure())
+        m_log.PrintTail();
+    KvaMsgHandler_Final();
+}
+
+void RuntimeFixture::Pump()
+{
+    for (int nRound = 0; nRound < MAX_PUMP_ROUNDS; ++nRound)
+    {
+        PumpOuterLoop();
+        if (DispatchRound() == 0)
+            return;
+    }
+    ADD_FAILURE() << "the messages never end";
+}
+
+void RuntimeFixture::Advance(int nMilliseconds)
+{
+    const uint64_t uTarget = kvaGetTickCount() + static_cast<uint64_t>(nMilliseconds);
+    Pump();
+    do
+    {
+        ManualClock::Get().MoveTo(std::min(NextTimerDue().value_or(uTarget), uTarget));
+        ASSERT_TRUE(WaitUntil(NoTimerIsDue)) << "a thread does not get through its timer";
+        Pump();
+    } while (kvaGetTickCount() < uTarget);
+}
+
+bool RuntimeFixture::WaitUntil(const std::function<bool()>& condition, int nDeadlineMs)
+{
+    const Deadline deadline(nDeadlineMs);
+    for (Pump(); !condition(); Pump())
+    {
+        if (deadline.HasPassed())
+            return false;
+        WaitForInput();
+    }
+    return true;
+}
+
+bool RuntimeFixture::AdvanceUntil(const std::function<bool()>& condition, int nStepMs)
+{
+    return WaitUntil([&] {
+        if (condition())
+            return true;
+        ManualClock::Get().MoveTo(kvaGetTickCount() + static_cast<uint64_t>(nStepMs));
+        return false;
+    });
+}
+
+bool RuntimeFixture::WaitForNotification(unsigned uMessage, size_t uCount)
+{
+    return WaitUntil([&] { return m_notifications.Count(uMessage) >= uCount; });
+}
+
+void RuntimeFixture::Post(unsigned uMessage, uintptr_t wParam, intptr_t lParam, std::string_view extra)
+{
+    msgPostMsgToThreadEx(msgThreadHandle(GUI_THREAD_NAME), uMessage, wParam, lParam, static_cast<int>(extra.size()),
+                         extra.data());
+    Pump();
+}
+
+int RuntimeFixture::Send(unsigned uMessage, uintptr_t wParam, intptr_t lParam, std::string_view extra)
+{
+    // A real send waits its turn behind what was posted earlier.
+    Pump();
+    const std::optional<int> reply = msgTrySendMsgToThread(
+        msgThreadHandle(GUI_THREAD_NAME), {uMessage, wParam, lParam, static_cast<int>(extra.size()), extra.data()});
+    Pump();
+    return reply.value_or(0);
+}
+
+void RuntimeFixture::Broadcast(unsigned uMessage, uintptr_t wParam, intptr_t lParam)
+{
+    msgBroadpostThreadMsg(uMessage, wParam, lParam);
+    Pump();
+}
+
+MessageRecord& RuntimeFixture::Notifications()
+{
+    Pump();
+    return m_notifications;
+}
+
+Neighbour& RuntimeFixture::SipClient(int nAccountId)
+{
+    return GetNeighbour(SIP_CLIENT_THREAD_PREFIX + std::to_string(nAccountId));
+}
+
+Neighbour& RuntimeFixture::GetNeighbour(const std::string& strName)
+{
+    for (const auto& pNeighbour : m_neighbours)
+    {
+        if (pNeighbour->GetThreadName() == strName)
+            return *pNeighbour;
+    }
+    return *m_neighbours.emplace_back(std::make_unique<Neighbour>(strName));
+}
+
+void RuntimeFixture::ClearRecords()
+{
+    Notifications().Clear();
+    for (const auto& pNeighbour : m_neighbours)
+        pNeighbour->Received().Clear();
+    m_log.Clear();
+}
+
+int RuntimeFixture::DispatchRound()
+{
+    int nHandled = KvaMsgHandler_DispatchPending();
+    // By index: a script may start another neighbour.
+    for (size_t i = 0; i < m_neighbours.size(); ++i)
+        nHandled += m_neighbours[i]->DispatchPending();
+    return nHandled;
+}
+
+void RuntimeFixture::WaitForInput()
+{
+    chFD_SET(KvaMsgHandler_GetWakeDescriptor()).readSelect(RECHECK_MS);
+}
