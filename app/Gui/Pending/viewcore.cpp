@@ -1,3 +1,0 @@
-#include <viewcore/AfterInit.h>
-
-bool g_bAfterInit = true;

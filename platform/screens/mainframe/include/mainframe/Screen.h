@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What is on the screen right now, for people and programs that cannot look at it. This header needs no Qt.
+// GUI thread only.
+
+struct ScreenDescription
+{
+    std::string strClass; ///< of the top dialog; empty when there is none
+    std::string strTitle;
+    /// What the dialog shows, in reading order. Passwords stay masked, and an icon is its name in square brackets.
+    std::vector<std::string> vecTexts;
+    std::vector<std::string> vecLineKeys; ///< the texts of the left column, then of the right one
+    std::string strFocus;                 ///< the current row of a list, or the caption of a form's current row
+    std::vector<std::string> vecSoftKeys; ///< four labels, some of them blank; none while the bar is hidden
+
+    bool bHasBox = false;
+    std::string strBoxTitle;
+    std::string strBoxText;
+
+    /// The class name on the first line, then one line for each of the rest.
+    std::string ToText() const;
+};
+
+ScreenDescription Screen_Describe();
+/// The screen as the bytes of a PNG file.
+std::string Screen_GrabPng();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QScrollArea>
+
+/// A window on a widget that may be taller, with a scroll bar while it is.
+class CScrollPage : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CScrollPage(QWidget* pParent = nullptr);
+
+    /// Takes the page over and shows its top, or with `bShowEnd` its end. The page is made at least `nMinHeight` high.
+    /// An earlier page that is still inside is let go, not deleted.
+    void SetChildPage(QWidget* pPage, int nMinHeight, bool bShowEnd);
+    /// Makes the window as high as possible within `nHeight` without cutting through a line.
+    void AutoResizeByHeight(int nHeight, int nLineSpacing);
+
+    void SetSingleStep(int nPixels) { m_nSingleStep = nPixels; }
+    /// Without it a page step is the window's height.
+    void SetPageStep(int nPixels) { m_nPageStep = nPixels; }
+    /// Up and Down scroll by a line, Left and Right by a page. False for other keys.
+    bool ProcessPhonekey(int iKey);
+
+public slots:
+    /// Brings a rectangle of the page into view.
+    void OnChildPageFocusWgtChange(const QRect& rect);
+
+private:
+    int m_nSingleStep;
+    int m_nPageStep = 0;
+};
+
+/// The scroll page for running text.
+class CPemraScrollPage : public CScrollPage
+{
+    Q_OBJECT
+
+public:
+    using CScrollPage::CScrollPage;
+};
