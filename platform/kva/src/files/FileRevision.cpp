@@ -1,14 +1,11 @@
 #include <kva/FileRevision.h>
 
 #include <kva/DeviceFiles.h>
+#include <kva/IpcObjectFrame.h>
 
 #include <array>
 #include <map>
 #include <mutex>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace DeviceFiles
 {
@@ -21,34 +18,22 @@ constexpr size_t kCounterCount = 1024;
 using Counters = std::array<std::atomic<uint32_t>, kCounterCount>;
 static_assert(std::atomic<uint32_t>::is_always_lock_free, "the counters are shared between processes");
 
-Counters* MapCounters()
+struct Mapping
 {
-    MakeFolders(FolderOf(kCountersFile));
-    const int fd = open(HostPath(kCountersFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return nullptr;
-
-    void* pMemory = MAP_FAILED;
-    if (ftruncate(fd, sizeof(Counters)) == 0)
-        pMemory = mmap(nullptr, sizeof(Counters), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    close(fd);
-    return pMemory == MAP_FAILED ? nullptr : static_cast<Counters*>(pMemory);
-}
+    KVA_BaseHelper::ipcObjectFrame<Counters> frame{kCountersFile};
+    Counters* pCounters = frame.getObject();
+};
 
 /// The counters of the current device root. They stay mapped to the end, since threads may outlive static objects.
 Counters& SharedCounters()
 {
     static std::mutex s_mutex;
-    static auto& s_byRoot = *new std::map<std::string, Counters*>;
+    static auto& s_byRoot = *new std::map<std::string, Mapping>;
     static Counters s_processOnly; // On a read-only root we still notice our own changes.
 
     const std::lock_guard lock(s_mutex);
-    Counters*& pCounters = s_byRoot[Root()];
-    if (pCounters == nullptr)
-        pCounters = MapCounters();
-    if (pCounters == nullptr)
-        pCounters = &s_processOnly;
-    return *pCounters;
+    Counters* pCounters = s_byRoot[Root()].pCounters;
+    return pCounters != nullptr ? *pCounters : s_processOnly;
 }
 
 /// FNV-1a: unlike std::hash, it is the same in every program that shares the counters.
