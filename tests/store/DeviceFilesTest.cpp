@@ -1,0 +1,104 @@
+#include "OtherProcess.h"
+
+#include <kva/DeviceFiles.h>
+#include <kva/FindFile.h>
+#include <testsupport/DeviceRoot.h>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace std::string_literals;
+using namespace DeviceFiles;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+
+class DeviceFilesTest : public testing::Test
+{
+protected:
+    DeviceFilesTest() { MakeFolders("/box"); }
+
+    DeviceRoot m_root;
+};
+
+TEST_F(DeviceFilesTest, NoPathClimbsOutOfTheRoot)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/config//certs/./ca/", "/config/certs/ca"},
+        {"/tmp/../../../etc/passwd", "/etc/passwd"},
+        {"../x", "/x"},
+        {"/a/b/../..", "/"},
+        {"/tmp/status ", "/tmp/status "},
+        {"/a/..b", "/a/..b"},
+    };
+    for (const auto& [pszPath, pszExpected] : cases)
+        EXPECT_EQ(HostPath(pszPath), m_root.HostFolder() + pszExpected);
+
+    EXPECT_FALSE(Exists(""));
+    EXPECT_FALSE(Replace("/box/a\0b"s, "x"));
+    EXPECT_FALSE(RemoveTree("/box/.."));
+    EXPECT_TRUE(Exists("/box"));
+}
+
+TEST_F(DeviceFilesTest, AFailedReplaceLeavesTheOldFileAndNoLitter)
+{
+    ASSERT_TRUE(Replace("/box/file", "old\0bytes"s));
+    InOtherProcess([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fullDisk = {16, 16};
+        return setrlimit(RLIMIT_FSIZE, &fullDisk) == 0 && !Replace("/box/file", std::string(100, 'x'));
+    });
+    EXPECT_FALSE(Replace("/box/missing/file", "x"));
+
+    EXPECT_EQ(Read("/box/file"), "old\0bytes"s);
+    EXPECT_EQ(Size("/box/file"), 9U);
+    EXPECT_THAT(List("/box", Kind::Files, ".*"), IsEmpty());
+}
+
+TEST_F(DeviceFilesTest, AnExclusiveFileIsCreatedOnceAndStaysPrivate)
+{
+    EXPECT_TRUE(CreateExclusive("/box/key", "first", Access::OwnerOnly));
+    EXPECT_FALSE(CreateExclusive("/box/key", "second"));
+    EXPECT_EQ(Read("/box/key"), "first");
+
+    ASSERT_TRUE(Replace("/box/key", "third"));
+    struct stat info = {};
+    ASSERT_EQ(stat(HostPath("/box/key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777U, 0600U);
+}
+
+TEST_F(DeviceFilesTest, OnlyRegularFilesAreRead)
+{
+    ASSERT_EQ(mkfifo(HostPath("/box/pipe").c_str(), 0600), 0);
+    for (const char* pszPath : {"/box/pipe", "/box", "/box/none"})
+        EXPECT_EQ(Read(pszPath), std::nullopt) << pszPath;
+}
+
+TEST_F(DeviceFilesTest, CopiesMovesAndListsByPattern)
+{
+    ASSERT_TRUE(kvaWriteBinFile("/box/b.cfg", "text", 4));
+    ASSERT_TRUE(kvaCopyFile("/box/c.txt", "/box/b.cfg"));
+    ASSERT_TRUE(Copy("/box/c.txt", "/box/d.txt") && Rename("/box/d.txt", "/box/a.cfg"));
+    ASSERT_TRUE(MakeFolders("/box/folder.cfg/deep"));
+
+    KVA_ListHelper::chObjList_dynamic<chString> names;
+    ASSERT_TRUE(kvaFindFile("/box/", "*.cfg", names));
+    EXPECT_EQ(std::vector<std::string>({names.front().c_str(), names.back().c_str()}),
+              std::vector<std::string>({"a.cfg", "b.cfg"}));
+    EXPECT_FALSE(kvaFindFile("/box", "*.none", names));
+    EXPECT_THAT(List("/box", Kind::Folders), ElementsAre("folder.cfg"));
+    EXPECT_STREQ(kvaDumpTextFileA("/box/a.cfg").c_str(), "text");
+
+    EXPECT_TRUE(Remove("/box/a.cfg"));
+    EXPECT_FALSE(Remove("/box/folder.cfg"));
+    EXPECT_TRUE(RemoveTree("/box/folder.cfg"));
+    EXPECT_THAT(List("/box"), ElementsAre("b.cfg", "c.txt"));
+}
+
+} // namespace
