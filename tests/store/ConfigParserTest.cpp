@@ -28,7 +28,10 @@ class ConfigParserTest : public testing::Test
 protected:
     ConfigParserTest() { configParser_Init(); }
 
-    static std::string StoredLdapPassword() { return kvaGetRegistryString(cfg::kUserIni, "LDAP", cfg::LDAPpswd).c_str(); }
+    static std::string StoredLdapPassword()
+    {
+        return kvaGetRegistryString(cfg::kUserIni, "LDAP", cfg::LDAPpswd).c_str();
+    }
 
     DeviceRoot m_root;
 };
@@ -155,7 +158,8 @@ TEST_F(ConfigParserTest, ADamagedSecretReadsAsEmptyIsLoggedAndCanBeCleared)
     std::string strFlipped = StoredLdapPassword();
     strFlipped[22] = strFlipped[22] == 'A' ? 'B' : 'A';
 
-    for (const std::string& strDamaged : {strFlipped, strFlipped.substr(0, 20), std::string("$e1$"), std::string("$e1$=*=")})
+    for (const std::string& strDamaged :
+         {strFlipped, strFlipped.substr(0, 20), std::string("$e1$"), std::string("$e1$=*=")})
     {
         log.Clear();
         kvaSetRegistryString(cfg::kUserIni, "LDAP", cfg::LDAPpswd, strDamaged.c_str());

@@ -89,8 +89,7 @@ TEST_F(DeviceFilesTest, CopiesMovesAndListsByPattern)
 
     KVA_ListHelper::chObjList_dynamic<chString> names;
     ASSERT_TRUE(kvaFindFile("/box/", "*.cfg", names));
-    EXPECT_EQ(std::vector<std::string>({names.front().c_str(), names.back().c_str()}),
-              std::vector<std::string>({"a.cfg", "b.cfg"}));
+    EXPECT_THAT(names, ElementsAre("a.cfg", "b.cfg"));
     EXPECT_FALSE(kvaFindFile("/box", "*.none", names));
     EXPECT_THAT(List("/box", Kind::Folders), ElementsAre("folder.cfg"));
     EXPECT_STREQ(kvaDumpTextFileA("/box/a.cfg").c_str(), "text");

@@ -30,8 +30,14 @@ TEST(IniDocument, ReadsFilesThatPeopleWrite)
 
 TEST(IniDocument, ReadsNumbers)
 {
-    const std::pair<std::string, int> cases[] = {{"-12", -12}, {"+8", 8}, {"010", 10}, {"30s", 30}, {"abc", 0}, {"", 77},
-                                                 {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    const std::pair<std::string, int> cases[] = {{"-12", -12},
+                                                 {"+8", 8},
+                                                 {"010", 10},
+                                                 {"30s", 30},
+                                                 {"abc", 0},
+                                                 {"", 77},
+                                                 {"99999999999", INT_MAX},
+                                                 {"-99999999999", INT_MIN}};
     for (const auto& [strText, nExpected] : cases)
         EXPECT_EQ(iniDocument("[s]\nk=" + strText).GetIntValue("s", "k", 77), nExpected) << strText;
 }

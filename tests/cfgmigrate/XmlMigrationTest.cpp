@@ -1,0 +1,145 @@
+#include "MigrateFixture.h"
+
+#include <misc/XmlFile.h>
+
+#include <pugixml.hpp>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace
+{
+
+const std::string kData = "/config/data/";
+
+std::string Repeat(const std::string& strText, int nTimes)
+{
+    std::string strResult;
+    for (int i = 0; i < nTimes; ++i)
+        strResult += strText;
+    return strResult;
+}
+
+class XmlMigrationTest : public MigrateFixture
+{
+protected:
+    void Convert(const char* pszOldName, const std::string& strContent)
+    {
+        m_root.Write(kData + pszOldName, strContent);
+        Migrate("dev");
+        ExpectNoChangeFrom("dev");
+    }
+
+    /// The attributes of each element that the XPath finds, as "name=value name=value".
+    static std::vector<std::string> Rows(const char* pszName, const char* pszXPath)
+    {
+        pugi::xml_document document;
+        EXPECT_TRUE(LoadXmlFile(document, kData + pszName)) << pszName;
+
+        std::vector<std::string> rows;
+        for (const pugi::xpath_node& found : document.select_nodes(pszXPath))
+        {
+            std::string& strRow = rows.emplace_back();
+            for (const pugi::xml_attribute& attribute : found.node().attributes())
+                strRow += (strRow.empty() ? "" : " ") + std::string(attribute.name()) + "=" + attribute.value();
+        }
+        return rows;
+    }
+};
+
+TEST_F(XmlMigrationTest, ContactsAndGroupsGetIds)
+{
+    Convert("contactData.xml", R"(<contactData>
+        <group sGroupName="Family"><contact sLocalRename="Zoë &amp; Co" sOfficeNumber="1" sMobilNumber="2"
+            sPrivateNumber="3" sImagePath="/rundata/p/1.jpg"/><contact sOfficeNumber="nameless"/></group>
+        <group sGroupName="Black List"><contact sLocalRename="Spam" sImagePath="/x/rundata/2.jpg"/></group>
+        <group sGroupName="Anonymous"><contact sLocalRename="Ann"/></group>
+        <group sGroupName="Work"/></contactData>)");
+
+    EXPECT_THAT(Rows("contact_group_list.xml", "/root_group/group"),
+                ElementsAre("id_name=0 display_name=All ring= read_only=1",
+                            "id_name=2 display_name=Family ring= read_only=0",
+                            "id_name=3 display_name=Work ring= read_only=0",
+                            "id_name=1 display_name=Black List ring= read_only=1"));
+    EXPECT_THAT(Rows("contact_list.xml", "/root_contact/contact"),
+                ElementsAre("display_name=Zoë & Co office_number=1 mobile_number=2 other_number=3 line=0 ring= "
+                            "group_id_name=2 default_photo=/data/p/1.jpg",
+                            HasSubstr("group_id_name=1 default_photo=/x/rundata/2.jpg"), HasSubstr("group_id_name=0")));
+    EXPECT_THAT(m_root.Read(kData + "contact_list.xml"), testing::StartsWith("<root_contact>"));
+}
+
+TEST_F(XmlMigrationTest, ContactsAndGroupsAreBounded)
+{
+    const std::string strGroup = "<group sGroupName='g'>" + Repeat("<contact sLocalRename='c'/>", 30) + "</group>";
+    Convert("contactData.xml", "<contactData>" + Repeat(strGroup, 60) + "</contactData>");
+    EXPECT_THAT(Rows("contact_list.xml", "//contact"), SizeIs(1001));
+    EXPECT_THAT(Rows("contact_group_list.xml", "//group[@read_only=0]"), SizeIs(50));
+}
+
+TEST_F(XmlMigrationTest, DialRulesTakeTheFormThatThePhoneReads)
+{
+    m_root.Write(kData + "dialnow.xml", "<DialNow><Data DialNowRule='1xx' Account='1,2'/><Data/></DialNow>");
+    Convert("dialplan.xml", "<DialRule><Data Prefix='9' Replace='00' Account='1'/></DialRule>");
+    EXPECT_THAT(Rows("DialPlan.xml", "/dialrule/Data"), ElementsAre("Prefix=9 Replace=00 LineID=1"));
+    EXPECT_THAT(Rows("DialNow.xml", "/dialnow/Data"),
+                ElementsAre("DialNowRule=1xx LineID=1,2", "DialNowRule= LineID="));
+}
+
+TEST_F(XmlMigrationTest, MemoryKeysGetTypeNumbers)
+{
+    Convert("dsskey.xml", R"(<DssKey>
+        <Item Type="Speed Dial"><ItemData Line="1" Value="100" Label="Desk" Extension="*8"/></Item>
+        <Item Type="BLF List"/><Item Type="Meet-me"><ItemData/></Item><Item Type="Unheard of"/>)" +
+                              Repeat("<Item Type='N/A'><ItemData Value='x'/></Item>", 16) + "</DssKey>");
+
+    std::vector<std::string> types = {"type=13", "type=39", "type=55"};
+    types.resize(18, "type=0");
+    EXPECT_EQ(Rows("memkey.xml", "/dsskey/item"), types);
+    EXPECT_THAT(Rows("memkey.xml", "/dsskey/item/itemdata"),
+                ElementsAre("line=1 value=100 label=Desk extension=*8", "line=-1 value= label= extension=",
+                            "line=0 value= label= extension=", "line=-1 value= label= extension="));
+}
+
+TEST_F(XmlMigrationTest, DoorPhonesAreRewrittenOnce)
+{
+    Convert("doorphonedata.xml", R"(<DoorPhone><item title="door1"><DeviceModel>2N</DeviceModel>
+        <DisplayName>Gate</DisplayName><PhoneNumber>700</PhoneNumber><UnlockPIN>12</UnlockPIN></item>
+        <item><DeviceModel>Other</DeviceModel><DisplayName/></item></DoorPhone>)");
+    EXPECT_THAT(Rows("doorphonedata.xml", "/DoorPhone/item"),
+                ElementsAre("id_name=door1 device_model=1 display_name=Gate phone_number=700 unlock_pin=12 "
+                            "send_audio=1 send_video=1 full_screen=1",
+                            HasSubstr("id_name= device_model=0 display_name= phone_number= ")));
+}
+
+TEST_F(XmlMigrationTest, RemoteBooksAreFilledUpToSix)
+{
+    const std::string strItem = "<item name='n' url='http://h/b?a=1&amp;b=2'/>";
+    Convert("remotebook.xml", "<RemotePhoneBook>" + Repeat(strItem, 2) + "</RemotePhoneBook>");
+    std::vector<std::string> expected(2, "name=n url=http://h/b?a=1&b=2");
+    expected.resize(6, "name= url=");
+    EXPECT_EQ(Rows("remote_phonebook_list.xml", "/root_remote_phonebook/item"), expected);
+
+    Convert("remotebook.xml", "<RemotePhoneBook>" + Repeat(strItem, 8) + "</RemotePhoneBook>");
+    EXPECT_THAT(Rows("remote_phonebook_list.xml", "//item"), SizeIs(8));
+}
+
+TEST_F(XmlMigrationTest, UnusableOldFilesLeaveTheNewOnesAlone)
+{
+    for (const char* pszName : {"contact_list.xml", "contact_group_list.xml", "DialPlan.xml", "DialNow.xml",
+                                "memkey.xml", "remote_phonebook_list.xml"})
+        m_root.Write(kData + pszName, "<current/>");
+    Migrate("dev");
+
+    const std::string cases[] = {"", "<contactData><group><contact/></group></contactData>", "<DialRule><Data a='",
+                                 std::string("\xFF\0<", 3), Repeat("<a>", 200'000)};
+    for (const std::string& strContent : cases)
+    {
+        for (const char* pszName :
+             {"contactData.xml", "dialplan.xml", "dialnow.xml", "dsskey.xml", "doorphonedata.xml", "remotebook.xml"})
+            m_root.Write(kData + pszName, strContent);
+        ExpectNoChangeFrom("dev");
+    }
+}
+
+} // namespace
