@@ -1,5 +1,6 @@
 #include <misc/Url.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
@@ -63,6 +64,12 @@ std::string PercentEncode(std::string_view value, std::string_view keep)
 std::string PercentEncodeOnly(std::string_view value, std::string_view encode)
 {
     return Encode(value, [encode](char ch) { return ch >= '!' && ch <= '~' && !IsAmong(ch, encode); });
+}
+
+bool HasControlCharacters(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](char ch) { return static_cast<uint8_t>(ch) < ' ' || ch == '\x7F'; });
 }
 
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)

@@ -12,6 +12,9 @@ std::string PercentEncode(std::string_view value, std::string_view keep = {});
 /// bytes outside ASCII and those in `encode`.
 std::string PercentEncodeOnly(std::string_view value, std::string_view encode);
 
+/// Such a text must not enter a request line, header or command: a line end would start another.
+bool HasControlCharacters(std::string_view text);
+
 struct UrlCredentials
 {
     std::string strUser;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <kva/Thread.h>
+#include <workers/TaskAction.h>
+
+namespace NS_TA
+{
+
+/// A worker: runs the actions posted to it one at a time, in order.
+class CTaskActionThread final : public chThreadLocal
+{
+public:
+    explicit CTaskActionThread(std::string_view name) : chThreadLocal(name) {}
+    ~CTaskActionThread() override;
+
+    /// False for a null or synchronous action, and when the thread does not run. Any thread may post.
+    bool PostAction(CTaskAction* pAction);
+    /// True while no action runs or waits here.
+    bool IsIdle() const { return m_nOutstanding == 0; }
+
+    int TryThreadMessage(msgObject& msg) override;
+
+private:
+    bool RunAction(CTaskActionRef action);
+    /// Each typed letter posts a search. Gives the newest of those that wait and drops the others unanswered.
+    CTaskActionRef FilterContactSearchMsg(CTaskActionRef action);
+
+    std::atomic<int> m_nOutstanding = 0;
+};
+
+} // namespace NS_TA

@@ -1,0 +1,133 @@
+#include <workers/TaskActionThreadManager.h>
+
+#include "WorkersLog.h"
+
+#include <KVALib/_chTrace.h>
+#include <kva/Clock.h>
+#include <kvamsg/KvaMsgHandler.h>
+#include <protocol/ConfigSections.h>
+#include <protocol/SystemMessages.h>
+#include <workers/TaskActionThread.h>
+
+#include <algorithm>
+#include <random>
+
+namespace NS_TA
+{
+namespace
+{
+
+constexpr size_t kLdapThread = 0;
+constexpr size_t kContactSearchThread = 1;
+constexpr size_t kFirstGeneralThread = 2;
+constexpr size_t kGeneralThreadCount = 5;
+
+constexpr char kTrustPath[] = "/config/certs/";
+constexpr char kServerCertFile[] = "/config/certs/server/WebServer.pem";
+
+std::mutex g_instanceMutex;
+
+int OnConfigChange(msgObject& msg)
+{
+    if (msg.SignedWParam() == ST_DISTINCTIVE_RING)
+        CTaskActionThreadManager::reload_distinct_ring();
+    return 1;
+}
+
+} // namespace
+
+CTaskActionThreadManager* CTaskActionThreadManager::m_pTaskActionThreadManager = nullptr;
+
+CTaskActionThreadManager* CTaskActionThreadManager::GetInstance()
+{
+    const std::lock_guard lock(g_instanceMutex);
+    if (m_pTaskActionThreadManager == nullptr)
+        m_pTaskActionThreadManager = new CTaskActionThreadManager;
+    return m_pTaskActionThreadManager;
+}
+
+void CTaskActionThreadManager::RemoveInstance()
+{
+    std::unique_lock lock(g_instanceMutex);
+    CTaskActionThreadManager* pPool = m_pTaskActionThreadManager;
+    if (pPool == nullptr)
+        return;
+
+    // Until the last worker has ended, its action may ask for the pool or deliver to another worker.
+    lock.unlock();
+    for (const auto& pThread : pPool->m_vecThreads)
+        uCSystemShareHelpergetGlobalObject().ShutdownLocalThread(pThread.get());
+
+    lock.lock();
+    delete std::exchange(m_pTaskActionThreadManager, nullptr);
+}
+
+CTaskActionThreadManager::CTaskActionThreadManager()
+{
+    KvaMsgHandler_RegisterMsgHandle(BROAD_MSG_CONFIG_CHANGE, BROAD_MSG_CONFIG_CHANGE, OnConfigChange);
+    CreateSpecialThread();
+    InitThreadList();
+    InitDownloadLib(kTrustPath, kServerCertFile);
+}
+
+CTaskActionThreadManager::~CTaskActionThreadManager()
+{
+    KvaMsgHandler_UnregisterMsgHandle(BROAD_MSG_CONFIG_CHANGE, BROAD_MSG_CONFIG_CHANGE, OnConfigChange);
+}
+
+void CTaskActionThreadManager::CreateSpecialThread()
+{
+    AddThread(LDAP_THREAD_NAME);
+    AddThread(CONTACT_SEARCH_THREAD_NAME);
+}
+
+void CTaskActionThreadManager::InitThreadList()
+{
+    for (size_t uNumber = 1; uNumber <= kGeneralThreadCount; ++uNumber)
+        AddThread("RandThread_" + std::to_string(uNumber));
+}
+
+void CTaskActionThreadManager::AddThread(const std::string& strName)
+{
+    // One that does not start stays in the list, so that the others keep their places.
+    m_vecThreads.push_back(std::make_unique<CTaskActionThread>(strName));
+    if (!uCSystemShareHelpergetGlobalObject().LaunchLocalThread(*m_vecThreads.back()))
+        TA_WARN("TaskAction: %s did not start\n", strName.c_str());
+}
+
+CTaskActionThread* CTaskActionThreadManager::GetIdleTaskThread(int nRequestType) const
+{
+    if (nRequestType < TA_REQUEST_LOCAL_FILE || nRequestType > TA_REQUEST_REMOTE_DOWNLOAD)
+        return nullptr;
+    if (nRequestType == TA_REQUEST_LDAP)
+        return m_vecThreads[kLdapThread].get();
+    if (nRequestType == TA_REQUEST_CONTACT_SEARCH || nRequestType == TA_REQUEST_SUPER_SEARCH)
+        return m_vecThreads[kContactSearchThread].get();
+
+    for (size_t uIndex = kFirstGeneralThread; uIndex < m_vecThreads.size(); ++uIndex)
+    {
+        if (m_vecThreads[uIndex]->IsIdle())
+            return m_vecThreads[uIndex].get();
+    }
+    // Seeded anew each time: a burst within one second queues on one worker, in order.
+    std::minstd_rand draw(static_cast<unsigned>(kvaGetTime()));
+    return m_vecThreads[kFirstGeneralThread + draw() % kGeneralThreadCount].get();
+}
+
+bool CTaskActionThreadManager::IsIdle() const
+{
+    return std::all_of(m_vecThreads.begin(), m_vecThreads.end(), [](const auto& pThread) { return pThread->IsIdle(); });
+}
+
+bool CTaskActionThreadManager::ExecAction(CTaskAction* pAction)
+{
+    if (pAction == nullptr)
+        return false;
+    if (pAction->IsSync())
+        return CTaskActionRef(pAction)->Exec();
+
+    CTaskActionThread* pTaskActionThread = GetIdleTaskThread(pAction->GetRequestType());
+    return KVA_CHECK(pTaskActionThread != 0) && pTaskActionThread->PostAction(pAction);
+}
+
+} // namespace NS_TA

@@ -1,0 +1,220 @@
+#include <dirclient/LdapClient.h>
+
+#include "Query.h"
+
+#include <kva/DeviceFiles.h>
+#include <misc/CharField.h>
+#include <misc/Text.h>
+
+#include <ldap.h>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using dirclient::Hit;
+using dirclient::Settings;
+
+struct zenvoro_ldap_connection
+{
+    ~zenvoro_ldap_connection()
+    {
+        if (pLdap != nullptr)
+            ldap_unbind_ext(pLdap, nullptr, nullptr);
+    }
+
+    /// Logs a failure, and tells whether the code is a success.
+    bool Check(const char* pszStep, int nCode) const
+    {
+        if (nCode != LDAP_SUCCESS && settings.bLogging && settings.nLogLevel >= APP_LOG_ERROR)
+            app_log(LOG_MODULE_PLATFORM, APP_LOG_ERROR, "LDAP %s on %s: %s", pszStep, settings.strHost.c_str(),
+                    ldap_err2string(nCode));
+        return nCode == LDAP_SUCCESS;
+    }
+
+    bool Set(int nOption, const void* pValue) const { return Check("option", ldap_set_option(pLdap, nOption, pValue)); }
+
+    const Settings settings = dirclient::CurrentSettings();
+    LDAP* pLdap = nullptr;
+    std::string strKey;
+};
+
+namespace
+{
+
+using Connection = zenvoro_ldap_connection;
+
+/// For connecting, and for each step of logging in.
+constexpr timeval kBindTimeLimit{5, 0};
+
+bool Open(Connection& connection)
+{
+    const Settings& settings = connection.settings;
+    const std::string strHost = CommonAPI_TrimString(settings.strHost, " []");
+    // Without a host the library would try this very phone.
+    if (strHost.empty())
+        return connection.Check("connect", LDAP_PARAM_ERROR);
+
+    const bool bIpv6 = strHost.find(':') != strHost.npos;
+    const std::string strUri = (settings.nTlsMode == ZENVORO_LDAP_TLS_LDAPS ? "ldaps://" : "ldap://") +
+                               (bIpv6 ? '[' + strHost + ']' : strHost) + ':' + std::to_string(settings.nPort);
+    return connection.Check("connect", ldap_initialize(&connection.pLdap, strUri.c_str())) &&
+           connection.Set(LDAP_OPT_PROTOCOL_VERSION, &settings.nVersion) &&
+           connection.Set(LDAP_OPT_REFERRALS, LDAP_OPT_OFF) && connection.Set(LDAP_OPT_RESTART, LDAP_OPT_ON) &&
+           connection.Set(LDAP_OPT_NETWORK_TIMEOUT, &kBindTimeLimit) &&
+           connection.Set(LDAP_OPT_TIMEOUT, &kBindTimeLimit);
+}
+
+bool ConfigureTls(const Connection& connection)
+{
+    const Settings& settings = connection.settings;
+    if (DeviceFiles::IsFile(settings.strOwnCertificate))
+    {
+        const std::string strFile = DeviceFiles::HostPath(settings.strOwnCertificate);
+        if (!connection.Set(LDAP_OPT_X_TLS_CERTFILE, strFile.c_str()) ||
+            !connection.Set(LDAP_OPT_X_TLS_KEYFILE, strFile.c_str()))
+            return false;
+    }
+
+    constexpr int kDemandCertificate = LDAP_OPT_X_TLS_DEMAND;
+    constexpr int kClientContext = 0;
+    return connection.Set(LDAP_OPT_X_TLS_REQUIRE_CERT, &kDemandCertificate) &&
+           connection.Set(LDAP_OPT_X_TLS_CACERTDIR, DeviceFiles::HostPath(settings.strTrustFolder).c_str()) &&
+           connection.Set(LDAP_OPT_X_TLS_NEWCTX, &kClientContext);
+}
+
+bool Secure(const Connection& connection)
+{
+    switch (connection.settings.nTlsMode)
+    {
+    case ZENVORO_LDAP_TLS_NONE:
+        return true;
+    case ZENVORO_LDAP_TLS_START:
+        return ConfigureTls(connection) &&
+               connection.Check("StartTLS", ldap_start_tls_s(connection.pLdap, nullptr, nullptr));
+    case ZENVORO_LDAP_TLS_LDAPS:
+        return ConfigureTls(connection);
+    default:
+        return connection.Check("TLS mode", LDAP_PARAM_ERROR);
+    }
+}
+
+bool LogIn(const Connection& connection)
+{
+    const Settings& settings = connection.settings;
+    const std::string& strName = settings.strBindName.empty() ? settings.strUser : settings.strBindName;
+    std::string strPassword = strName.empty() ? "" : settings.strPassword;
+    berval password{strPassword.size(), strPassword.data()};
+    return connection.Check("bind", ldap_sasl_bind_s(connection.pLdap, strName.c_str(), LDAP_SASL_SIMPLE, &password,
+                                                     nullptr, nullptr, nullptr));
+}
+
+std::list<std::string> ValuesOf(LDAP* pLdap, LDAPMessage* pEntry, const std::string& strAttribute)
+{
+    std::list<std::string> values;
+    berval** ppValues = ldap_get_values_len(pLdap, pEntry, strAttribute.c_str());
+    for (berval** ppValue = ppValues; ppValue != nullptr && *ppValue != nullptr; ++ppValue)
+        values.emplace_back((*ppValue)->bv_val, (*ppValue)->bv_len);
+    ldap_value_free_len(ppValues);
+    return values;
+}
+
+std::list<Hit> HitsOf(const Connection& connection, LDAPMessage* pAnswer)
+{
+    LDAP* pLdap = connection.pLdap;
+    std::list<Hit> hits;
+    for (LDAPMessage* pEntry = ldap_first_entry(pLdap, pAnswer); pEntry != nullptr;
+         pEntry = ldap_next_entry(pLdap, pEntry))
+    {
+        const auto valuesOf = [=](const std::string& strAttribute) { return ValuesOf(pLdap, pEntry, strAttribute); };
+        hits.splice(hits.end(), dirclient::HitsOfEntry(connection.settings, valuesOf));
+    }
+    // A caller's number also finds longer numbers, and the caller's own entry is the one to show.
+    std::stable_partition(hits.begin(), hits.end(), [&](const Hit& hit) { return hit.strNumber == connection.strKey; });
+    return hits;
+}
+
+zenvoro_ldap_node* MakeNodes(const std::list<Hit>& hits)
+{
+    zenvoro_ldap_node* pFirst = nullptr;
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+    {
+        pFirst = new zenvoro_ldap_node{{}, {}, pFirst};
+        CopyToField(pFirst->szName, it->strName);
+        CopyToField(pFirst->szNumber, it->strNumber);
+    }
+    return pFirst;
+}
+
+} // namespace
+
+void zenvoro_ldap_bind(zenvoro_ldap_handle* pHandle)
+{
+    // The library writes to its socket with write(): a server that hangs up would end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    auto pConnection = std::make_unique<Connection>();
+    *pHandle = Open(*pConnection) && Secure(*pConnection) && LogIn(*pConnection) ? pConnection.release() : nullptr;
+}
+
+int zenvoro_ldap_search(zenvoro_ldap_handle* pHandle, zenvoro_ldap_search_param* pParameters, std::string_view key)
+{
+    if (*pHandle == nullptr || key.empty())
+        return 0;
+
+    Connection& connection = **pHandle;
+    const Settings& settings = connection.settings;
+    const std::string strFilter = dirclient::BuildFilter(settings, key);
+    if (strFilter.empty())
+        return connection.Check("search", LDAP_FILTER_ERROR);
+
+    std::list<std::string> attributes = dirclient::WantedAttributes(settings);
+    std::vector<char*> attributeTexts;
+    for (std::string& strAttribute : attributes)
+        attributeTexts.push_back(strAttribute.data());
+    attributeTexts.push_back(nullptr);
+
+    connection.strKey = key;
+    return connection.Check("search",
+                            ldap_search_ext(connection.pLdap, settings.strBase.c_str(), LDAP_SCOPE_SUBTREE,
+                                            strFilter.c_str(), attributeTexts.data(), 0, nullptr, nullptr, nullptr,
+                                            std::max(settings.nMaxHits, 0), &pParameters->nMessageId));
+}
+
+int zenvoro_ldap_result(zenvoro_ldap_handle* pHandle, int nMessageId, const zenvoro_ldap_time_limit* pTimeLimit,
+                        zenvoro_ldap_node** ppFirst)
+{
+    *ppFirst = nullptr;
+    if (*pHandle == nullptr)
+        return 0;
+
+    const Connection& connection = **pHandle;
+    timeval timeLimit{pTimeLimit->nSeconds, pTimeLimit->nMicroseconds};
+    LDAPMessage* pAnswer = nullptr;
+    const int nKind = ldap_result(connection.pLdap, nMessageId, LDAP_MSG_ALL, &timeLimit, &pAnswer);
+    const std::unique_ptr<LDAPMessage, decltype(&ldap_msgfree)> pOwned(pAnswer, ldap_msgfree);
+    if (nKind <= 0)
+        return connection.Check("result", nKind == 0 ? LDAP_TIMEOUT : LDAP_SERVER_DOWN);
+
+    int nCode = LDAP_DECODING_ERROR;
+    ldap_parse_result(connection.pLdap, pAnswer, &nCode, nullptr, nullptr, nullptr, nullptr, 0);
+    if (nCode != LDAP_SIZELIMIT_EXCEEDED && !connection.Check("result", nCode))
+        return 0;
+
+    *ppFirst = MakeNodes(HitsOf(connection, pAnswer));
+    return 1;
+}
+
+void zenvoro_ldap_memfree(zenvoro_ldap_node* pFirst)
+{
+    while (pFirst != nullptr)
+        delete std::exchange(pFirst, pFirst->pNext);
+}
+
+int zenvoro_ldap_ubind(zenvoro_ldap_handle* pHandle)
+{
+    delete std::exchange(*pHandle, nullptr);
+    return 0;
+}

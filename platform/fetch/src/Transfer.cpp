@@ -1,0 +1,262 @@
+#include "Transfer.h"
+
+#include "Settings.h"
+
+#include <kva/DeviceFiles.h>
+#include <kva/Thread.h>
+#include <misc/FileList.h>
+#include <misc/Text.h>
+#include <misc/Url.h>
+
+#include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <chrono>
+
+namespace fetch
+{
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+/// The limit of a whole transfer, in time-outs: a server that drips must not hold a worker for days.
+constexpr int kTimeoutsPerTransfer = 24;
+constexpr size_t kMaxRedirectLength = 511;
+
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kFirstRedirectStatus = 300;
+constexpr long kStatusUnauthorized = 401;
+constexpr int kStatusNotFound = 404;
+
+int CodeOfFailure(CURLcode eFailure)
+{
+    switch (eFailure)
+    {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return DL_ERROR_ARGUMENT;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return DL_ERROR_CONNECT;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_ABORTED_BY_CALLBACK:
+        return DL_ERROR_TIMEOUT;
+    case CURLE_FILESIZE_EXCEEDED:
+    case CURLE_WRITE_ERROR:
+        return DL_ERROR_TOO_LARGE;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return DL_ERROR_TLS;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return DL_ERROR_REDIRECT;
+    case CURLE_LOGIN_DENIED:
+        return DL_ERROR_FTP_LOGIN;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_TFTP_NOTFOUND:
+        return kStatusNotFound;
+    default:
+        return DL_ERROR_TRANSFER;
+    }
+}
+
+/// The folder may also hold the phone's own certificates, which vouch for no server. They come with their key.
+bool IsAuthorityFile(const std::string& strPath)
+{
+    const std::optional<std::string> content = DeviceFiles::Read(strPath);
+    return content && content->find("PRIVATE KEY-----") == content->npos;
+}
+
+class CTransfer
+{
+public:
+    CTransfer() = default;
+    CTransfer(const CTransfer&) = delete;
+    CTransfer& operator=(const CTransfer&) = delete;
+    ~CTransfer()
+    {
+        curl_easy_cleanup(m_pCurl);
+        curl_slist_free_all(m_pHeaders);
+    }
+
+    Answer Run(const dl_request& request, const char* pszSchemes, Redirects eRedirects)
+    {
+        SetTarget(request, pszSchemes, eRedirects);
+        SetContent(request);
+        SetLimits();
+        SetTls();
+
+        char szError[CURL_ERROR_SIZE] = {};
+        Set(CURLOPT_ERRORBUFFER, szError);
+        const CURLcode eOutcome = m_bConfigured ? curl_easy_perform(m_pCurl) : CURLE_FAILED_INIT;
+        Set(CURLOPT_ERRORBUFFER, nullptr);
+
+        m_answer.result = eOutcome == CURLE_OK ? ResultOfStatus() : dl_result{CodeOfFailure(eOutcome), szError};
+        m_answer.strRedirectUrl = RedirectTarget();
+        if (m_answer.result.nCode != DL_OK && m_settings.Logs(APP_LOG_NOTICE))
+            app_log(LOG_MODULE_PLATFORM, APP_LOG_NOTICE, "fetch %s: %s", MaskUrlPassword(request.strUrl).c_str(),
+                    m_answer.result.strMessage.c_str());
+        return std::move(m_answer);
+    }
+
+private:
+    /// A limit or check that could not be set must stop the transfer, not be skipped.
+    template <class Value>
+    void Set(CURLoption eOption, Value value)
+    {
+        m_bConfigured = curl_easy_setopt(m_pCurl, eOption, value) == CURLE_OK && m_bConfigured;
+    }
+
+    template <class Value>
+    Value Get(CURLINFO eInfo) const
+    {
+        Value value{};
+        curl_easy_getinfo(m_pCurl, eInfo, &value);
+        return value;
+    }
+
+    void SetTarget(const dl_request& request, const char* pszSchemes, Redirects eRedirects)
+    {
+        Set(CURLOPT_URL, CommonAPI_TranslateString(request.strUrl, " ", "%20").c_str());
+        Set(CURLOPT_PROTOCOLS_STR, pszSchemes);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, pszSchemes);
+        Set(CURLOPT_FOLLOWLOCATION, long{eRedirects == Redirects::Follow});
+        Set(CURLOPT_IPRESOLVE, long{m_settings.bUseIpv6 ? CURL_IPRESOLVE_WHATEVER : CURL_IPRESOLVE_V4});
+        Set(CURLOPT_PROXY, ""); // whatever the environment says
+        Set(CURLOPT_FTP_FILEMETHOD, long{CURLFTPMETHOD_NOCWD});
+        Set(CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
+        if (request.strUser.empty())
+            return;
+        Set(CURLOPT_USERNAME, request.strUser.c_str());
+        Set(CURLOPT_PASSWORD, request.strPassword.c_str());
+    }
+
+    void SetContent(const dl_request& request)
+    {
+        std::list<std::string> headers{"Expect:"};
+        CommonAPI_ParseStringBySeparator(request.strHeaders, '\n', headers);
+        for (const std::string& strHeader : headers)
+            m_pHeaders = curl_slist_append(m_pHeaders, strHeader.c_str());
+        Set(CURLOPT_HTTPHEADER, m_pHeaders);
+        Set(CURLOPT_USERAGENT, m_settings.strUserAgent.c_str());
+
+        if (request.eMethod == DL_METHOD_POST || request.eMethod == DL_METHOD_PUT)
+        {
+            Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.strBody.size()));
+            Set(CURLOPT_POSTFIELDS, request.strBody.data());
+        }
+        if (request.eMethod == DL_METHOD_PUT || request.eMethod == DL_METHOD_DELETE)
+            Set(CURLOPT_CUSTOMREQUEST, request.eMethod == DL_METHOD_PUT ? "PUT" : "DELETE");
+    }
+
+    void SetLimits()
+    {
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_MAXREDIRS, long{m_settings.nMaxRedirects});
+        Set(CURLOPT_MAXFILESIZE, long{m_settings.nMaxFileSize});
+        Set(CURLOPT_CONNECTTIMEOUT, long{m_settings.nTimeoutSeconds});
+        Set(CURLOPT_WRITEFUNCTION, OnData);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_XFERINFOFUNCTION, OnProgress);
+        Set(CURLOPT_XFERINFODATA, this);
+        Set(CURLOPT_NOPROGRESS, 0L);
+    }
+
+    void SetTls()
+    {
+        constexpr long kVerifyHostName = 2;
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, m_settings.bCheckHostName ? kVerifyHostName : 0L);
+        Set(CURLOPT_CAINFO, nullptr);
+        Set(CURLOPT_CAPATH, nullptr);
+        Set(CURLOPT_SSL_CTX_FUNCTION, OnTlsContext);
+        Set(CURLOPT_SSL_CTX_DATA, this);
+        if (DeviceFiles::IsFile(m_settings.OwnCertificate()))
+            Set(CURLOPT_SSLCERT, DeviceFiles::HostPath(m_settings.OwnCertificate()).c_str());
+    }
+
+    dl_result ResultOfStatus() const
+    {
+        const long nStatus = Get<long>(CURLINFO_RESPONSE_CODE);
+        const bool bHttp = StartsWithNoCase(TextOrEmpty(Get<const char*>(CURLINFO_SCHEME)), "http");
+        if (!bHttp || (nStatus >= kFirstSuccessStatus && nStatus < kFirstRedirectStatus))
+            return {};
+
+        dl_result result{static_cast<int>(nStatus), "status " + std::to_string(nStatus)};
+        if (nStatus < kFirstSuccessStatus)
+            result.nCode = DL_ERROR_TRANSFER;
+        else if (nStatus == kStatusUnauthorized)
+            result.nCode = DL_ERROR_HTTP_LOGIN;
+        else if (Get<const char*>(CURLINFO_REDIRECT_URL) != nullptr)
+            result.nCode = DL_ERROR_REDIRECT;
+        return result;
+    }
+
+    std::string RedirectTarget() const
+    {
+        std::string_view target = TextOrEmpty(Get<const char*>(CURLINFO_REDIRECT_URL));
+        if (target.empty() && Get<long>(CURLINFO_REDIRECT_COUNT) > 0)
+            target = TextOrEmpty(Get<const char*>(CURLINFO_EFFECTIVE_URL));
+        return std::string(target.size() <= kMaxRedirectLength ? target : "");
+    }
+
+    static size_t OnData(char* pData, size_t /*uItemSize*/, size_t uSize, void* pContext)
+    {
+        auto& self = *static_cast<CTransfer*>(pContext);
+        if (uSize > static_cast<size_t>(self.m_settings.nMaxFileSize) - self.m_answer.strBody.size())
+            return 0;
+        self.m_answer.strBody.append(pData, uSize);
+        return uSize;
+    }
+
+    /// Called at least once a second; not 0 gives up.
+    static int OnProgress(void* pContext, curl_off_t, curl_off_t nReceived, curl_off_t, curl_off_t nSent)
+    {
+        auto& self = *static_cast<CTransfer*>(pContext);
+        const Clock::time_point now = Clock::now();
+        if (std::exchange(self.m_nBytesMoved, nReceived + nSent) != nReceived + nSent)
+            self.m_lastProgress = now;
+
+        const std::chrono::seconds timeout(self.m_settings.nTimeoutSeconds);
+        const chThreadLocal* pThread = msgGetCurrentThreadObject();
+        return now - self.m_lastProgress >= timeout || now - self.m_start >= timeout * kTimeoutsPerTransfer ||
+               (pThread != nullptr && pThread->IsShuttingDown());
+    }
+
+    /// File by file, so that they need no hashed names and a damaged one does not spoil the others.
+    static CURLcode OnTlsContext(CURL*, void* pTlsContext, void* pContext)
+    {
+        std::list<std::string> files;
+        CommonAPI_FindFilesInDirectory(&files, static_cast<CTransfer*>(pContext)->m_settings.TrustFolder(), "", true,
+                                       true);
+        for (const std::string& strFile : files)
+        {
+            if (IsAuthorityFile(strFile))
+                SSL_CTX_load_verify_file(static_cast<SSL_CTX*>(pTlsContext), DeviceFiles::HostPath(strFile).c_str());
+        }
+        ERR_clear_error();
+        return CURLE_OK;
+    }
+
+    const Settings m_settings = CurrentSettings();
+    CURL* const m_pCurl = curl_easy_init();
+    curl_slist* m_pHeaders = nullptr;
+    bool m_bConfigured = true;
+    Answer m_answer;
+    const Clock::time_point m_start = Clock::now();
+    Clock::time_point m_lastProgress = m_start;
+    curl_off_t m_nBytesMoved = 0;
+};
+
+} // namespace
+
+Answer Transfer(const dl_request& request, const char* pszSchemes, Redirects eRedirects)
+{
+    if (HasControlCharacters(request.strUrl + request.strUser + request.strPassword))
+        return {{DL_ERROR_ARGUMENT, "control character in the URL or credentials"}, {}, {}};
+    return CTransfer().Run(request, pszSchemes, eRedirects);
+}
+
+} // namespace fetch
