@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct ActionUrlData;
+
 /// One line of the phone: a SIP account or the PSTN line.
 ///
 /// The record holds only what changes while the line lives; settings are read from the configuration store at each
@@ -90,6 +92,8 @@ public:
     bool LineStateChange(LINE_STATE eState, const char* pszExtra);
     /// Raises the log-on, log-off or registration-failed event for a state that is about to be stored.
     void SendActionURL(LINE_STATE eState) const;
+    /// Names this account in the data of an action URL event: its SIP URI, user and server.
+    void FillActionUrlData(ActionUrlData& data) const;
 
     void PrintAccoutInfo() const;
 
@@ -122,6 +126,8 @@ public:
     static void BracketIPv6Host(std::string& strTarget);
 
 private:
+    static constexpr char PSTN_NAME[] = "PSTN";
+
     int GetIntSetting(const char* pszKey) const;
     std::string GetTextSetting(const char* pszKey) const;
     std::string GetSipTextSetting(const char* pszKey, const char* pszForPSTN = "") const;

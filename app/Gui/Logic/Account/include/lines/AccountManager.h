@@ -8,8 +8,9 @@ struct sipua_user_info_t;
 
 /// Owns the phone's accounts, follows the SIP stack's reports about them and elects the default account.
 ///
-/// A lookup answers null (or INVALID_ACCOUNT_ID) when nothing matches, else the match with the lowest id. The pointer
-/// is good until that account is reloaded or erased. Texts are compared exactly. GUI thread only.
+/// A lookup answers null (or INVALID_ACCOUNT_ID) when nothing matches, else the match with the lowest id. Texts are
+/// compared exactly. Calls keep a pointer to their account, so a record never moves or dies: a reload refills it in
+/// place, and an erased one is merely set aside. GUI thread only.
 class CAccountManager
 {
 public:
@@ -53,7 +54,7 @@ public:
     /// Appends copies of the usable accounts that are not special; true when the list is not empty afterwards.
     bool GetValidAccountList(std::list<CAccount>& listAccounts) const;
     /// Special accounts do not count.
-    int GetUsableAccountCount();
+    int GetUsableAccountCount() const;
     /// The default account when it is usable and bAnyFirst is false, else the first usable one that is not special.
     CAccount* GetUsableAccount(bool bAnyFirst);
     bool IsAllAccountDisable() const;
@@ -84,18 +85,17 @@ public:
     void ProcessAccountDeviceTip();
 
 private:
-    static constexpr int STALE_COUNT = -1;
-
     CAccountManager() = default;
 
     void RegisterMsg();
     void ElectDefaultAccount();
     void OnNetworkLost();
+    CAccount& AddRecord(const CAccount& account);
     void RemoveRecord(int nId);
 
     std::list<CAccount> m_listAccounts; ///< Sorted by id.
+    std::list<CAccount> m_listErased;
     CAccount* m_pDefaultAccount = nullptr;
     int m_nDefaultId = 0;
     int m_nLastVoiceMailId = INVALID_ACCOUNT_ID;
-    int m_nUsableCount = STALE_COUNT;
 };
