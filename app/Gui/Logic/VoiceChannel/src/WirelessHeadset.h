@@ -1,0 +1,30 @@
+#pragma once
+
+#include <kva/Timer.h>
+
+/// The adapter of a wireless headset. The phone tells it to go off hook ("open"), on hook and to ring.
+class CWirelessHeadset
+{
+public:
+    /// A negative index means that there is no device to talk to.
+    CWirelessHeadset(int nExpansionIndex, bool bOpen);
+
+    int GetIndex() const { return m_nIndex; }
+
+    /// bForce repeats the command to a headset that should be in that state already.
+    void Open(bool bForce);
+    void Close(bool bForce);
+    void PlayRing();
+    void StopRing();
+    /// The headset's own button toggles its hook state, and takes the road of every injected key.
+    void OnKeyPressed();
+
+private:
+    void SendHookState();
+    void SendCommand(int nCommand) const;
+
+    const int m_nIndex;
+    bool m_bOpen;
+    chThreadTimer m_ringTimer; ///< Runs while the headset rings.
+    chThreadTimer m_stopRingTimer;
+};
