@@ -17,5 +17,10 @@ struct ActionUrlData
     std::string strCallDirection; ///< $callDirection: "in" or "out"
     std::string strCallNumber;    ///< $callNumber
 
+    // Filled for the forward events. No variable names them.
+    std::string strForwardAccount;
+    std::string strForwardTarget;
+    std::string strForwardTime; ///< In seconds, for no-answer forward.
+
     void Reset() { *this = ActionUrlData(); }
 };
