@@ -8,6 +8,7 @@
 #include <callcore/ActionUrlData.h>
 #include <diversion/Dnd.h>
 #include <diversion/Forward.h>
+#include <eventhooks/ActionUR.h>
 #include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
 #include <kva/Registry.h>
@@ -17,7 +18,6 @@
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 #include <protocol/ThreadNames.h>
-#include <eventhooks/ActionUR.h>
 
 #include <charconv>
 #include <cstdio>

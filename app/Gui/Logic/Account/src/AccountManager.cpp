@@ -4,6 +4,7 @@
 
 #include <lines/AccountManager.h>
 
+#include <KVALib/_chTrace.h>
 #include <board/Network.h>
 #include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
@@ -14,7 +15,6 @@
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 #include <protocol/ThreadNames.h>
-#include <KVALib/_chTrace.h>
 
 #include <algorithm>
 
@@ -122,10 +122,12 @@ void CAccountManager::LoadAllLineAccount()
     m_pDefaultAccount = nullptr;
     m_listErased.splice(m_listErased.end(), m_listAccounts);
 
-    const std::vector<std::string> names = DeviceFiles::List(cfg::kAccountFolder, DeviceFiles::Kind::Files, cfg::kAccountFilePattern);
+    const std::vector<std::string> names =
+        DeviceFiles::List(cfg::kAccountFolder, DeviceFiles::Kind::Files, cfg::kAccountFilePattern);
     if (names.empty())
     {
-        KVA_TraceHelper::kvaWarningMessage(0, "AccountManager", __LINE__, "Can't find any account file, please check it!");
+        KVA_TraceHelper::kvaWarningMessage(0, "AccountManager", __LINE__,
+                                           "Can't find any account file, please check it!");
         return;
     }
 

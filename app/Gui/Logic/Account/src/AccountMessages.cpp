@@ -157,7 +157,8 @@ bool CAccountManager::OnNewVoiceMessage(int nId, unsigned nUnread, unsigned nRea
     const auto itUnread = std::find_if(m_listAccounts.begin(), m_listAccounts.end(),
                                        [](const CAccount& account) { return account.GetUnReadVoiceMailCount() > 0; });
     const bool bAnyUnread = itUnread != m_listAccounts.end();
-    NotifyVoiceMail(bAnyUnread, std::distance(m_listAccounts.begin(), bAnyUnread ? itUnread : std::prev(itUnread)) == nId);
+    NotifyVoiceMail(bAnyUnread,
+                    std::distance(m_listAccounts.begin(), bAnyUnread ? itUnread : std::prev(itUnread)) == nId);
     return true;
 }
 

@@ -10,7 +10,8 @@ bool CheckAccountId(int nAccountId, const char* pszFile, int nLine)
     if (nAccountId >= 0 && nAccountId < USER_ACCOUNT_COUNT)
         return true;
 
-    DIVERSION_LOG("Invalid LineId [%d], NUM[%d]! File:[%s] Line:[%d]\n", nAccountId, USER_ACCOUNT_COUNT, pszFile, nLine);
+    DIVERSION_LOG("Invalid LineId [%d], NUM[%d]! File:[%s] Line:[%d]\n", nAccountId, USER_ACCOUNT_COUNT, pszFile,
+                  nLine);
     return false;
 }
 

@@ -19,7 +19,8 @@ void CEventCenter::Init()
     GetLedLamp(0).LightOff();
 
     if (!CEventParser::Parse(EVENT_TABLE_FILE, m_mapEvents))
-        KVA_TraceHelper::kvaWarningMessage(0, "EventCenter", __LINE__, "No lamp events could be read: the lamps stay dark");
+        KVA_TraceHelper::kvaWarningMessage(0, "EventCenter", __LINE__,
+                                           "No lamp events could be read: the lamps stay dark");
 }
 
 tEventUnit CEventCenter::GetUnit(LAMP_EVENTTYPE eEvent) const

@@ -12,17 +12,18 @@ using namespace std::string_view_literals;
 
 constexpr size_t RIFF_HEADER_SIZE = 8;
 constexpr std::string_view RING_FORMAT = "WAVEfmt "
-                                         "\x12\0\0\0"     // size of the format chunk
-                                         "\x07\0"         // µ-law
-                                         "\x01\0"         // channels
-                                         "\x40\x1f\0\0"   // samples per second
-                                         "\x40\x1f\0\0"   // bytes per second
-                                         "\x01\0"sv; // block alignment
+                                         "\x12\0\0\0"   // size of the format chunk
+                                         "\x07\0"       // µ-law
+                                         "\x01\0"       // channels
+                                         "\x40\x1f\0\0" // samples per second
+                                         "\x40\x1f\0\0" // bytes per second
+                                         "\x01\0"sv;    // block alignment
 
 /// "default" and "common" are choices of the settings pages, not files.
 bool IsBareFileName(const std::string& strSetting)
 {
-    return strSetting.find_first_of(":/") == std::string::npos && !EqualsNoCase(strSetting, "default") && !EqualsNoCase(strSetting, "common");
+    return strSetting.find_first_of(":/") == std::string::npos && !EqualsNoCase(strSetting, "default") &&
+           !EqualsNoCase(strSetting, "common");
 }
 
 } // namespace

@@ -240,5 +240,6 @@ void CVPMMSGHandlerSIP::ResetVPM()
 
 void CVPMMSGHandlerSIP::Refuse(const char* pszOperation)
 {
-    VOICE_WARNING("VPMMSGHandlerSIP", ("[VOICE] " + std::string(pszOperation) + " can not used for SIP Phone!").c_str());
+    VOICE_WARNING("VPMMSGHandlerSIP",
+                  ("[VOICE] " + std::string(pszOperation) + " can not used for SIP Phone!").c_str());
 }

@@ -291,31 +291,19 @@ void voice_SetConfMode(bool)
     CVPMMSGHandlerSIP::Refuse("SetConfMode");
 }
 
-void voice_SetMute(MUTE_TYPE, int)
-{
-}
+void voice_SetMute(MUTE_TYPE, int) {}
 
 bool voice_GetMute(MUTE_TYPE)
 {
     return false;
 }
 
-void voice_SetPSTNMode(bool)
-{
-}
+void voice_SetPSTNMode(bool) {}
 
-void voice_SetPSTNBusy(bool)
-{
-}
+void voice_SetPSTNBusy(bool) {}
 
-void voice_PlayVideo(const std::string&)
-{
-}
+void voice_PlayVideo(const std::string&) {}
 
-void voice_PauseVideo()
-{
-}
+void voice_PauseVideo() {}
 
-void voice_StopVideo()
-{
-}
+void voice_StopVideo() {}

@@ -161,7 +161,8 @@ void CVoiceManager::OpenIdleChannel()
     m_eChannel = CHANNEL_IDLE;
     if (m_bHeadsetMode)
         OpenHeadset();
-    else if (configParser_GetConfigInt(cfg::HeadsetPriorSwitch) != 0 && configParser_GetConfigInt(cfg::LastHeadSet) != 0)
+    else if (configParser_GetConfigInt(cfg::HeadsetPriorSwitch) != 0 &&
+             configParser_GetConfigInt(cfg::LastHeadSet) != 0)
         OpenHeadset(Wireless::Open);
     else
         OpenHandset();

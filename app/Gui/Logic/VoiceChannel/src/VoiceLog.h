@@ -1,7 +1,7 @@
 #pragma once
 
-#include <logsink/Log.h>
 #include <KVALib/_chTrace.h>
+#include <logsink/Log.h>
 
 constexpr int LOG_MODULE_VOICE = 32;
 

@@ -16,9 +16,7 @@ CDNDMng* CDNDMng::GetInstance()
     return &s_manager;
 }
 
-CDNDMng::CDNDMng() : CFeatureManager("DND", cfg::DndForbidden, CODE_SEND_DND)
-{
-}
+CDNDMng::CDNDMng() : CFeatureManager("DND", cfg::DndForbidden, CODE_SEND_DND) {}
 
 CBaseDND& CDNDMng::GetDNDObject()
 {

@@ -16,9 +16,7 @@ CFWDMng* CFWDMng::GetInstance()
     return &s_manager;
 }
 
-CFWDMng::CFWDMng() : CFeatureManager("FWD", cfg::ForwardForbidden, CODE_SEND_FORWARD)
-{
-}
+CFWDMng::CFWDMng() : CFeatureManager("FWD", cfg::ForwardForbidden, CODE_SEND_FORWARD) {}
 
 CBaseFWD& CFWDMng::GetFWDObject()
 {
@@ -105,7 +103,8 @@ bool CFWDMng::SyncForwardData(int nAccountId, ForwardType eKind, bool bOn, const
 
     const bool bWasOn = IsForwardOn();
     CFWDData* pData = GetFWDObject().GetFwdData(nAccountId);
-    if (!CheckPointer(pData) || !pData->SetForwardElem(eKind, {.bOn = bOn, .target = strTarget, .ringCount = nRingCount}))
+    if (!CheckPointer(pData) ||
+        !pData->SetForwardElem(eKind, {.bOn = bOn, .target = strTarget, .ringCount = nRingCount}))
         return false;
 
     GetFWDObject().SaveForwardData(nAccountId);
