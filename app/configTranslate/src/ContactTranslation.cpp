@@ -133,6 +133,7 @@ bool SaveGroups(const std::vector<TransGroupItem>& groups, const char* pszPath)
 
 bool ContactKapixToSigma(const char* pszOldPath, const char* pszContactPath, const char* pszGroupPath)
 {
+    const KVA_TraceHelper::chTraceStack trace(__func__);
     std::vector<TransContactItem> contacts;
     std::vector<TransGroupItem> groups;
     if (!GetKapixContactData(pszOldPath, contacts, groups))

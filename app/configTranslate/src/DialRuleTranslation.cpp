@@ -46,10 +46,12 @@ bool TranslateRules(const char* pszOldPath, const char* pszOldRoot, const char* 
 
 bool DialPlanKapixToSigma(const char* pszOldPath, const char* pszNewPath)
 {
+    const KVA_TraceHelper::chTraceStack trace(__func__);
     return TranslateRules(pszOldPath, "DialRule", pszNewPath, "dialrule", {"Prefix", "Replace"});
 }
 
 bool DialNowKapixToSigma(const char* pszOldPath, const char* pszNewPath)
 {
+    const KVA_TraceHelper::chTraceStack trace(__func__);
     return TranslateRules(pszOldPath, "DialNow", pszNewPath, "dialnow", {"DialNowRule"});
 }

@@ -41,6 +41,7 @@ void AppendDoorPhone(TiXmlElement& root, const TiXmlElement& oldItem)
 
 bool DoorPhoneKapixToSigma(const char* pszOldPath, const char* pszNewPath)
 {
+    const KVA_TraceHelper::chTraceStack trace(__func__);
     if (!pathFileExist(pszOldPath))
     {
         MIGRATE_WARN("DoorPhone file not exist !");

@@ -62,6 +62,7 @@ void AppendKey(TiXmlElement& root, const TransDsskeyItem& key)
 
 bool DSSKeyKapixToSigma(const char* pszOldPath, const char* pszNewPath)
 {
+    const KVA_TraceHelper::chTraceStack trace(__func__);
     if (!pathFileExist(pszOldPath))
     {
         MIGRATE_WARN("DSSKey file not exist !");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <logsink/Log.h>
+#include <logsink/TraceStack.h>
 
 inline constexpr int LOG_MODULE_CFGMIGRATE = 60;
 

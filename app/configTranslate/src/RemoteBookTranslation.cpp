@@ -12,6 +12,7 @@ constexpr size_t kRemoteBookCount = 6;
 
 bool RemoteBookKapixToSigma(const char* pszOldPath, const char* pszNewPath)
 {
+    const KVA_TraceHelper::chTraceStack trace(__func__);
     if (!pathFileExist(pszOldPath))
         return false;
 
