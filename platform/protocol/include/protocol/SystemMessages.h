@@ -46,8 +46,9 @@ inline constexpr unsigned PHONE_MSG_END_FOCUSED_CALL = 0x30011;
 inline constexpr unsigned PHONE_MSG_PUBLIC_VALUE_CHANGE = 0x30016;
 /// With the request text.
 inline constexpr unsigned PHONE_MSG_ACTION_URI = 0x30017;
-/// The sender has left a page in the XML browser's file.
+/// The sender has left a page in PUSHED_PAGE_FILE.
 inline constexpr unsigned PHONE_MSG_PUSH_XML = 0x3001a;
+inline constexpr char PUSHED_PAGE_FILE[] = "/tmp/XmlBrowserFile.xml";
 /// (panel kind, expansion module number)
 inline constexpr unsigned PHONE_MSG_QUERY_BLF_LIST = 0x3001e;
 /// Two requests that no library carries out, but that the remote-control gate holds back.

@@ -1,0 +1,16 @@
+#pragma once
+
+// How a program of the phone's own user works the keypad and looks at the screen. Requests go to the GUI thread.
+
+/// (phone key code, 1 for a press or 0 for a release). The reply is 1.
+inline constexpr unsigned CONTROL_MSG_KEY = 0xc0001;
+
+/// These two carry the name of the asker's queue, which then gets a CONTROL_MSG_ANSWER. The reply is 1.
+inline constexpr unsigned CONTROL_MSG_DESCRIBE_SCREEN = 0xc0002;
+inline constexpr unsigned CONTROL_MSG_CAPTURE_SCREEN = 0xc0003;
+
+/// With the text or the PNG file that was asked for.
+inline constexpr unsigned CONTROL_MSG_ANSWER = 0xc0004;
+
+/// Broadcast once, when the first screen is up and the event loop runs.
+inline constexpr unsigned BROAD_MSG_SCREEN_READY = 0xc0005;
