@@ -114,7 +114,7 @@ std::optional<std::string> ReadHostFile(const std::string& strFile)
 
 std::optional<msgObject> Compose(const Message& message)
 {
-    const std::optional<std::string> bytes = message.file ? ReadHostFile(*message.file)
+    const std::optional<std::string> bytes = message.file   ? ReadHostFile(*message.file)
                                              : message.text ? *message.text + '\0'
                                                             : std::string();
     if (!bytes)
@@ -137,7 +137,9 @@ bool PressAndRelease(int nKey)
 {
     // Lifting the handset and putting it down are keys of their own, without a release.
     const bool bHook = nKey == PHONE_KEY_OFF_HOOK || nKey == PHONE_KEY_ON_HOOK;
-    const auto inject = [nKey](bool bPress) { return Ask(GUI_THREAD_NAME, WithBytes(CONTROL_MSG_KEY, nKey, bPress, {})); };
+    const auto inject = [nKey](bool bPress) {
+        return Ask(GUI_THREAD_NAME, WithBytes(CONTROL_MSG_KEY, nKey, bPress, {}));
+    };
 
     const std::optional<int> taken = inject(true);
     if (taken == 0)
@@ -154,7 +156,8 @@ bool PressAndRelease(int nKey)
 std::optional<std::string> FindSetting(const std::string& strKey, std::optional<int> account)
 {
     const std::span<const CIniConfigInfo> settings = CConfigMapper::GetAllConfig();
-    const auto it = std::find_if(settings.begin(), settings.end(), [&](const auto& info) { return strKey == info.pszName; });
+    const auto it =
+        std::find_if(settings.begin(), settings.end(), [&](const auto& info) { return strKey == info.pszName; });
     if (it == settings.end())
         Fail("there is no setting " + strKey);
     else if (it->bPerAccount != account.has_value())
@@ -290,7 +293,8 @@ bool Push(const std::string& strFile)
 bool Uri(const std::string& strRequest)
 {
     const bool bNamesRequester = strRequest.find("&RIP=") != std::string::npos;
-    return Post(GUI_THREAD_NAME, {PHONE_MSG_ACTION_URI, 0, 0, strRequest + (bNamesRequester ? "" : LOCAL_REQUESTER), {}});
+    return Post(GUI_THREAD_NAME,
+                {PHONE_MSG_ACTION_URI, 0, 0, strRequest + (bNamesRequester ? "" : LOCAL_REQUESTER), {}});
 }
 
 } // namespace Verbs

@@ -14,7 +14,8 @@ class CommandLine
 public:
     CommandLine()
     {
-        m_app.add_option("--root", m_strRoot, "The device root; else $PHONE_ROOT, else that of ./run")->type_name("DIR");
+        m_app.add_option("--root", m_strRoot, "The device root; else $PHONE_ROOT, else that of ./run")
+            ->type_name("DIR");
         m_app.require_subcommand(1);
         m_app.failure_message([this](const CLI::App*, const CLI::Error& error) { return Complaint(error); });
         AddCallVerbs();
@@ -61,16 +62,18 @@ private:
         Needs(ring, "NUMBER", m_strSubject);
         ring.add_option("NAME", m_strValue);
 
-        Needs(AddVerb("answer", "ID: the far end answers", [this] { return Verbs::Answer(m_nNumber); }), "ID", m_nNumber);
+        Needs(AddVerb("answer", "ID: the far end answers", [this] { return Verbs::Answer(m_nNumber); }), "ID",
+              m_nNumber);
         Needs(AddVerb("busy", "ID: the far end is busy", [this] { return Verbs::Busy(m_nNumber); }), "ID", m_nNumber);
-        Needs(AddVerb("hangup", "ID: the far end hangs up", [this] { return Verbs::HangUp(m_nNumber); }), "ID", m_nNumber);
+        Needs(AddVerb("hangup", "ID: the far end hangs up", [this] { return Verbs::HangUp(m_nNumber); }), "ID",
+              m_nNumber);
         AddVerb("log", "Prints what the neighbours received: THREAD ID WPARAM LPARAM HEXBYTES", Verbs::Log);
     }
 
     void AddScreenVerbs()
     {
-        Needs(AddVerb("key", "NAME...: presses and releases keys", [this] { return Verbs::Keys(m_keys); }), "NAME", m_keys,
-              ListKeyNames());
+        Needs(AddVerb("key", "NAME...: presses and releases keys", [this] { return Verbs::Keys(m_keys); }), "NAME",
+              m_keys, ListKeyNames());
         AddVerb("screen", "Prints the top dialog's class name, then its texts and soft keys", Verbs::Screen);
         Needs(AddVerb("shot", "FILE: saves the screen as a PNG", [this] { return Verbs::Shot(m_strSubject); }), "FILE",
               m_strSubject);
@@ -100,8 +103,10 @@ private:
         for (CLI::App* pVerb : {&post, &send, &broadcast})
             AddMessageArguments(*pVerb);
 
-        Needs(AddVerb("push", "FILE: pushes an XML page", [this] { return Verbs::Push(m_strSubject); }), "FILE", m_strSubject);
-        Needs(AddVerb("uri", "TEXT: forwards an action URI request such as key=OK", [this] { return Verbs::Uri(m_strSubject); }),
+        Needs(AddVerb("push", "FILE: pushes an XML page", [this] { return Verbs::Push(m_strSubject); }), "FILE",
+              m_strSubject);
+        Needs(AddVerb("uri", "TEXT: forwards an action URI request such as key=OK",
+                      [this] { return Verbs::Uri(m_strSubject); }),
               "TEXT", m_strSubject);
     }
 

@@ -34,7 +34,7 @@ Simulator::Simulator(bool bManual, std::vector<std::string> phoneArguments)
 
 bool Simulator::Run()
 {
-    if (!uCSystemShareHelpergetGlobalObject().AttachLocalThread(*this) || !WatchSignals() || !StartStandIns() ||
+    if (!WatchSignals() || !uCSystemShareHelpergetGlobalObject().AttachLocalThread(*this) || !StartStandIns() ||
         !WatchBoard())
     {
         std::fprintf(stderr, "phonesim: cannot start in %s\n", DeviceFiles::Root().c_str());
@@ -136,8 +136,8 @@ void Simulator::SendLog(const msgObject& request)
         pStandIn->DispatchPending();
 
     const std::string& strLog = m_log.GetText();
-    msgPostMsgToThreadEx(msgThreadHandle(request.ExtraText()), CONTROL_MSG_ANSWER, 0, 0, static_cast<int>(strLog.size()),
-                         strLog.data());
+    msgPostMsgToThreadEx(msgThreadHandle(request.ExtraText()), CONTROL_MSG_ANSWER, 0, 0,
+                         static_cast<int>(strLog.size()), strLog.data());
 }
 
 /// It fetches nothing, and reports that there was nothing to change.

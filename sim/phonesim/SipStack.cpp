@@ -24,7 +24,8 @@ constexpr int32_t MEDIA_SEND_RECEIVE = 0;
 
 void Tell(unsigned uEvent, int nCallId, int nValue = 0, int nSize = 0, const void* pData = nullptr)
 {
-    msgPostMsgToThreadEx(msgThreadHandle(GUI_THREAD_NAME), uEvent, static_cast<unsigned>(nCallId), nValue, nSize, pData);
+    msgPostMsgToThreadEx(msgThreadHandle(GUI_THREAD_NAME), uEvent, static_cast<unsigned>(nCallId), nValue, nSize,
+                         pData);
 }
 
 /// One audio stream of G.711 between two documentation addresses.
@@ -46,11 +47,13 @@ void TellEstablished(int nCallId, int32_t nDirection = MEDIA_SEND_RECEIVE)
 /// A direct-IP account has no server to register with.
 void ReportLineState(int nAccountId)
 {
-    if (nAccountId < 0 || nAccountId >= MAX_ACCOUNT_COUNT || configParser_GetAccountInt(cfg::AccountDirectIP, nAccountId) != 0)
+    if (nAccountId < 0 || nAccountId >= MAX_ACCOUNT_COUNT ||
+        configParser_GetAccountInt(cfg::AccountDirectIP, nAccountId) != 0)
         return;
 
     const bool bEnabled = configParser_GetAccountInt(cfg::AccountEnable, nAccountId) != 0;
-    msgBroadpostThreadMsg(BROAD_MSG_LINE_STATE, static_cast<unsigned>(nAccountId), bEnabled ? LS_REGISTERED : LS_DISABLED);
+    msgBroadpostThreadMsg(BROAD_MSG_LINE_STATE, static_cast<unsigned>(nAccountId),
+                          bEnabled ? LS_REGISTERED : LS_DISABLED);
 }
 
 /// "486" of "sip:486@host" and of "<sip:486@host>;tag".
@@ -120,8 +123,8 @@ std::optional<int> SipStack::Ring(int nCallId, int nAccountId, const std::string
     CopyToField(caller.user.server_name, configParser_GetAccountString(cfg::AccountSIPServerHost, nAccountId));
 
     const std::optional<int> reply =
-        msgTrySendMsgToThread(msgThreadHandle(GUI_THREAD_NAME),
-                              {PHONE_MSG_CALL_INCOME, static_cast<unsigned>(nCallId), nAccountId, sizeof caller, &caller});
+        msgTrySendMsgToThread(msgThreadHandle(GUI_THREAD_NAME), {PHONE_MSG_CALL_INCOME, static_cast<unsigned>(nCallId),
+                                                                 nAccountId, sizeof caller, &caller});
     if (reply == CALL_ADMITTED)
         m_calls[nCallId].state = State::Offered;
     return reply;

@@ -1,6 +1,7 @@
 #include <testsupport/ChildProcess.h>
 
-#include "Deadline.h"
+#include <testsupport/BuildTree.h>
+#include <testsupport/Deadline.h>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ size_t CountOf(const std::string& strText, const std::string& strIn)
 
 ChildProcess::ChildProcess(std::vector<std::string> command)
 {
-    if (const char* pszEmulator = std::getenv("PHONE_EMULATOR"))
+    const char* pszEmulator = std::getenv("PHONE_EMULATOR");
+    if (pszEmulator != nullptr && command.front().starts_with(ProgramPath("")))
         command.insert(command.begin(), pszEmulator);
 
     std::vector<char*> argv;

@@ -1,7 +1,6 @@
 #include <testsupport/RuntimeFixture.h>
 
-#include "Deadline.h"
-
+#include <testsupport/Deadline.h>
 #include <testsupport/ManualClock.h>
 
 #include <kva/Descriptor.h>

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-/// One of this build's programs, run with the test's environment. It is killed if it outlives this object.
+/// A program, run with the test's environment. It is killed if it outlives this object.
 class ChildProcess
 {
 public:
     static constexpr int DEFAULT_DEADLINE_MS = 60'000;
 
-    /// The first word is the program's path; see `ProgramPath`.
+    /// The first word is the program's path; one from `ProgramPath` runs under the emulator of a cross build.
     explicit ChildProcess(std::vector<std::string> command);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
