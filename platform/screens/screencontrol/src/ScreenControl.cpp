@@ -5,7 +5,7 @@
 #include <keyfilter/InputHook.h>
 #include <kva/Messaging.h>
 #include <kvamsg/KvaMsgHandler.h>
-#include <mainframe/ScreenDescription.h>
+#include <mainframe/Screen.h>
 #include <protocol/ScreenControlMessages.h>
 
 #include <QCoreApplication>
