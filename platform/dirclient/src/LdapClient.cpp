@@ -58,13 +58,14 @@ bool Open(Connection& connection)
         return connection.Check("connect", LDAP_PARAM_ERROR);
 
     const bool bIpv6 = strHost.find(':') != strHost.npos;
-    const std::string strUri = (settings.nTlsMode == ZENVORO_LDAP_TLS_LDAPS ? "ldaps://" : "ldap://") +
-                               (bIpv6 ? '[' + strHost + ']' : strHost) + ':' + std::to_string(settings.nPort);
+    const std::string strUri =
+        "ldap://" + (bIpv6 ? '[' + strHost + ']' : strHost) + ':' + std::to_string(settings.nPort);
     return connection.Check("connect", ldap_initialize(&connection.pLdap, strUri.c_str())) &&
            connection.Set(LDAP_OPT_PROTOCOL_VERSION, &settings.nVersion) &&
            connection.Set(LDAP_OPT_REFERRALS, LDAP_OPT_OFF) && connection.Set(LDAP_OPT_RESTART, LDAP_OPT_ON) &&
            connection.Set(LDAP_OPT_NETWORK_TIMEOUT, &kBindTimeLimit) &&
-           connection.Set(LDAP_OPT_TIMEOUT, &kBindTimeLimit);
+           connection.Set(LDAP_OPT_TIMEOUT, &kBindTimeLimit) &&
+           connection.Check("connect", ldap_connect(connection.pLdap));
 }
 
 bool ConfigureTls(const Connection& connection)
@@ -85,6 +86,19 @@ bool ConfigureTls(const Connection& connection)
            connection.Set(LDAP_OPT_X_TLS_NEWCTX, &kClientContext);
 }
 
+/// The library applies its time limit to a handshake only in asynchronous mode, and otherwise waits for ever.
+bool ShakeHands(const Connection& connection)
+{
+    Sockbuf* pSocket = nullptr;
+    ldap_get_option(connection.pLdap, LDAP_OPT_SOCKBUF, &pSocket);
+    const auto setAsynchronous = [&](void* pOnOrOff) {
+        return ber_sockbuf_ctrl(pSocket, LBER_SB_OPT_SET_NONBLOCK, pOnOrOff) > 0 &&
+               connection.Set(LDAP_OPT_CONNECT_ASYNC, pOnOrOff);
+    };
+    return ConfigureTls(connection) && setAsynchronous(LDAP_OPT_ON) &&
+           connection.Check("TLS", ldap_install_tls(connection.pLdap)) && setAsynchronous(LDAP_OPT_OFF);
+}
+
 bool Secure(const Connection& connection)
 {
     switch (connection.settings.nTlsMode)
@@ -92,10 +106,11 @@ bool Secure(const Connection& connection)
     case ZENVORO_LDAP_TLS_NONE:
         return true;
     case ZENVORO_LDAP_TLS_START:
-        return ConfigureTls(connection) &&
-               connection.Check("StartTLS", ldap_start_tls_s(connection.pLdap, nullptr, nullptr));
+        return connection.Check("StartTLS", ldap_extended_operation_s(connection.pLdap, LDAP_EXOP_START_TLS, nullptr,
+                                                                      nullptr, nullptr, nullptr, nullptr)) &&
+               ShakeHands(connection);
     case ZENVORO_LDAP_TLS_LDAPS:
-        return ConfigureTls(connection);
+        return ShakeHands(connection);
     default:
         return connection.Check("TLS mode", LDAP_PARAM_ERROR);
     }

@@ -126,6 +126,7 @@ private:
         Set(CURLOPT_IPRESOLVE, long{m_settings.bUseIpv6 ? CURL_IPRESOLVE_WHATEVER : CURL_IPRESOLVE_V4});
         Set(CURLOPT_PROXY, ""); // whatever the environment says
         Set(CURLOPT_FTP_FILEMETHOD, long{CURLFTPMETHOD_NOCWD});
+        Set(CURLOPT_TFTP_NO_OPTIONS, 1L); // with them, an empty file counts as a protocol error
         Set(CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
         if (request.strUser.empty())
             return;

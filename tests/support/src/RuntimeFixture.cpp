@@ -5,6 +5,7 @@
 
 #include <kva/Descriptor.h>
 #include <kva/Messaging.h>
+#include <workers/TaskActionThreadManager.h>
 
 #include <climits>
 
@@ -45,6 +46,7 @@ RuntimeFixture::RuntimeFixture()
 
 RuntimeFixture::~RuntimeFixture()
 {
+    NS_TA::CTaskActionThreadManager::RemoveInstance();
     if (HasFailure())
         m_log.PrintTail();
     KvaMsgHandler_Final();
@@ -98,6 +100,13 @@ bool RuntimeFixture::AdvanceUntil(const std::function<bool()>& condition, int nS
 bool RuntimeFixture::WaitForNotification(unsigned uMessage, size_t uCount)
 {
     return WaitUntil([&] { return m_notifications.Count(uMessage) >= uCount; });
+}
+
+bool RuntimeFixture::WaitForWorkers()
+{
+    // A result that was still queued when the workers fell idle may start the next action.
+    const NS_TA::CTaskActionThreadManager* pPool = NS_TA::CTaskActionThreadManager::GetInstance();
+    return WaitUntil([&] { return pPool->IsIdle() && DispatchRound() == 0; });
 }
 
 void RuntimeFixture::Post(unsigned uMessage, uintptr_t wParam, intptr_t lParam, std::string_view extra)

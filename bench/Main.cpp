@@ -1,0 +1,103 @@
+// usage: phonebench [NAME...]
+// Prints "name ratio limit" for the named figures, or for all.
+#include "Figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace
+{
+
+/// The two sides take turns, and each is judged by its best round: a busy machine only ever adds time.
+constexpr int kRounds = 9;
+constexpr double kSecondsPerRound = 0.05;
+
+struct Sides
+{
+    double limit;
+    Figure::Function pOurs;
+    Figure::Function pYardstick;
+};
+
+std::map<std::string, Sides>& Figures()
+{
+    static std::map<std::string, Sides> s_figures;
+    return s_figures;
+}
+
+class BestTime final : public benchmark::BenchmarkReporter
+{
+public:
+    void Measure(Figure::Function pFunction)
+    {
+        benchmark::RegisterBenchmark("side", pFunction)->MinTime(kSecondsPerRound)->UseRealTime();
+        benchmark::RunSpecifiedBenchmarks(this);
+        benchmark::ClearRegisteredBenchmarks();
+    }
+
+    /// Not a number when a round failed.
+    double Seconds() const { return m_bFailed ? NAN : m_seconds; }
+
+private:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+        {
+            if (run.error_occurred)
+                std::fprintf(stderr, "%s\n", run.error_message.c_str());
+            m_bFailed = m_bFailed || run.error_occurred;
+            m_seconds = std::min(m_seconds, run.real_accumulated_time / static_cast<double>(run.iterations));
+        }
+    }
+
+    double m_seconds = INFINITY;
+    bool m_bFailed = false;
+};
+
+bool Report(const std::string& strName)
+{
+    const auto it = Figures().find(strName);
+    if (it == Figures().end())
+    {
+        std::fprintf(stderr, "no such figure: %s\n", strName.c_str());
+        return false;
+    }
+
+    BestTime ours;
+    BestTime yardstick;
+    for (int nRound = 0; nRound < kRounds; ++nRound)
+    {
+        ours.Measure(it->second.pOurs);
+        yardstick.Measure(it->second.pYardstick);
+    }
+    const double ratio = ours.Seconds() / yardstick.Seconds();
+    std::printf("%s %.2f %g\n", strName.c_str(), ratio, it->second.limit);
+    std::fflush(stdout);
+    return std::isfinite(ratio);
+}
+
+} // namespace
+
+Figure::Figure(const char* pszName, double limit, Function pOurs, Function pYardstick)
+{
+    Figures()[pszName] = {limit, pOurs, pYardstick};
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> names(argv + 1, argv + argc);
+    if (names.empty())
+    {
+        for (const auto& figure : Figures())
+            names.push_back(figure.first);
+    }
+
+    bool bAllMeasured = true;
+    for (const std::string& strName : names)
+        bAllMeasured = Report(strName) && bAllMeasured;
+    return bAllMeasured ? 0 : 1;
+}

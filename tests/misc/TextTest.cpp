@@ -1,0 +1,119 @@
+#include <misc/CharField.h>
+#include <misc/ClickAction.h>
+#include <misc/Numbers.h>
+#include <misc/Paging.h>
+#include <misc/Text.h>
+#include <misc/Unicode.h>
+#include <misc/Url.h>
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+using testing::ElementsAre;
+
+namespace
+{
+
+TEST(Text, TrimsTranslatesAndSplits)
+{
+    EXPECT_EQ(CommonAPI_TrimString("++1+", "+", STT_LEADING), "1+");
+    EXPECT_EQ(CommonAPI_TrimString("\"\"", "\""), "");
+    EXPECT_EQ(CommonAPI_TrimWhitespaceFromString("\t a b\r\n"), "a b");
+    EXPECT_EQ(CommonAPI_TranslateString("xax", "x", "xx"), "xxaxx");
+    EXPECT_EQ(CommonAPI_TranslateString("ab", "", "x"), "ab");
+    EXPECT_EQ(CommonAPI_FormatString("%5000d", 1).size(), 5000U);
+
+    std::list<std::string> entries{"kept"};
+    EXPECT_FALSE(CommonAPI_ParseStringBySeparator(" ,", ',', entries));
+    EXPECT_TRUE(CommonAPI_ParseStringBySeparator("112, 911,,a b,", ',', entries));
+    EXPECT_THAT(entries, ElementsAre("kept", "112", "911", "a b"));
+}
+
+TEST(Text, SearchIgnoresCaseAndMatchesEveryBeginningOfAKey)
+{
+    const std::string strKey = CommonAPI_StringConvert("N L\xC3\xA9", SCT_TO_LOWER);
+    for (size_t uLength = 0; uLength <= strKey.size(); ++uLength)
+        EXPECT_TRUE(CommonAPI_StringMatch("ANN L\xC3\xA9", strKey.substr(0, uLength)));
+    EXPECT_FALSE(CommonAPI_StringMatch("Ann", "anne"));
+    EXPECT_FALSE(CommonAPI_StringMatch("Ann", "ann", true));
+    EXPECT_FALSE(CommonAPI_StringMatch("Anne", "ann", false, SMT_WHOLE));
+    EXPECT_TRUE(CommonAPI_IsSearchByT9("*12#"));
+    EXPECT_FALSE(CommonAPI_IsSearchByT9("+12"));
+    EXPECT_LT(CompareNoCase("bob", "Carl"), 0);
+    EXPECT_GT(CompareNoCase("\xC3\xA9", "z"), 0);
+    EXPECT_GT(CompareNoCase("ab", "A"), 0);
+}
+
+TEST(Numbers, NeverOverflow)
+{
+    EXPECT_EQ(ParseNumber("-12"), -12);
+    EXPECT_EQ(ParseNumber<unsigned>("ff", 16), 255U);
+    for (const char* pszText : {"", " 1", "1x", "2147483648"})
+        EXPECT_EQ(ParseNumber(pszText), std::nullopt) << pszText;
+    EXPECT_EQ(LeadingNumber(" +12ab"), 12);
+    EXPECT_EQ(LeadingNumber("-99999999999999999999"), INT_MIN);
+    EXPECT_EQ(LeadingNumber("x", -1), -1);
+}
+
+TEST(ClickAction, SplitsAndCountsFromOne)
+{
+    std::string strAction, strContent;
+    EXPECT_TRUE(CommonAPI_ParseActionInfo(&strAction, &strContent, " OpenMenu( a(1).xml ) "));
+    for (const char* pszText : {"", "Open", "(a)", "Open(a", "Open(a)b"})
+        EXPECT_FALSE(CommonAPI_ParseActionInfo(&strAction, &strContent, pszText)) << pszText;
+    EXPECT_EQ(strAction + '|' + strContent, "OpenMenu|a(1).xml");
+
+    const std::pair<const char*, int> cases[] = {{"OpenSubPage(line_1)", 0}, {"line_12", 11}, {"line_key_item_2", -1},
+                                                 {"line_setup(line_3)", 2},  {"line_0", -1},  {"line_-4", -1},
+                                                 {"line_99999999999", -1}};
+    for (const auto& [pszText, nId] : cases)
+        EXPECT_EQ(CommonAPI_ParseIdByClickAction(pszText, "line_x"), nId) << pszText;
+}
+
+TEST(Paging, WindowsAreHalfOpenAndClamped)
+{
+    constexpr int kRefused = -1;
+    const std::array<int, 4> cases[] = {{2, 3, 10, 5},        {8, 5, 10, 10},        {2, 0, 10, 10},       {0, 5, 0, 0},
+                                        {1, INT_MAX, 10, 10}, {10, 1, 10, kRefused}, {-1, 1, 10, kRefused}};
+    for (const auto& [nIndex, nCount, nTotal, nEnd] : cases)
+    {
+        int nFrom = kRefused, nTo = kRefused;
+        EXPECT_EQ(CommonAPI_GetFromAndToIndex(&nFrom, &nTo, nIndex, nCount, nTotal), nEnd != kRefused);
+        EXPECT_EQ(nFrom, nEnd != kRefused ? nIndex : kRefused);
+        EXPECT_EQ(nTo, nEnd);
+    }
+}
+
+TEST(Unicode, ConvertsBothWaysAndReplacesWhatIsMalformed)
+{
+    const std::string strText = "a\u00E9\u20AC\U0001F4DE";
+    EXPECT_TRUE(Utf8ToUtf16(strText) == u"a\u00E9\u20AC\U0001F4DE");
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(strText)), strText);
+    for (const char* pszBad : {"\x80z", "\xE2\x82z", "\xC0\x80z", "\xED\xA0\x80z", "\xF4\x90\x80\x80z"})
+        EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(pszBad)), "\uFFFDz");
+    EXPECT_EQ(Utf16ToUtf8(std::u16string{0xD800, 'z', 0xDC00}), "\uFFFDz\uFFFD");
+}
+
+TEST(CharField, IsCutBetweenCharactersAndPadded)
+{
+    char field[4] = {'a', 'b', 'c', 'd'};
+    EXPECT_EQ(FieldText(field), "abcd");
+    EXPECT_FALSE(CopyToField(field, "x\u20AC"));
+    EXPECT_THAT(field, ElementsAre('x', 0, 0, 0));
+    EXPECT_TRUE(CopyToField(field, "\u20AC"));
+}
+
+TEST(Url, EncodesValuesAndHidesPasswords)
+{
+    EXPECT_EQ(PercentEncode("a b&%~:@\u00E9\n", ":"), "a%20b%26%25~:%40%C3%A9%0A");
+    EXPECT_EQ(PercentEncodeOnly("*a b/@\u00E9\x7F", "/"), "*a%20b%2F@%C3%A9%7F");
+
+    EXPECT_EQ(MaskUrlPassword("http://u:p@ss@host:80/a@b"), "http://u:******@host:80/a@b");
+    for (const char* pszUrl : {"http://host:80/u:p@x", "http://u@host:80/", ""})
+        EXPECT_EQ(MaskUrlPassword(pszUrl), pszUrl);
+    const auto [strUser, strPassword, strUrl] = SplitUrlCredentials("ftp://u:p:@x@host/f").value();
+    EXPECT_EQ(strUser + '|' + strPassword + '|' + strUrl, "u|p:@x|ftp://host/f");
+}
+
+} // namespace

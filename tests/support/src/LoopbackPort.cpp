@@ -1,0 +1,53 @@
+#include <testsupport/LoopbackPort.h>
+
+#include <testsupport/Deadline.h>
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <poll.h>
+
+namespace
+{
+
+constexpr int kStartDeadlineMs = 20'000;
+constexpr int kRetryMs = 5;
+
+sockaddr_in LoopbackAddress(int nPort)
+{
+    return {AF_INET, htons(static_cast<uint16_t>(nPort)), {htonl(INADDR_LOOPBACK)}, {}};
+}
+
+chDescriptor NewSocket()
+{
+    return chDescriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+}
+
+} // namespace
+
+LoopbackPort::LoopbackPort() : m_socket(NewSocket())
+{
+    constexpr int kOn = 1;
+    sockaddr_in address = LoopbackAddress(0);
+    socklen_t uSize = sizeof(address);
+    EXPECT_EQ(bind(m_socket.Get(), reinterpret_cast<sockaddr*>(&address), uSize), 0);
+    EXPECT_EQ(setsockopt(m_socket.Get(), SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof(kOn)), 0);
+    EXPECT_EQ(getsockname(m_socket.Get(), reinterpret_cast<sockaddr*>(&address), &uSize), 0);
+    m_nNumber = ntohs(address.sin_port);
+}
+
+void LoopbackPort::AcceptSilently() const
+{
+    EXPECT_EQ(listen(m_socket.Get(), SOMAXCONN), 0);
+}
+
+bool LoopbackPort::WaitForServer() const
+{
+    const sockaddr_in address = LoopbackAddress(m_nNumber);
+    for (const Deadline deadline(kStartDeadlineMs); !deadline.HasPassed(); poll(nullptr, 0, kRetryMs))
+    {
+        if (connect(NewSocket().Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+            return true;
+    }
+    return false;
+}

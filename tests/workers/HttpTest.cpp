@@ -1,0 +1,276 @@
+#include "WorkersFixture.h"
+
+#include <board/Network.h>
+#include <misc/Text.h>
+#include <paramdb/ConfigParser.h>
+#include <testsupport/HttpServer.h>
+#include <testsupport/LoopbackPort.h>
+#include <workers/TransferUrl.h>
+
+using testing::HasSubstr;
+using Delivery = HttpReply::Delivery;
+
+namespace
+{
+
+constexpr size_t kSizeLimit = 1024 * 1024;
+
+class Http : public WorkersFixture
+{
+protected:
+    Http() { m_certificate.Trust(); }
+
+    static std::string RedirectOf(const chReferObjectT<CNetworkFileAction>& action)
+    {
+        std::string strUrl = "stale";
+        action->GetRedirectURL(strUrl);
+        return strUrl;
+    }
+
+    static chReferObjectT<CNetworkFileAction> Upload(const std::string& strUrl)
+    {
+        auto action = Transfer(strUrl);
+        action->SetRead(false);
+        return action;
+    }
+
+    /// The transfer options are read when the pool starts.
+    static void RestartWith(const char* pszKey, int nValue)
+    {
+        configParser_SetConfigInt(pszKey, nValue);
+        CTaskActionThreadManager::RemoveInstance();
+    }
+
+    TestCertificate m_certificate;
+    HttpServer m_plain;
+    HttpServer m_secure{m_certificate};
+};
+
+TEST_F(Http, DownloadOutlivesItsCreatorsReference)
+{
+    m_plain.RequireLogin("u", "p");
+    m_plain.Serve("/a.xml", "<a/>");
+    Receiver receiver;
+    CNetworkFileAction* pAction =
+        TaskAction_CreateNetworkFileAction(kSavedFile, WithLogin(m_plain.Url("/a.xml"), "u:p").c_str());
+    pAction->SetUsername("other");
+    ASSERT_TRUE(receiver.Start(pAction));
+    TaskAction_DestroyNetworkFileAction(pAction);
+    ASSERT_TRUE(WaitForWorkers());
+
+    ASSERT_EQ(receiver.results.size(), 1U);
+    EXPECT_EQ(receiver.strThread, "app_korvo");
+    EXPECT_EQ(pAction->GetTaskActionErrorType(), 0);
+    EXPECT_EQ(pAction->GetFileContent(), "<a/>");
+    EXPECT_EQ(pAction->GetUserName(), "u");
+    EXPECT_EQ(Root().Read(kSavedFile), "<a/>");
+}
+
+TEST_F(Http, AFailedDownloadHasItsCodeAndLeavesTheOldFile)
+{
+    const std::pair<HttpReply, int> cases[] = {
+        {HttpReply::Status(404, "gone"), 404},
+        {HttpReply::Status(401), 401},
+        {HttpReply::Status(501), 501},
+        {HttpReply::Status(503), 80},
+        {{"half of this", Delivery::CutBody}, 80},
+        {{"half of this", Delivery::StallBody}, 80},
+        {std::string(kSizeLimit + 1, 'x'), 80},
+        {{std::string(kSizeLimit + 1, 'x'), Delivery::Chunked}, 80},
+    };
+    SetTransferOption(DL_OPTIONS_TIMEOUT, 2);
+    Root().Write(kSavedFile, "old");
+    for (HttpServer* pServer : {&m_plain, &m_secure})
+    {
+        for (const auto& [reply, nError] : cases)
+        {
+            pServer->Serve("/f", reply);
+            EXPECT_EQ(Download(pServer->Url("/f")), nError) << pServer->Url() << ' ' << reply.nStatus;
+            EXPECT_TRUE(Root().Read(kSavedFile) == "old");
+        }
+    }
+}
+
+TEST_F(Http, BodiesFromEmptyToTheLimitReplaceTheFile)
+{
+    for (HttpServer* pServer : {&m_plain, &m_secure})
+    {
+        pServer->Serve("/full", std::string(kSizeLimit, 'x'));
+        pServer->Serve("/empty", "");
+        EXPECT_EQ(Download(pServer->Url("/full")), 0);
+        EXPECT_EQ(Root().Read(kSavedFile).size(), kSizeLimit);
+        EXPECT_EQ(Download(pServer->Url("/empty")), 45);
+    }
+    EXPECT_EQ(Run(Make<CNetworkFileAction>("/no/such/folder", m_secure.Url("/full"))), 43);
+    EXPECT_EQ(Run(Make<CNetworkFileAction>("/no/such/folder", m_plain.Url("/full"))), 80);
+}
+
+TEST_F(Http, SilentAndAbsentServersFail)
+{
+    SetTransferOption(DL_OPTIONS_TIMEOUT, 1);
+    const LoopbackPort port;
+    const std::string strAddress = "://127.0.0.1:" + std::to_string(port.Number()) + "/f";
+    EXPECT_EQ(Download("http" + strAddress), 80);
+    port.AcceptSilently();
+    for (const char* pszScheme : {"http", "https", "ftp", "tftp"})
+        EXPECT_EQ(Download(pszScheme + strAddress), 80) << pszScheme;
+}
+
+TEST_F(Http, ShutdownCutsATransferShort)
+{
+    SetTransferOption(DL_OPTIONS_TIMEOUT, 3600);
+    m_plain.Hold();
+    Receiver receiver;
+    const auto action = Transfer(m_plain.Url("/f"));
+    receiver.Start(action.data());
+    ASSERT_TRUE(WaitUntil([&] { return !m_plain.Requests().empty(); }));
+    CTaskActionThreadManager::RemoveInstance();
+    EXPECT_EQ(action->GetTaskActionErrorType(), 80);
+}
+
+TEST_F(Http, UrlsCannotChangeTheRequest)
+{
+    m_plain.Serve("/*", "x");
+    const std::pair<std::string, int> cases[] = {
+        {"", 42},
+        {"file:///etc/passwd", 22},
+        {m_plain.Url("/caf\xC3\xA9"), 42},
+        {m_plain.Url("/a\r\nX-Evil: 1"), 42},
+        {WithLogin(m_plain.Url("/a"), "u:p\r\nDELE a"), 80},
+    };
+    for (const auto& [strUrl, nError] : cases)
+        EXPECT_EQ(Download(strUrl), nError) << strUrl;
+    EXPECT_EQ(Run(Upload(m_plain.Url("/a\nb"))), 42);
+    EXPECT_TRUE(m_plain.Requests().empty());
+
+    EXPECT_EQ(Download("HTTP" + m_plain.Url("/a b%20c/u:p@d?q=1 2").substr(4)), 0);
+    EXPECT_EQ(m_plain.LastRequest().strTarget, "/a%20b%20c/u:p@d?q=1%202");
+}
+
+TEST_F(Http, PlainRedirectsAreFollowedWithinLimitsAndSecureOnesReported)
+{
+    m_plain.Serve("/0", "arrived");
+    for (int nHop = 1; nHop <= 6; ++nHop)
+        m_plain.Serve('/' + std::to_string(nHop), HttpReply::Redirect(m_plain.Url('/' + std::to_string(nHop - 1))));
+    m_plain.Serve("/local", HttpReply::Redirect("file:///etc/passwd"));
+    m_secure.Serve("/moved", HttpReply::Redirect("ftp://u:p@host.invalid/cfg"));
+
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {m_plain.Url("/0"), 0, ""},
+        {m_plain.Url("/5"), 0, m_plain.Url("/0")},
+        {m_secure.Url("/moved"), 302, "ftp://u:p@host.invalid/cfg"},
+    };
+    for (const auto& [strUrl, nError, strTarget] : cases)
+    {
+        const auto action = Transfer(strUrl);
+        EXPECT_EQ(Run(action), nError) << strUrl;
+        EXPECT_EQ(RedirectOf(action), strTarget);
+    }
+    EXPECT_EQ(Download(m_plain.Url("/6")), 80);
+    EXPECT_EQ(Download(m_plain.Url("/local")), 80);
+}
+
+TEST_F(Http, CredentialsDoNotFollowARedirectToAnotherHost)
+{
+    HttpServer other;
+    other.RequireLogin("u", "p");
+    other.Serve("/f", "secret");
+    m_plain.RequireLogin("u", "p");
+    m_plain.Serve("/f", HttpReply::Redirect("http://localhost:" + std::to_string(other.Port()) + "/f"));
+    EXPECT_EQ(Download(WithLogin(m_plain.Url("/f"), "u:p")), 401);
+    EXPECT_EQ(m_plain.Requests().size(), 1U);
+    EXPECT_TRUE(other.Requests().empty());
+}
+
+TEST_F(Http, OnlyTheHostNameCheckCanBeSwitchedOff)
+{
+    const TestCertificate otherName("DNS:elsewhere.invalid");
+    otherName.Trust();
+    HttpServer misnamed(otherName);
+    HttpServer untrusted{TestCertificate()};
+    misnamed.Serve("/f", "x");
+    untrusted.Serve("/f", "x");
+
+    EXPECT_EQ(Download(misnamed.Url("/f")), 80);
+    EXPECT_EQ(Download(untrusted.Url("/f")), 80);
+    RestartWith(cfg::HttpsCNValidation, 0);
+    EXPECT_EQ(Download(misnamed.Url("/f")), 0);
+    EXPECT_EQ(Download(untrusted.Url("/f")), 80);
+}
+
+TEST_F(Http, TheSettingChoosesTheTrustFolder)
+{
+    const TestCertificate custom;
+    custom.Trust("/config/certs/ca");
+    Root().Write("/config/certs/ca/damaged.pem", "-----BEGIN CERTIFICATE-----\n?\n");
+    HttpServer customServer(custom);
+    customServer.Serve("/f", "x");
+    m_secure.Serve("/f", "x");
+
+    for (const auto& [nChoice, nFactoryError, nCustomError] : {std::tuple{0, 0, 80}, {1, 0, 0}, {2, 80, 0}})
+    {
+        RestartWith(cfg::HttpsCaCert, nChoice);
+        EXPECT_EQ(Download(m_secure.Url("/f")), nFactoryError) << nChoice;
+        EXPECT_EQ(Download(customServer.Url("/f")), nCustomError) << nChoice;
+    }
+}
+
+TEST_F(Http, WritesSendTheFileByTheChosenMethod)
+{
+    m_secure.RequireLogin("u", "hush");
+    m_secure.Serve("/f", "");
+    Root().Write(kSavedFile, "<x/>");
+    const std::tuple<bool, bool, const char*, const char*> cases[] = {
+        {false, false, "POST", "<x/>"}, {true, false, "PUT", "<x/>"}, {true, true, "DELETE", ""}};
+    for (const auto& [bPut, bDelete, pszMethod, pszBody] : cases)
+    {
+        const auto action = Upload(WithLogin(m_secure.Url("/f"), "u:hush"));
+        action->SetPut(bPut);
+        action->SetDelete(bDelete);
+        EXPECT_EQ(Run(action), 0);
+        const HttpRequest request = m_secure.LastRequest();
+        EXPECT_EQ(request.strMethod, pszMethod);
+        EXPECT_EQ(request.strBody, pszBody);
+        EXPECT_EQ(request.Header("content-type"), "application/xml;charset=UTF-8");
+    }
+    EXPECT_EQ(Run(Upload(m_secure.Url("/f"))), 401);
+    EXPECT_TRUE(Log().Contains("remotePath[https://127.0.0.1"));
+    EXPECT_FALSE(Log().Contains("hush"));
+}
+
+TEST_F(Http, AWriteWithoutAFileIsEmptyAndItsUrlIsCut)
+{
+    EXPECT_EQ(Run(Upload(m_plain.Url('/' + std::string(600, 'a')))), 404);
+    EXPECT_EQ(m_plain.Url(m_plain.LastRequest().strTarget).size(), 499U);
+    EXPECT_EQ(m_plain.LastRequest().Header("content-length"), "0");
+}
+
+TEST_F(Http, EachUserAgentPlaceholderIsReplacedOnce)
+{
+    configParser_SetConfigString(cfg::PhoneFirmware, "1.2.3");
+    configParser_SetConfigString(cfg::HttpUserAgent, "Phone $FW_VER $MAC_NO_COLON $MAC $FW_VER");
+    Download(m_plain.Url("/f"));
+    const std::string strMac = netGetMACText(':', 0);
+    ASSERT_THAT(strMac, HasSubstr(":"));
+    EXPECT_EQ(m_plain.LastRequest().Header("user-agent"),
+              "Phone 1.2.3 " + CommonAPI_TranslateString(strMac, ":", "") + ' ' + strMac + " $FW_VER");
+}
+
+TEST(TransferUrl, SplitsIntoUserPasswordHostPathAndPort)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ftp://host/a/b", "||host|a/b|21"},
+        {"ftp://u:p@host:2121/f", "u|p|host|f|2121"},
+        {"ftp://host/a@b/c", "||host|a@b/c|21"},
+        {"ftp://[::1]:22/f", "||[::1]|f|22"},
+        {"ftp://host", "||||"},
+    };
+    for (const auto& [pszUrl, pszParts] : cases)
+    {
+        std::string strUser, strPassword, strHost, strPath, strPort;
+        EXPECT_TRUE(ParserURLPath(pszUrl, strUser, strPassword, strHost, strPath, strPort, "21"));
+        EXPECT_EQ(strUser + '|' + strPassword + '|' + strHost + '|' + strPath + '|' + strPort, pszParts);
+    }
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "WorkersFixture.h"
+
+#include <kva/Messaging.h>
+#include <workers/TaskActionThread.h>
+
+#include <future>
+#include <thread>
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace
+{
+
+std::atomic<int> g_nLiveProbes = 0;
+
+/// Notes where it ran, after waiting for its gate if it has one.
+struct Probe : CTaskAction
+{
+    explicit Probe(int nType, std::shared_future<void> waitFor = {})
+        : CTaskAction(static_cast<TaskActionRequestType>(nType)), gate(std::move(waitFor))
+    {
+        ++g_nLiveProbes;
+    }
+    ~Probe() override { --g_nLiveProbes; }
+
+    bool Exec() override
+    {
+        if (gate.valid())
+            gate.wait();
+        strThread = CurrentThreadName();
+        return Finish(TA_NO_ERROR);
+    }
+
+    std::shared_future<void> gate;
+    std::string strThread;
+};
+
+class Pool : public WorkersFixture
+{
+protected:
+    chReferObjectT<Probe> Gated(int nType) { return Make<Probe>(nType, m_gate); }
+    void OpenGate() { m_opener.set_value(); }
+
+private:
+    std::promise<void> m_opener;
+    std::shared_future<void> m_gate = m_opener.get_future();
+};
+
+TEST_F(Pool, RequestTypeChoosesTheWorkerAndResultsComeHome)
+{
+    const std::pair<int, const char*> cases[] = {
+        {1, "RandThread_1"}, {3, "ThreadPostLDAP"}, {5, "ThreadLocalContactSearch"}, {6, "ThreadLocalContactSearch"},
+        {7, "RandThread_1"}, {12, "RandThread_1"},
+    };
+    for (const auto& [nType, pszThread] : cases)
+    {
+        Receiver receiver;
+        const auto probe = Make<Probe>(nType);
+        EXPECT_EQ(probe->GetTaskActionErrorType(), 80);
+        ASSERT_TRUE(receiver.Start(probe.data()));
+        ASSERT_TRUE(WaitForWorkers());
+        EXPECT_EQ(probe->strThread, pszThread);
+        EXPECT_EQ(receiver.results.size(), 1U);
+        EXPECT_EQ(receiver.strThread, "app_korvo");
+    }
+    EXPECT_EQ(msgSendMsgToThread(msgGetThreadByName("RandThread_5"), TM_IDLE, 0, 0), 50);
+}
+
+TEST_F(Pool, RefusesWhatItCannotRun)
+{
+    Receiver receiver;
+    EXPECT_FALSE(receiver.Start(Make<Probe>(0).data()));
+    EXPECT_FALSE(receiver.Start(Make<Probe>(13).data()));
+    EXPECT_EQ(g_nLiveProbes, 0);
+    EXPECT_FALSE(TaskAction_ExecAction(nullptr));
+    EXPECT_EQ(TaskAction_CreateNetworkFileAction("/tmp/a", nullptr), nullptr);
+    EXPECT_EQ(TaskAction_DestroyNetworkFileAction(nullptr), 0);
+}
+
+TEST_F(Pool, SynchronousActionRunsHereAndItsOwnerKeepsIt)
+{
+    Receiver receiver;
+    Probe probe(TA_REQUEST_LDAP);
+    probe.SetCallback(&receiver);
+    EXPECT_TRUE(TaskAction_ExecAction(&probe));
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_EQ(probe.strThread, "app_korvo");
+    EXPECT_TRUE(receiver.results.empty());
+}
+
+TEST_F(Pool, BusyGeneralWorkersAreSkippedThenShared)
+{
+    Receiver receiver;
+    std::vector<chReferObjectT<Probe>> probes;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(receiver.Start(probes.emplace_back(Gated(TA_REQUEST_NETWORK_FILE)).data()));
+
+    EXPECT_TRUE(receiver.Start(Make<Probe>(TA_REQUEST_LDAP).data()));
+    EXPECT_TRUE(WaitUntil([&] { return receiver.results.size() == 1; })) << "a search waits behind downloads";
+
+    OpenGate();
+    ASSERT_TRUE(WaitForWorkers());
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(probes[i]->strThread, "RandThread_" + std::to_string(i + 1));
+    EXPECT_THAT(probes[5]->strThread, StartsWith("RandThread_"));
+    EXPECT_EQ(probes[6]->strThread, probes[5]->strThread);
+}
+
+TEST_F(Pool, OnlyTheNewestWaitingContactSearchRuns)
+{
+    Receiver receiver;
+    const auto blocker = Gated(TA_REQUEST_SUPER_SEARCH);
+    const auto combined = Make<Probe>(TA_REQUEST_SUPER_SEARCH);
+    const auto newest = Make<Probe>(TA_REQUEST_CONTACT_SEARCH);
+    receiver.Start(blocker.data());
+    receiver.Start(Make<Probe>(TA_REQUEST_CONTACT_SEARCH).data());
+    receiver.Start(combined.data());
+    receiver.Start(Make<Probe>(TA_REQUEST_CONTACT_SEARCH).data());
+    receiver.Start(newest.data());
+    OpenGate();
+    ASSERT_TRUE(WaitForWorkers());
+
+    std::vector<CTaskAction*> answered;
+    for (const CTaskActionRef& result : receiver.results)
+        answered.push_back(result.data());
+    EXPECT_THAT(answered, ElementsAre(blocker.data(), newest.data(), combined.data()));
+    EXPECT_EQ(g_nLiveProbes, 3);
+}
+
+TEST_F(Pool, ResultsOfADestroyedReceiverAreDroppedAndFreed)
+{
+    auto pReceiver = std::make_unique<Receiver>();
+    auto running = Gated(TA_REQUEST_LDAP);
+    pReceiver->Start(running.data());
+    pReceiver->Start(Make<Probe>(TA_REQUEST_SUPER_SEARCH).data());
+    // Without pumping, so that this result is still in the queue.
+    while (!CTaskActionThreadManager::GetInstance()->GetIdleTaskThread(TA_REQUEST_SUPER_SEARCH)->IsIdle())
+        std::this_thread::yield();
+
+    pReceiver.reset();
+    EXPECT_EQ(running->GetCallback(), nullptr);
+    running = chReferObjectT<Probe>();
+    OpenGate();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_EQ(g_nLiveProbes, 0);
+}
+
+TEST_F(Pool, ResultThreadCanBeMovedOrTakenAway)
+{
+    Receiver receiver;
+    receiver.SetCallBackThread(nullptr);
+    receiver.Start(Make<Probe>(TA_REQUEST_LDAP).data());
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_EQ(g_nLiveProbes, 0);
+
+    receiver.SetCallBackThread(uCSystemShareHelpergetGlobalObject().GetLocalThreadByName(CONTACT_SEARCH_THREAD_NAME));
+    receiver.Start(Make<Probe>(TA_REQUEST_LDAP).data());
+    ASSERT_TRUE(WaitForWorkers());
+    CTaskActionThreadManager::RemoveInstance();
+    EXPECT_EQ(receiver.strThread, "ThreadLocalContactSearch");
+}
+
+TEST_F(Pool, ReceiversAndThePoolMayGoWhileActionsRun)
+{
+    for (int nRound = 0; nRound < 300; ++nRound)
+    {
+        const auto pReceiver = std::make_unique<Receiver>();
+        for (int nType = 1; nType <= 12; ++nType)
+            pReceiver->Start(Make<Probe>(nType).data());
+        if (nRound % 3 == 0)
+            Pump();
+        if (nRound % 100 == 99)
+            CTaskActionThreadManager::RemoveInstance();
+    }
+    Pump();
+    EXPECT_EQ(g_nLiveProbes, 0);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "WorkersFixture.h"
+
+#include <testsupport/HttpServer.h>
+#include <testsupport/LoopbackPort.h>
+
+#include <filesystem>
+
+using Delivery = HttpReply::Delivery;
+
+namespace
+{
+
+class UrlCheck : public WorkersFixture
+{
+protected:
+    static int Check(const std::string& strUrl)
+    {
+        const auto action = Transfer(strUrl);
+        action->SetCheckUrl(true);
+        EXPECT_TRUE(TaskAction_ExecAction(action.data()));
+        return action->GetTaskActionErrorType();
+    }
+
+    static ptrdiff_t OpenDescriptors()
+    {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    }
+
+    HttpServer m_server;
+};
+
+TEST_F(UrlCheck, TheAnswerDecidesTheCode)
+{
+    HttpReply longHeader("OK");
+    longHeader.headers["Content-Type"] = std::string(5000, 'x');
+    const std::pair<HttpReply, int> cases[] = {
+        {"OK", 0},
+        {"\xEF\xBB\xBFOK", 0},
+        {longHeader, 0},
+        {"NOK", 74},
+        {"OK\n", 75},
+        {"OK" + std::string(100'000, ' '), 75},
+        {"", 73},
+        {HttpReply::Status(404, "OK"), 73},
+        {{"OK", Delivery::Chunked}, 73},
+        {{"OKOK", Delivery::CutBody}, 73},
+    };
+    Root().Write(kSavedFile, "untouched");
+    CTaskActionThreadManager::GetInstance();
+    const ptrdiff_t nDescriptors = OpenDescriptors();
+    for (const auto& [reply, nError] : cases)
+    {
+        m_server.Serve("/key", reply);
+        EXPECT_EQ(Check(m_server.Url("/key")), nError) << reply.strBody.substr(0, 10);
+    }
+    EXPECT_EQ(Root().Read(kSavedFile), "untouched");
+    EXPECT_TRUE(WaitUntil([&] { return OpenDescriptors() == nDescriptors; })) << "a socket stays open";
+}
+
+TEST_F(UrlCheck, AStalledBodyTimesOut)
+{
+    m_server.Serve("/key", {"OKOK", Delivery::StallBody});
+    EXPECT_EQ(Check(m_server.Url("/key")), 76);
+}
+
+TEST_F(UrlCheck, TheRequestIsABareGet)
+{
+    Check(m_server.Url());
+    EXPECT_EQ(m_server.LastRequest().strTarget, "/");
+    EXPECT_EQ(m_server.LastRequest().Header("host"), "127.0.0.1");
+    EXPECT_EQ(m_server.LastRequest().Header("user-agent"), "");
+    Check(m_server.Url("/a b%21?c=d"));
+    EXPECT_EQ(m_server.LastRequest().strTarget, "/a%20b%21?c=d");
+    Check(m_server.Url('/' + std::string(300, 'a')));
+    EXPECT_EQ(m_server.Url(m_server.LastRequest().strTarget).size(), 260U);
+}
+
+TEST_F(UrlCheck, BadUrlsReachNoServer)
+{
+    const LoopbackPort closed;
+    const std::string urls[] = {
+        "https" + m_server.Url().substr(4),
+        m_server.Url("/a\r\nX-Evil: 1"),
+        "http://127.0.0.1:" + std::to_string(m_server.Port() + 65536),
+        "http://127.0.0.1:port/",
+        "http://127.0.0.1:" + std::to_string(closed.Number()),
+        "http://",
+    };
+    for (const std::string& strUrl : urls)
+        EXPECT_EQ(Check(strUrl), 73) << strUrl;
+    EXPECT_TRUE(m_server.Requests().empty());
+}
+
+} // namespace
