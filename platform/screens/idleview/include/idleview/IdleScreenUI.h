@@ -2,11 +2,13 @@
 
 #include <idleview/CustomNotify.h>
 
-// The idle screen and its pop-ups. Every call returns at once: the pop-up opens from the event loop, and only over
-// the idle screen. GUI thread only.
+// The idle screen and its pop-ups. Every call returns at once, and a pop-up opens only while the idle screen is on top.
+// GUI thread only.
 
 template <typename T>
 class ZVList;
+
+inline constexpr char DLG_IDLE_SCREEN[] = "CDlgIdleScreen";
 
 void Idle_RegisterDlgClass();
 

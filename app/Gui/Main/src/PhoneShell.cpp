@@ -1,0 +1,223 @@
+#include <phoneshell/PhoneShell.h>
+
+#include "DefaultIcons.h"
+
+#include <audiopath/Voice.h>
+#include <baseview/BaseUI.h>
+#include <board/Network.h>
+#include <busyretry/CallCompletion.h>
+#include <callview/TalkUI.h>
+#include <contacts/DirectoryApi.h>
+#include <contactsview/DirectoryUI.h>
+#include <dimmer/Backlight.h>
+#include <dirquery/LdapApi.h>
+#include <eventhooks/ActionUR.h>
+#include <factorytest/TestMode.h>
+#include <findall/SuperSearchApi.h>
+#include <firstboot/ZeroApi.h>
+#include <firstbootview/InitwizUI.h>
+#include <guestlogin/HotDesking.h>
+#include <history/CallLogApi.h>
+#include <historyview/CallLogUI.h>
+#include <holdbay/CallParkApi.h>
+#include <idleview/IdleScreenUI.h>
+#include <keyfilter/InputHook.h>
+#include <keypanel/DssKeyApi.h>
+#include <keypanelview/DssKeyUI.h>
+#include <kva/Thread.h>
+#include <lamps/LedLamp.h>
+#include <lines/AccountManager.h>
+#include <logsink/LogOptions.h>
+#include <mainframe/MainWnd.h>
+#include <messagesview/MessageUI.h>
+#include <navtree/MenuController.h>
+#include <paramdb/ConfigParser.h>
+#include <powerlamp/PowerLed.h>
+#include <prefs/LanguageController.h>
+#include <prefs/SettingApi.h>
+#include <prefsview/SettingUI.h>
+#include <protocol/PhoneKeys.h>
+#include <pushpages/XmlBrowserApi.h>
+#include <pushpagesview/XmlBrowserUI.h>
+#include <sharedline/SharedLineApi.h>
+#include <skin/TavixStyle.h>
+#include <sundry/Bluetooth.h>
+#include <sundry/CommonUnits.h>
+#include <sundry/Status.h>
+#include <viewcore/AfterInit.h>
+#include <viewcore/BaseDialog.h>
+#include <viewcore/LanguageHelper.h>
+#include <viewcore/PhoneApplication.h>
+#include <viewcore/ScreenLayout.h>
+#include <viewcore/ThemeManager.h>
+#include <windowmgr/UIManager.h>
+
+namespace
+{
+
+/// What a board reports until the factory has given it an address of its own.
+constexpr char FACTORY_DEFAULT_MAC[] = "0A-0B-0C-00-00-00";
+
+void StartDevice()
+{
+    configParser_Init();
+    // The libraries add many status items while they start; one announcement at the end covers them all.
+    CommonUnits_TurnOffStatusMgr();
+    backlight_Init();
+    ledlamp::ledlamp_Init();
+
+    CLanguageHelper* pLanguage = GetLanguageHelper();
+    pLanguage->InitializeLangHelper(NS_SETTING::CLanguageController::GetInstance()->GetCurrentLanguage().c_str());
+    GetThemeManager()->LoadTheme(THEME_FOLDER);
+
+    voice_Init();
+    inputHook_EnableHook(HOOK_ALL);
+}
+
+void RegisterScreens()
+{
+    TestMode_Init();
+    Idle_RegisterDlgClass();
+    dsskeyUI_RegisterDlgClass();
+    talkUI_Init();
+    BaseUI_RegisterDlgClass();
+    SettingUI_RegisterDlgClass();
+    RegisterSettingDefaultIcons();
+    MessageUI_RegisterDlgClass();
+    CallLogUI_RegisterDlgClass();
+    RegisterCallLogDefaultIcons();
+    DM_InitData();
+    RegisterDirectoryDefaultIcons();
+    RegisterCommonUnitsDefaultIcons();
+}
+
+void StartLogic()
+{
+    CommonUnits_Init();
+    Bluetooth_Init();
+    Setting_RegisterMessage();
+    Setting_Init();
+    Directory_PreLoadConfigureFile();
+    Directory_RegisterMessage();
+    callPark_Init();
+    Ldap_Init();
+    CallLog_RegisterMessage();
+    SuperSearch_PreInit();
+    ActionUr_Init();
+    CAccountManager::GetInstance()->InitializeObject();
+}
+
+void StartWindowsAndFeatures()
+{
+    UIManager_Init();
+    UIManager_SetMainWnd(GetMainWndInstance());
+    dsskey_Init();
+    bsSCA_Init();
+    xmlbrowser_Init();
+    RegisterXmlBrowserDefaultIcons();
+    CallCompletion_Init();
+    RegisterCommonUnitsDefaultIcons();
+    XmlBrowserUI_Init();
+    Initwiz_RegisterDlgClass();
+    RegisterMenuDefaultIcons();
+    // Asking for any title builds the table of them.
+    NS_MENU::CMenuController::GetInstance()->GetTitleByClickAction("");
+}
+
+void ShowIdleScreen()
+{
+    CBaseDialog* pIdle = UIManager_CreatePrivateDlg(DLG_IDLE_SCREEN, "");
+    if (pIdle != nullptr)
+        pIdle->SetData(nullptr);
+
+    powerled_Init();
+    dsskeyUI_Open();
+    UIManager_UpdateWnd(pIdle);
+    CommonUnits_TurnOnStatusMgr();
+}
+
+void EnterFirstScreen()
+{
+    if (netGetMACText('-', 0) == FACTORY_DEFAULT_MAC)
+    {
+        TestMode_TestBegin();
+    }
+    else if (configParser_GetConfigInt(cfg::RedirectEnable) == 1 || configParser_GetConfigInt(cfg::ForbidZeroSwitch) == 0)
+    {
+        zero_Enter(true);
+    }
+    else if (!hotDesking_Init())
+    {
+        // The key lights the screen, silently; the idle screen takes it and sets the flag again.
+        g_bAfterInit = false;
+        inputHook_SendKey(PHONE_KEY_0, true);
+    }
+}
+
+void ApplyLogLevel(int argc, char** argv)
+{
+    run_cmd_options options;
+    run_cmd_parse(&options, argc, argv, 0);
+    run_cmd_log_apply(&options);
+    if (options.bLevelGiven)
+        return;
+
+    const std::string strLevels = "ANY =" + std::to_string(configParser_GetConfigInt(cfg::ServerLogLevel));
+    options.pszSpecification = strLevels.c_str();
+    run_cmd_log_apply(&options);
+}
+
+void FinishLibraries()
+{
+    CAccountManager::GetInstance()->UninitializeObject();
+    ActionUr_Final();
+    Directory_UnInit();
+    Setting_Final();
+    Ldap_Final();
+    Setting_UnRegisterMessage();
+    // The workers and the Bluetooth thread use the status list and the settings, which go next.
+    KVA_MsgQueueHelper::uCSystemShareHelpergetGlobalObject().ShutdownLaunchedThreads();
+    CommonUnits_Final();
+    configParser_Uninit();
+    backlight_UnInit();
+}
+
+} // namespace
+
+CPhoneShell::CPhoneShell(int argc, char** argv) : m_argc(argc)
+{
+    CreateApplication(argv);
+    StartDevice();
+    RegisterScreens();
+    StartLogic();
+    StartWindowsAndFeatures();
+    ShowIdleScreen();
+    EnterFirstScreen();
+    ApplyLogLevel(m_argc, argv);
+}
+
+CPhoneShell::~CPhoneShell()
+{
+    // Dialogs call into the libraries as they close, so they go first.
+    UIManager_Final();
+    FinishLibraries();
+    ReleaseMainWndInstance();
+}
+
+void CPhoneShell::Run()
+{
+    QApplication::exec();
+}
+
+void CPhoneShell::CreateApplication(char** argv)
+{
+    RegisterStyleImages();
+    QApplication::setStyle(new qTavixStyle);
+    m_pApplication = std::make_unique<QPhoneApplication>(m_argc, argv);
+
+    QFont font;
+    font.setPointSize(FONT_LARGE);
+    font.setWeight(QFont::Bold);
+    QApplication::setFont(font);
+    qRegisterMetaType<std::string>("std::string");
+}

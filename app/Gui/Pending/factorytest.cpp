@@ -1,8 +1,0 @@
-#include <factorytest/TestMode.h>
-
-void TestMode_Init() {}
-void TestMode_TestBegin() {}
-bool TestMode_IsTestRunning()
-{
-    return false;
-}

@@ -1,3 +1,0 @@
-#include <powerlamp/PowerLed.h>
-
-void powerled_Init() {}

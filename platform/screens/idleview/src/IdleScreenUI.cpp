@@ -1,0 +1,64 @@
+#include <idleview/IdleScreenUI.h>
+
+#include "DlgIdleScreen.h"
+#include "IdlePopups.h"
+
+#include <ZVSTL/ZVList.h>
+#include <sundry/Status.h>
+#include <viewcore/DialogFactory.h>
+#include <windowmgr/UIManager.h>
+
+void Idle_RegisterDlgClass()
+{
+    CDialogFactory::Register<CDlgIdleScreen>();
+}
+
+void IdleScreenUI_PopupNetWorkMessage()
+{
+    CIdlePopups::Instance().ShowStatus(PS_NETWORK_UNAVAILABLE);
+}
+
+void IdleScreenUI_PopupMissCall()
+{
+    CIdlePopups::Instance().ShowStatus(PS_MISSED_CALLS);
+}
+
+void IdleScreenUI_PopupVoiceMailMessageBox()
+{
+    CIdlePopups::Instance().ShowStatus(PS_VOICE_MAIL);
+}
+
+void IdleScreenUI_PopupNewMessage()
+{
+    CIdlePopups::Instance().ShowStatus(PS_TEXT_MESSAGES);
+}
+
+void IdleScreenUI_PopupCallForward()
+{
+    CIdlePopups::Instance().ShowStatus(PS_FORWARDED_CALLS);
+}
+
+void IdleScreenUI_PopupRemoteFailedMissionMessage()
+{
+    CIdlePopups::Instance().ShowStatus(PS_REMOTE_PHONEBOOK_FAILED);
+}
+
+void IdleScreenUI_PopupRemoteControlMessage()
+{
+    CIdlePopups::Instance().AskRemoteControl();
+}
+
+void IdleScreenUI_PopupHoteDeskBaseMessage()
+{
+    CIdlePopups::Instance().AskHotDesking();
+}
+
+void IdleScreenUI_UpdateXMLBrowser(ZVList<CustomNotify>& listLines)
+{
+    std::vector<CustomNotify> vecLines;
+    for (const CustomNotify& line : listLines)
+        vecLines.push_back(line);
+
+    if (auto* pIdle = qobject_cast<CDlgIdleScreen*>(UIManager_GetPrivateDlg(DLG_IDLE_SCREEN)))
+        pIdle->SetXmlLines(std::move(vecLines));
+}
