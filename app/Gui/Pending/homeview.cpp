@@ -17,3 +17,8 @@ bool NS_IDLESCREEN::CIdleScreenController::SwitchDefaultAccount(bool)
 }
 
 void NS_IDLESCREEN::CIdleScreenController::LaunchAutoProvision() {}
+
+std::string NS_IDLESCREEN::CIdleScreenController::GetCurrentWallpaper() const
+{
+    return {};
+}

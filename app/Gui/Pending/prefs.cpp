@@ -36,3 +36,8 @@ std::string NS_SETTING::CLanguageController::GetCurrentLanguage() const
 {
     return "English";
 }
+
+bool Setting_OnMsgKeyPress()
+{
+    return false;
+}

@@ -24,7 +24,6 @@
 #include <keyfilter/InputHook.h>
 #include <keypanel/DssKeyApi.h>
 #include <keypanelview/DssKeyUI.h>
-#include <kva/Thread.h>
 #include <lamps/LedLamp.h>
 #include <lines/AccountManager.h>
 #include <logsink/LogOptions.h>
@@ -51,6 +50,7 @@
 #include <viewcore/ScreenLayout.h>
 #include <viewcore/ThemeManager.h>
 #include <windowmgr/UIManager.h>
+#include <workers/TaskActionThreadManager.h>
 
 namespace
 {
@@ -167,6 +167,13 @@ void ApplyLogLevel(int argc, char** argv)
     run_cmd_log_apply(&options);
 }
 
+/// These threads use the contacts, the status list and the settings, so they end before any of those.
+void StopThreads()
+{
+    NS_TA::CTaskActionThreadManager::RemoveInstance();
+    Bluetooth_Final();
+}
+
 void FinishLibraries()
 {
     CAccountManager::GetInstance()->UninitializeObject();
@@ -175,8 +182,6 @@ void FinishLibraries()
     Setting_Final();
     Ldap_Final();
     Setting_UnRegisterMessage();
-    // The workers and the Bluetooth thread use the status list and the settings, which go next.
-    KVA_MsgQueueHelper::uCSystemShareHelpergetGlobalObject().ShutdownLaunchedThreads();
     CommonUnits_Final();
     configParser_Uninit();
     backlight_UnInit();
@@ -200,6 +205,7 @@ CPhoneShell::~CPhoneShell()
 {
     // Dialogs call into the libraries as they close, so they go first.
     UIManager_Final();
+    StopThreads();
     FinishLibraries();
     ReleaseMainWndInstance();
 }

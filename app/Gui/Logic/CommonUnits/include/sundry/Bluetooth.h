@@ -54,6 +54,8 @@ struct DeviceInfo
 
 /// Launches the thread, which looks for the adapter five seconds later.
 void Bluetooth_Init();
+/// Ends the thread and waits for it.
+void Bluetooth_Final();
 
 /// Stores the switch and waits until the thread has acted on it.
 void Bluetooth_SetEnable(bool bEnable);

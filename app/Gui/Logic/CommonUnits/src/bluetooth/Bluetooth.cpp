@@ -66,6 +66,11 @@ void Bluetooth_Init()
     uCSystemShareHelpergetGlobalObject().LaunchLocalThread(Manager());
 }
 
+void Bluetooth_Final()
+{
+    uCSystemShareHelpergetGlobalObject().ShutdownLocalThread(&Manager());
+}
+
 void Bluetooth_SetEnable(bool bEnable)
 {
     msgSendMsgToThread(msgGetThreadByName(BLUETOOTH_THREAD_NAME), BT_REQ_ENABLE, bEnable, 0);

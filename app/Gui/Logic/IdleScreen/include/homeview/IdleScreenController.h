@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace NS_IDLESCREEN
 {
 
@@ -9,6 +11,8 @@ class CIdleScreenController
 public:
     static CIdleScreenController* GetInstance();
 
+    /// The chosen wallpaper, or the default one when its file is gone.
+    std::string GetCurrentWallpaper() const;
     bool EnterMainMenu() const;
     /// Makes the next or previous usable account the default, wrapping round. False if there is no other.
     bool SwitchDefaultAccount(bool bNext);

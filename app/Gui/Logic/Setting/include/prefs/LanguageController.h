@@ -2,6 +2,9 @@
 
 #include <string>
 
+/// Notification: the screens should translate their texts again.
+inline constexpr unsigned SETTING_NOTIFY_LANGUAGE_CHANGED = 1618;
+
 namespace NS_SETTING
 {
 

@@ -15,6 +15,8 @@ std::string Setting_GetUserDisplayName(const std::string& strLevel);
 /// Counts of unread text messages.
 int Setting_GetAccountUnRead(int nAccountId);
 int Setting_GetTotalUnReadMessage();
+/// The message key: calls the voice mail of the default account.
+bool Setting_OnMsgKeyPress();
 
 enum ESettingDefaultIconType : int
 {

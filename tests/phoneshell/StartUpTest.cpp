@@ -1,0 +1,169 @@
+#include <phonesupport/PhoneFixture.h>
+#include <phonesupport/Spy.h>
+
+#include <board/BoardSimulator.h>
+#include <factorytest/TestMode.h>
+#include <kva/DeviceFiles.h>
+#include <kva/Thread.h>
+#include <logsink/Log.h>
+#include <pixcache/PxCache.h>
+#include <sundry/CommonUnits.h>
+#include <sundry/Status.h>
+#include <viewcore/AfterInit.h>
+#include <workers/TaskActionThreadManager.h>
+
+using namespace testing;
+
+namespace
+{
+
+using StartUp = PhoneFixture;
+
+/// The recorded calls that appear in `vecWanted`, each at its first occurrence: libraries make some of them too.
+std::vector<std::string> FirstCallsAmong(const std::vector<std::string>& vecWanted)
+{
+    std::vector<std::string> vecFound;
+    for (const std::string& strCall : Spy::Calls())
+    {
+        const std::string strName = strCall.ends_with("()") ? strCall.substr(0, strCall.size() - 2) : strCall;
+        if (std::count(vecWanted.begin(), vecWanted.end(), strName) > std::count(vecFound.begin(), vecFound.end(), strName))
+            vecFound.push_back(strName);
+    }
+    return vecFound;
+}
+
+void SetMac(const char* pszMac)
+{
+    BoardSimulator::Inputs inputs = BoardSimulator::GetInputs();
+    inputs.strMac = pszMac;
+    BoardSimulator::SetInputs(inputs);
+}
+
+TEST_F(StartUp, StartsTheLibrariesInOrderAndShowsTheIdleScreen)
+{
+    Spy::Clear();
+    Spy::Replace("hotDesking_Init", [] { return true; });
+    size_t uAnnouncedBefore = 0;
+    Spy::Replace("powerled_Init", [&] { uAnnouncedBefore = Notifications().Count(PHONESTATE_TOP_LIST_CHANGED); });
+    Spy::Replace("dsskeyUI_RegisterDlgClass", [] { CommonUnits_AddStatus(PS_VPN, ""); });
+    Spy::Replace("dsskeyUI_Open", [] { CommonUnits_AddStatus(PS_SPARE, ""); });
+    StartPhone();
+
+    const std::vector<std::string> vecOrder = {
+        "configParser_Init", "CommonUnits_TurnOffStatusMgr", "backlight_Init", "ledlamp::ledlamp_Init", "voice_Init",
+        "inputHook_EnableHook(0)", "TestMode_Init", "Idle_RegisterDlgClass", "dsskeyUI_RegisterDlgClass", "talkUI_Init",
+        "BaseUI_RegisterDlgClass", "SettingUI_RegisterDlgClass", "MessageUI_RegisterDlgClass",
+        "CallLogUI_RegisterDlgClass", "DM_InitData", "CommonUnits_Init", "Bluetooth_Init", "Setting_RegisterMessage",
+        "Setting_Init", "Directory_PreLoadConfigureFile", "Directory_RegisterMessage", "callPark_Init", "Ldap_Init",
+        "CallLog_RegisterMessage", "SuperSearch_PreInit", "ActionUr_Init", "UIManager_Init", "dsskey_Init", "bsSCA_Init",
+        "xmlbrowser_Init", "CallCompletion_Init", "XmlBrowserUI_Init", "Initwiz_RegisterDlgClass", "powerled_Init",
+        "dsskeyUI_Open", "CommonUnits_TurnOnStatusMgr", "hotDesking_Init"};
+    EXPECT_EQ(FirstCallsAmong(vecOrder), vecOrder);
+    EXPECT_EQ(uAnnouncedBefore, 0u);
+    EXPECT_EQ(Notifications().Count(PHONESTATE_TOP_LIST_CHANGED), 1u);
+    EXPECT_EQ(TopDialog(), "CDlgIdleScreen");
+}
+
+TEST_F(StartUp, StopsItsThreadsAndThenFinishesTheLibrariesInOrder)
+{
+    StartPhone();
+    NS_TA::CTaskActionThreadManager::GetInstance();
+    const auto countThreads = [] {
+        const auto& process = KVA_MsgQueueHelper::uCSystemShareHelpergetGlobalObject();
+        return (process.GetLocalThreadByName("bluetooththread") != nullptr) +
+               (process.GetLocalThreadByName("ThreadPostLDAP") != nullptr);
+    };
+    ASSERT_EQ(countThreads(), 2);
+
+    int nThreadsAtEnd = -1;
+    Spy::Replace("configParser_Uninit", [&] { nThreadsAtEnd = countThreads(); });
+    Spy::Clear();
+    StopPhone();
+
+    const std::vector<std::string> vecOrder = {"ActionUr_Final",    "Directory_UnInit",          "Setting_Final",
+                                               "Ldap_Final",        "Setting_UnRegisterMessage", "CommonUnits_Final",
+                                               "configParser_Uninit", "backlight_UnInit"};
+    EXPECT_EQ(FirstCallsAmong(vecOrder), vecOrder);
+    EXPECT_EQ(nThreadsAtEnd, 0);
+}
+
+struct FirstScreenCase
+{
+    const char* pszName;
+    const char* pszMac;
+    int nRedirectEnable;
+    int nForbidZeroSwitch;
+    bool bLogonWizard;
+    std::vector<std::string> vecCalls;
+};
+
+class FirstScreen : public PhoneFixture, public WithParamInterface<FirstScreenCase>
+{
+};
+
+TEST_P(FirstScreen, FollowsTheFirstRuleThatApplies)
+{
+    SetMac(GetParam().pszMac);
+    configParser_SetConfigInt(cfg::RedirectEnable, GetParam().nRedirectEnable);
+    configParser_SetConfigInt(cfg::ForbidZeroSwitch, GetParam().nForbidZeroSwitch);
+    Spy::Replace("hotDesking_Init", [] { return GetParam().bLogonWizard; });
+    StartPhone();
+
+    EXPECT_EQ(FirstCallsAmong({"TestMode_TestBegin", "zero_Enter(true)", "hotDesking_Init", "inputHook_SendKey(48, true)"}),
+              GetParam().vecCalls);
+    EXPECT_TRUE(g_bAfterInit);
+    EXPECT_THAT(Spy::Calls("talkLogic_EnterPredialUI"), IsEmpty());
+}
+
+constexpr char OWN_MAC[] = "02:00:5E:10:00:01";
+INSTANTIATE_TEST_SUITE_P(
+    , FirstScreen,
+    Values(FirstScreenCase{"FactoryMac", "0A:0B:0C:00:00:00", 1, 1, false, {"TestMode_TestBegin"}},
+           FirstScreenCase{"Redirect", OWN_MAC, 1, 1, false, {"zero_Enter(true)"}},
+           FirstScreenCase{"LogonWizard", OWN_MAC, 2, 1, true, {"hotDesking_Init"}},
+           FirstScreenCase{"Idle", OWN_MAC, 0, 1, false, {"hotDesking_Init", "inputHook_SendKey(48, true)"}},
+           FirstScreenCase{"NewPhone", OWN_MAC, 0, 0, false, {"zero_Enter(true)"}}),
+    [](const auto& info) { return info.param.pszName; });
+
+TEST_F(StartUp, TheFactoryTestKeepsKeysToItselfUntilItIsLeft)
+{
+    SetMac("0A:0B:0C:00:00:00");
+    StartPhone();
+    EXPECT_TRUE(TestMode_IsTestRunning());
+
+    Press(PHONE_KEY_HANDFREE);
+    EXPECT_THAT(Texts(), Contains("Key 0x1000039"));
+    EXPECT_THAT(Spy::Calls("talkLogic_OnKeyPress"), IsEmpty());
+    Shot("factory-test");
+
+    PressSoftKey("Exit");
+    EXPECT_FALSE(TestMode_IsTestRunning());
+    EXPECT_EQ(TopDialog(), "CDlgIdleScreen");
+}
+
+TEST_F(StartUp, TakesTheLogLevelFromTheSettings)
+{
+    configParser_SetConfigInt(cfg::ServerLogLevel, APP_LOG_INFO);
+    StartPhone({"--unknown"});
+    EXPECT_TRUE(app_log_enabled(LOG_MODULE_PLATFORM, APP_LOG_INFO));
+    EXPECT_FALSE(app_log_enabled(LOG_MODULE_PLATFORM, APP_LOG_DEBUG));
+}
+
+TEST_F(StartUp, PrefersTheLogLevelOfTheCommandLine)
+{
+    configParser_SetConfigInt(cfg::ServerLogLevel, APP_LOG_DEBUG);
+    StartPhone({"--log-level=3"});
+    EXPECT_FALSE(app_log_enabled(LOG_MODULE_PLATFORM, APP_LOG_WARNING));
+}
+
+TEST_F(StartUp, RegistersIconsThatTheFactoryImageHolds)
+{
+    StartPhone();
+    const std::string strIcon = CommonUnits_GetDefaultIcon(CU_ICON_CONTACT_IMAGE);
+    EXPECT_EQ(strIcon, "/phone/resource/theme/NaltoImage/common/contacts/default_contact_image.png");
+    EXPECT_TRUE(DeviceFiles::IsFile(strIcon));
+    for (const int nId : {1, 2, 3, 6, 7, 8, 9, 14, 15, 16})
+        EXPECT_FALSE(myPxCache::GetImage(nId).isNull()) << nId;
+}
+
+} // namespace
