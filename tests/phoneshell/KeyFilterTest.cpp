@@ -83,9 +83,9 @@ TEST_F(KeyFilter, LiftingTheHandsetPassesEveryStageOnce)
     Start();
     Keypad(UI_KEY_HOOK, false);
 
-    EXPECT_THAT(Spy::Calls(), ElementsAre("backlight_Reset()", "ActionUR_SendUrl(5)",
-                                          Call("voice_OnChannelKeyPress", 0x2000081),
-                                          Call("talkLogic_OnKeyPress", 0x2000081)));
+    EXPECT_THAT(Spy::Calls(),
+                ElementsAre("backlight_Reset()", "ActionUR_SendUrl(5)", Call("voice_OnChannelKeyPress", 0x2000081),
+                            Call("talkLogic_OnKeyPress", 0x2000081)));
     EXPECT_THAT(g_vecHooked, ElementsAre(Pair(0x2000081, true)));
     EXPECT_THAT(m_pDialog->vecPresses, ElementsAre(0x2000081));
 }

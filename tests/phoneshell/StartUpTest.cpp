@@ -26,7 +26,8 @@ std::vector<std::string> FirstCallsAmong(const std::vector<std::string>& vecWant
     for (const std::string& strCall : Spy::Calls())
     {
         const std::string strName = strCall.ends_with("()") ? strCall.substr(0, strCall.size() - 2) : strCall;
-        if (std::count(vecWanted.begin(), vecWanted.end(), strName) > std::count(vecFound.begin(), vecFound.end(), strName))
+        if (std::count(vecWanted.begin(), vecWanted.end(), strName) >
+            std::count(vecFound.begin(), vecFound.end(), strName))
             vecFound.push_back(strName);
     }
     return vecFound;
@@ -49,15 +50,43 @@ TEST_F(StartUp, StartsTheLibrariesInOrderAndShowsTheIdleScreen)
     Spy::Replace("dsskeyUI_Open", [] { CommonUnits_AddStatus(PS_SPARE, ""); });
     StartPhone();
 
-    const std::vector<std::string> vecOrder = {
-        "configParser_Init", "CommonUnits_TurnOffStatusMgr", "backlight_Init", "ledlamp::ledlamp_Init", "voice_Init",
-        "inputHook_EnableHook(0)", "TestMode_Init", "Idle_RegisterDlgClass", "dsskeyUI_RegisterDlgClass", "talkUI_Init",
-        "BaseUI_RegisterDlgClass", "SettingUI_RegisterDlgClass", "MessageUI_RegisterDlgClass",
-        "CallLogUI_RegisterDlgClass", "DM_InitData", "CommonUnits_Init", "Bluetooth_Init", "Setting_RegisterMessage",
-        "Setting_Init", "Directory_PreLoadConfigureFile", "Directory_RegisterMessage", "callPark_Init", "Ldap_Init",
-        "CallLog_RegisterMessage", "SuperSearch_PreInit", "ActionUr_Init", "UIManager_Init", "dsskey_Init", "bsSCA_Init",
-        "xmlbrowser_Init", "CallCompletion_Init", "XmlBrowserUI_Init", "Initwiz_RegisterDlgClass", "powerled_Init",
-        "dsskeyUI_Open", "CommonUnits_TurnOnStatusMgr", "hotDesking_Init"};
+    const std::vector<std::string> vecOrder = {"configParser_Init",
+                                               "CommonUnits_TurnOffStatusMgr",
+                                               "backlight_Init",
+                                               "ledlamp::ledlamp_Init",
+                                               "voice_Init",
+                                               "inputHook_EnableHook(0)",
+                                               "TestMode_Init",
+                                               "Idle_RegisterDlgClass",
+                                               "dsskeyUI_RegisterDlgClass",
+                                               "talkUI_Init",
+                                               "BaseUI_RegisterDlgClass",
+                                               "SettingUI_RegisterDlgClass",
+                                               "MessageUI_RegisterDlgClass",
+                                               "CallLogUI_RegisterDlgClass",
+                                               "DM_InitData",
+                                               "CommonUnits_Init",
+                                               "Bluetooth_Init",
+                                               "Setting_RegisterMessage",
+                                               "Setting_Init",
+                                               "Directory_PreLoadConfigureFile",
+                                               "Directory_RegisterMessage",
+                                               "callPark_Init",
+                                               "Ldap_Init",
+                                               "CallLog_RegisterMessage",
+                                               "SuperSearch_PreInit",
+                                               "ActionUr_Init",
+                                               "UIManager_Init",
+                                               "dsskey_Init",
+                                               "bsSCA_Init",
+                                               "xmlbrowser_Init",
+                                               "CallCompletion_Init",
+                                               "XmlBrowserUI_Init",
+                                               "Initwiz_RegisterDlgClass",
+                                               "powerled_Init",
+                                               "dsskeyUI_Open",
+                                               "CommonUnits_TurnOnStatusMgr",
+                                               "hotDesking_Init"};
     EXPECT_EQ(FirstCallsAmong(vecOrder), vecOrder);
     EXPECT_EQ(uAnnouncedBefore, 0u);
     EXPECT_EQ(Notifications().Count(PHONESTATE_TOP_LIST_CHANGED), 1u);
@@ -80,8 +109,8 @@ TEST_F(StartUp, StopsItsThreadsAndThenFinishesTheLibrariesInOrder)
     Spy::Clear();
     StopPhone();
 
-    const std::vector<std::string> vecOrder = {"ActionUr_Final",    "Directory_UnInit",          "Setting_Final",
-                                               "Ldap_Final",        "Setting_UnRegisterMessage", "CommonUnits_Final",
+    const std::vector<std::string> vecOrder = {"ActionUr_Final",      "Directory_UnInit",          "Setting_Final",
+                                               "Ldap_Final",          "Setting_UnRegisterMessage", "CommonUnits_Final",
                                                "configParser_Uninit", "backlight_UnInit"};
     EXPECT_EQ(FirstCallsAmong(vecOrder), vecOrder);
     EXPECT_EQ(nThreadsAtEnd, 0);
@@ -109,21 +138,22 @@ TEST_P(FirstScreen, FollowsTheFirstRuleThatApplies)
     Spy::Replace("hotDesking_Init", [] { return GetParam().bLogonWizard; });
     StartPhone();
 
-    EXPECT_EQ(FirstCallsAmong({"TestMode_TestBegin", "zero_Enter(true)", "hotDesking_Init", "inputHook_SendKey(48, true)"}),
-              GetParam().vecCalls);
+    EXPECT_EQ(
+        FirstCallsAmong({"TestMode_TestBegin", "zero_Enter(true)", "hotDesking_Init", "inputHook_SendKey(48, true)"}),
+        GetParam().vecCalls);
     EXPECT_TRUE(g_bAfterInit);
     EXPECT_THAT(Spy::Calls("talkLogic_EnterPredialUI"), IsEmpty());
 }
 
 constexpr char OWN_MAC[] = "02:00:5E:10:00:01";
-INSTANTIATE_TEST_SUITE_P(
-    , FirstScreen,
-    Values(FirstScreenCase{"FactoryMac", "0A:0B:0C:00:00:00", 1, 1, false, {"TestMode_TestBegin"}},
-           FirstScreenCase{"Redirect", OWN_MAC, 1, 1, false, {"zero_Enter(true)"}},
-           FirstScreenCase{"LogonWizard", OWN_MAC, 2, 1, true, {"hotDesking_Init"}},
-           FirstScreenCase{"Idle", OWN_MAC, 0, 1, false, {"hotDesking_Init", "inputHook_SendKey(48, true)"}},
-           FirstScreenCase{"NewPhone", OWN_MAC, 0, 0, false, {"zero_Enter(true)"}}),
-    [](const auto& info) { return info.param.pszName; });
+INSTANTIATE_TEST_SUITE_P(, FirstScreen,
+                         Values(FirstScreenCase{"FactoryMac", "0A:0B:0C:00:00:00", 1, 1, false, {"TestMode_TestBegin"}},
+                                FirstScreenCase{"Redirect", OWN_MAC, 1, 1, false, {"zero_Enter(true)"}},
+                                FirstScreenCase{"LogonWizard", OWN_MAC, 2, 1, true, {"hotDesking_Init"}},
+                                FirstScreenCase{
+                                    "Idle", OWN_MAC, 0, 1, false, {"hotDesking_Init", "inputHook_SendKey(48, true)"}},
+                                FirstScreenCase{"NewPhone", OWN_MAC, 0, 0, false, {"zero_Enter(true)"}}),
+                         [](const auto& info) { return info.param.pszName; });
 
 TEST_F(StartUp, TheFactoryTestKeepsKeysToItselfUntilItIsLeft)
 {

@@ -39,7 +39,8 @@ struct EventWatch : QObject
     bool bSeen = false;
 };
 
-template <class Widget> Widget* FocusedWidget()
+template <class Widget>
+Widget* FocusedWidget()
 {
     CBaseDialog* pDialog = UIManager_GetTopWindow();
     return pDialog != nullptr ? qobject_cast<Widget*>(pDialog->GetKeyWidget()) : nullptr;
@@ -219,7 +220,8 @@ void PhoneFixture::OnBoxesChanged()
 
     m_nNewestBox = stack.TopId();
     m_vecBoxesShown.push_back(stack.Top()->strText.toStdString());
-    QMetaObject::invokeMethod(qApp, [this] { ServeBlockingBox(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [this] { ServeBlockingBox(); }, Qt::QueuedConnection);
 }
 
 void PhoneFixture::ServeBlockingBox()

@@ -38,6 +38,7 @@
 #include <protocol/PhoneKeys.h>
 #include <pushpages/XmlBrowserApi.h>
 #include <pushpagesview/XmlBrowserUI.h>
+#include <screencontrol/ScreenControl.h>
 #include <sharedline/SharedLineApi.h>
 #include <skin/TavixStyle.h>
 #include <sundry/Bluetooth.h>
@@ -142,7 +143,8 @@ void EnterFirstScreen()
     {
         TestMode_TestBegin();
     }
-    else if (configParser_GetConfigInt(cfg::RedirectEnable) == 1 || configParser_GetConfigInt(cfg::ForbidZeroSwitch) == 0)
+    else if (configParser_GetConfigInt(cfg::RedirectEnable) == 1 ||
+             configParser_GetConfigInt(cfg::ForbidZeroSwitch) == 0)
     {
         zero_Enter(true);
     }
@@ -212,6 +214,7 @@ CPhoneShell::~CPhoneShell()
 
 void CPhoneShell::Run()
 {
+    ScreenControl_Init();
     QApplication::exec();
 }
 

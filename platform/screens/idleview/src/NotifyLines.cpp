@@ -20,7 +20,8 @@ constexpr Qt::AlignmentFlag ALIGNMENTS[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt:
 constexpr QRgb COLORS[] = {0xffffff, 0x000000, 0xff0000, 0x00ff00, 0x808000, 0x0000ff, 0xff00ff, 0x00ffff,
                            0xd3d3d3, 0x808080, 0xff6666, 0x90ee90, 0xffff00, 0x8470ff, 0xff77ff, 0xe0ffff};
 
-template <class T, size_t N> T Pick(const T (&arrValues)[N], int nIndex, size_t uDefault)
+template <class T, size_t N>
+T Pick(const T (&arrValues)[N], int nIndex, size_t uDefault)
 {
     return arrValues[static_cast<size_t>(nIndex) < N ? static_cast<size_t>(nIndex) : uDefault];
 }

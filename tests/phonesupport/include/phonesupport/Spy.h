@@ -35,12 +35,14 @@ void* FindReal(void* pSpy);
 } // namespace Detail
 
 /// From now on a watched function runs this in place of its library's body. The signatures must be the same.
-template <class Function> void Replace(const std::string& strName, Function function)
+template <class Function>
+void Replace(const std::string& strName, Function function)
 {
     Detail::SetReplacement(strName, std::function(std::move(function)));
 }
 
-template <class Result, class... Parameters> auto Forwarder(const char* pszName, Result (*pfnSpy)(Parameters...))
+template <class Result, class... Parameters>
+auto Forwarder(const char* pszName, Result (*pfnSpy)(Parameters...))
 {
     return [=](Parameters... arguments) -> Result {
         std::string strArguments;

@@ -2,6 +2,9 @@
 
 #include <callcore/DialRoutine.h>
 
+/// Notification: a complete provisioning code has been typed, and the screens are to follow it up.
+inline constexpr unsigned TALK_NOTIFY_AUTOP_CODE = 2524;
+
 /// The dial screen that a digit opens on the idle phone. It dials by itself only when the settings say so, and it
 /// catches the phone's own service codes, which are never called.
 class CPredialRoutine : public CDialRoutine
@@ -13,7 +16,7 @@ public:
     void AfterRoutineCreate(void* pParam) override;
     bool OnTimer(uintptr_t uTimerId, bool& bRefresh) override;
     void* GetDataToUI() override;
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_PREDIAL; }
 
     /// Whether the text is, or begins, the code of the factory test.
     static bool IsTestModePrefix(const std::string& strText);

@@ -3,7 +3,7 @@
 // What the routines hand to the call screens. A record belongs to its routine and, like the call it points to, is
 // valid only until the call logic runs again: a screen copies what it keeps.
 
-#include <KVALib/chString.h>
+#include <KVALib/_chString.h>
 
 #include <list>
 #include <string>
