@@ -1,0 +1,61 @@
+#include "RunningPhone.h"
+
+using namespace testing;
+
+namespace
+{
+
+using Phonectl = RunningPhone;
+
+TEST_F(Phonectl, AMistakeGetsOneClearLineAndAFailureStatus)
+{
+    const auto expectRefusal = [this](const Words& words, const std::string& strWhy) {
+        const Outcome outcome = TryCtl(words);
+        EXPECT_NE(outcome.nStatus, 0) << strWhy;
+        EXPECT_THAT(outcome.strOutput, AllOf(MatchesRegex("phonectl: [^\n]*\n"), HasSubstr(strWhy)));
+    };
+    EXPECT_THAT(Ctl({"--help"}), HasSubstr("ring"));
+    expectRefusal({"screen"}, "no phone is running");
+
+    ASSERT_TRUE(Start());
+    const std::pair<Words, std::string> mistakes[] = {
+        {{}, "a verb is missing"},
+        {{"dance"}, "no verb \"dance\""},
+        {{"ring", "0"}, "NUMBER"},
+        {{"key", "1", "line11"}, "no key \"line11\""},
+        {{"hangup", "99"}, "no call 99"},
+        {{"answer", "99"}, "no unanswered outgoing call 99"},
+        {{"get", "NoSuchKey"}, "no setting NoSuchKey"},
+        {{"get", "AccountLabel"}, "needs --account"},
+        {{"set", "AccountLabel", "x", "--account", "9"}, "no account 9"},
+        {{"send", "nobody", "1", "0", "0"}, "\"nobody\" is not running"},
+        {{"push", "/no/such/page.xml"}, "cannot be read"},
+        {{"shot", "/no/such/folder/screen.png"}, "cannot be written"},
+    };
+    for (const auto& [words, strWhy] : mistakes)
+        expectRefusal(words, strWhy);
+}
+
+TEST_F(Phonectl, MessagesReachTheNeighboursAndShowInTheLog)
+{
+    ASSERT_TRUE(Start());
+    Root().Write("/tmp/bytes", std::string("\x00\xff", 2));
+
+    Ctl({"post", "app_brivo3", "0x4001c", "77", "-1", "--text", "hi"});
+    EXPECT_EQ(Ctl({"send", "sondrel", "5", "0", "0", "--file", Root().HostFolder() + "/tmp/bytes"}), "0\n");
+    Ctl({"broadcast", "0x7777", "1", "2"});
+    for (const char* pszLine : {"app_brivo3 0x4001c 77 -1 686900\n", "sondrel 0x5 0 0 00ff\n", "plemix 0x7777 1 2\n"})
+        EXPECT_TRUE(NeighbourGets(pszLine));
+}
+
+TEST_F(Phonectl, AShotIsAPngOfTheWholeScreen)
+{
+    ASSERT_TRUE(Start());
+    Ctl({"shot", Root().HostFolder() + "/tmp/screen.png"});
+
+    using namespace std::string_literals;
+    const std::string strWidthAndHeight = "IHDR\0\0\x01\xe0\0\0\x01\x10"s;
+    EXPECT_THAT(Root().Read("/tmp/screen.png"), AllOf(StartsWith("\x89PNG"), HasSubstr(strWidthAndHeight)));
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "RunningPhone.h"
+
+#include <testsupport/BuildTree.h>
+
+#include <board/Device.h>
+#include <kva/DeviceFiles.h>
+
+#include <csignal>
+
+using namespace testing;
+
+namespace
+{
+
+using WholePhone = RunningPhone;
+
+const std::string LINE_STATE_QUERY = "0x30006";
+
+TEST_F(WholePhone, OpensOnIdleWithRegisteredAccountsAndKeepsItsDataOverARestart)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Ctl({"screen"}), StartsWith("CDlgIdleScreen\n"));
+    EXPECT_TRUE(ScreenShows("Front desk"));
+    EXPECT_EQ(Ctl({"send", "app_korvo", LINE_STATE_QUERY, "0", "0"}), "5\n");
+    EXPECT_EQ(Ctl({"send", "app_korvo", LINE_STATE_QUERY, "1", "0"}), "2\n");
+    EXPECT_EQ(Ctl({"send", "app_korvo", LINE_STATE_QUERY, "2", "0"}), "0\n");
+
+    Ctl({"set", "AccountLabel", "Reception", "--account", "0"});
+    EXPECT_EQ(Stop(SIGINT), 0);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ScreenShows("Reception"));
+}
+
+TEST_F(WholePhone, AnAccountRegistersOnceItIsSetUp)
+{
+    ASSERT_TRUE(Start({"--factory", "--manual"}));
+    EXPECT_EQ(Ctl({"get", "AccountEnable", "--account", "0"}), "0\n");
+
+    Ctl({"set", "AccountUserName", "77", "--account", "0"});
+    Ctl({"set", "AccountSIPServerHost", "pbx.example.com", "--account", "0"});
+    Ctl({"set", "AccountEnable", "1", "--account", "0"});
+    Ctl({"broadcast", "0x10007", "3", "0"});
+    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40002 0 0"));
+    EXPECT_TRUE(Eventually({"send", "app_korvo", LINE_STATE_QUERY, "0", "0"}, "5\n"));
+}
+
+TEST_F(WholePhone, ARebootRequestRestartsThePhoneAndASecondSimulatorIsRefused)
+{
+    ASSERT_TRUE(Start());
+    ChildProcess second({ProgramPath("phonesim"), "--headless"});
+    EXPECT_EQ(second.Wait(), 1);
+
+    sysreboot(REBOOT_NORMAL);
+    ASSERT_TRUE(Simulator().WaitForOutput("ready\n", 2));
+    EXPECT_EQ(Ctl({"send", "app_korvo", LINE_STATE_QUERY, "0", "0"}), "5\n");
+}
+
+TEST_F(WholePhone, ASignalDuringStartUpStillEndsInOrder)
+{
+    ChildProcess simulator({ProgramPath("phonesim"), "--headless"});
+    // By the time that its first queue exists, it has taken over its signals.
+    while (!DeviceFiles::Exists("/var/run/queues/app_kelvane"))
+        ASSERT_EQ(simulator.Wait(1), -1) << simulator.Output();
+
+    simulator.Signal(SIGTERM);
+    EXPECT_EQ(simulator.Wait(), 0) << simulator.Output();
+}
+
+} // namespace
