@@ -1,5 +1,7 @@
 #pragma once
 
+#include <protocol/WireRecord.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -15,6 +17,8 @@ struct PAGING_PARAM_T
     int32_t udpPort;
     char request_ip_address[48]; ///< who sends a received page
     int32_t secondPort;          ///< for a received page, the port that the voice service expects it from
+
+    void Terminate() { TerminateFields(codecName, local_ip_address, remoteIp, request_ip_address); }
 };
 
 static_assert(sizeof(PAGING_PARAM_T) == 180);

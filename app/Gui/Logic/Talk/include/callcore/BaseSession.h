@@ -135,6 +135,9 @@ protected:
     virtual void BeforeDelSession();
     virtual void ReleaseSession();
 
+    /// Mutes or unmutes the phone and reports it with that call, if any. False when it was so already.
+    bool ChangeMute(int iMode, int iVoiceCallID, CCallInfo* pReportedCall);
+
     std::string m_strUIName;
 
 private:

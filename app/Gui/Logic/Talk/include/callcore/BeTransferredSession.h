@@ -13,7 +13,8 @@ class CSingleSession;
 class CBeTransferredSession final : public CHostSession
 {
 public:
-    /// Joins two listed sessions in a new pair, which takes over the talk leg's host, focus and keys.
+    /// Joins two listed sessions in a new pair, which takes over the talk leg's host, focus and keys. Null when
+    /// either has ended.
     static CBeTransferredSession* Pair(CSingleSession& talkLeg, CSingleSession& ringbackLeg);
 
     bool IsCurrentTalk() const { return m_bCurrentTalk; }
@@ -35,7 +36,7 @@ public:
     bool IsAllowPlayRingTone() const override;
     bool IsAllowAddToConf() override { return false; }
 
-    /// Dissolves the pair; its legs stay, under the pair's own host.
+    /// Dissolves the pair; its legs stay. A last leg takes the pair's place in a conference.
     void ExitSession(bool bEndCall, bool bResetIdle) override;
     void HoldSession(bool bHold, HOLD_TYPE eType, bool bByHost) override;
     bool SetMute(int iMode, bool bForce) override;
@@ -53,11 +54,14 @@ private:
     CBeTransferredSession(CSingleSession& talkLeg, CSingleSession& ringbackLeg);
 
     CBaseSession* GetChannelKeySession() const override;
-    void DialAfterLineKeyHold(CDssKeyBindSession& key) override;
+    int GetNewCallAccountID(CDssKeyBindSession& lineKey) const override;
 
     CSingleSession* GetCurrentLeg() const { return m_bCurrentTalk ? m_pTalkLeg : m_pRingbackLeg; }
     void ChangeCurrentSession(bool bTalk);
-    void SetFocusedAfterExit(CSingleSession* pSurvivor);
+    void ShowHoldOnRingbackLeg(bool bHold);
+    void ExitTalkLeg();
+    /// Forgets a leg, which may be null, gives it another host and answers with it.
+    static CSingleSession* ReleaseLeg(CSingleSession*& pLeg, CBaseSession* pNewHost);
     bool OnTalkLegSIPMsg(msgObject& msg, bool& bRefresh);
     bool OnRingbackLegSIPMsg(msgObject& msg, bool& bRefresh);
     bool OnCurrentTalkAction(DataUI2Logic& data, bool& bRefresh);

@@ -53,8 +53,8 @@ public:
     void SetContactInfo(bool bSearchRemote);
     /// Takes over the settings of the door phone that has the remote number. False when it is none.
     bool SetVideoPhoneContact();
-    /// With password dialling on: keeps the remote number in m_strRealNumber and masks what the screens show.
-    void MaskRemotePassword();
+    /// With password dialling on: makes these the far party, masked, and keeps the number in m_strRealNumber.
+    void MaskRemotePassword(std::string strNumber, std::string strName);
     /// The number that reaches the far party, which differs from the one shown under password dialling.
     const std::string& GetDialableNumber() const;
 

@@ -56,10 +56,7 @@ private:
         int iMaxLength = 0;
     };
 
-    void LoadDialPlan();
-    void LoadDialNow();
     void LoadAreaCode();
-    void LoadBlockOut();
 
     std::vector<CRuleData> m_vecReplaceRules;
     std::vector<CRuleData> m_vecDialNowRules;

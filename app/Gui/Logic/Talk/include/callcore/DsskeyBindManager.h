@@ -38,10 +38,10 @@ public:
     /// In the tie that holds `pFrom`, replaces the line key or the feature key.
     bool ModifyDsskey(const CDssKeyBindSession* pFrom, CDssKeyBindSession* pTo, bool bLineKey);
 
-    CDssKeyBindSession* GetDsskeyBySession(const CBaseSession* pSession, bool bLineKey) const;
-    CBaseSession* GetSessionByDsskey(const CDssKeyBindSession* pKey) const;
+    CDssKeyBindSession* GetDsskeyBySession(const CBaseSession* pSession, bool bLineKey);
+    CBaseSession* GetSessionByDsskey(const CDssKeyBindSession* pKey);
     /// The line key that shows a sub-session through its conference or pair.
-    CDssKeyBindSession* GetHostDsskeyBySession(const CBaseSession* pSession) const;
+    CDssKeyBindSession* GetHostDsskeyBySession(const CBaseSession* pSession);
     bool HasBindings() const { return !m_vecTies.empty(); }
 
     /// Refreshes the session's keys once the current message has been handled.
@@ -54,12 +54,12 @@ private:
         CBaseSession* pSession;
         DsskeyBindData keys;
     };
-    using TieIterator = std::vector<Tie>::const_iterator;
+    using TieIterator = std::vector<Tie>::iterator;
 
     CDsskeyBindManager() = default;
 
-    TieIterator FindItemBySession(const CBaseSession* pSession) const;
-    TieIterator FindItemByDsskey(const CDssKeyBindSession* pKey) const;
+    TieIterator FindItemBySession(const CBaseSession* pSession);
+    TieIterator FindItemByDsskey(const CDssKeyBindSession* pKey);
 
     std::vector<Tie> m_vecTies;
     std::vector<int> m_vecRefreshQueue; ///< session ids

@@ -25,9 +25,11 @@ protected:
 
     /// The sub-session that gets the channel keys that do not end the call; may be null.
     virtual CBaseSession* GetChannelKeySession() const = 0;
-    /// Opens the dial screen that follows when the session's line key has put it on hold.
-    virtual void DialAfterLineKeyHold(CDssKeyBindSession& key) = 0;
+    /// The account of the dial screen that opens when the session's line key has put it on hold.
+    virtual int GetNewCallAccountID(CDssKeyBindSession& lineKey) const = 0;
 
     bool OnEndAction(const DataUI2Logic& data);
-    void OnHoldAction(bool bHold, bool& bRefresh);
+    bool OnHoldAction(bool bHold, bool& bRefresh);
+    /// Refreshes the screen with a reason, in place of the caller's plain refresh.
+    static void RefreshFor(UPDATE_REASON eReason, bool& bRefresh);
 };

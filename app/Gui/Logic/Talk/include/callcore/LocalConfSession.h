@@ -65,6 +65,7 @@ public:
     void OnSubSessionExit(CBaseSession* pMember) override;
     void OnSubSessionChanged(CBaseSession* pMember) override;
     bool ProcessFuncKey(int iKey, const std::string& strText, bool& bRefresh, bool& bPassOn) override;
+    bool ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh) override;
 
     void* GetDataToUI() override;
     CBaseSession* GetSessionByCallID(int iCallID) override;
@@ -87,11 +88,13 @@ public:
 private:
     void ReleaseSession() override;
     CBaseSession* GetChannelKeySession() const override { return GetFirstSub(); }
-    void DialAfterLineKeyHold(CDssKeyBindSession& key) override;
+    int GetNewCallAccountID(CDssKeyBindSession& lineKey) const override;
 
     std::vector<CBaseSession*> GetMembers() const;
+    bool OnMediaAction(const DataUI2Logic& data, bool& bRefresh);
+    void ShowDialog(const char* pszUIName, bool& bRefresh);
     void ChangeConfState(bool bStart);
-    void ReStartConf(const CBaseSession* pExcept);
+    void ReStartConf();
     bool IsAllowTranOthersAfterExit() const;
     bool TranAfterConfExit();
     void PassKeyToSurvivor(const CBaseSession& leaver, CBaseSession& survivor);

@@ -11,6 +11,7 @@ class CDssKeyBindSession;
 class CPageListenList;
 class CPageMedia;
 class CSingleSession;
+struct RECPage_Info;
 
 /// A page that is received has its priority, 1 (highest) to 10, as its call id; one that is sent has this.
 inline constexpr int PAGE_OUT_CALL_ID = 0;
@@ -60,6 +61,7 @@ private:
 
     RECV_VERDICT CheckRecvCondition(int iPriority) const;
     bool MayInterrupt(int iPriority) const;
+    bool TakePage(const PAGING_PARAM_T& page, const RECPage_Info& entry);
     void ForgetWaitingPage(const PAGING_PARAM_T& page);
     void StartPageSession(CSingleSession& session, CCallInfo* pCallInfo);
 

@@ -147,13 +147,16 @@ private:
     CSessionManager() = default;
 
     void PublishVisibility();
-    void MoveFocusTo(CBaseSession& session, int iPosition);
+    /// True for a session of the list that has not begun to end.
+    bool IsListed(const CBaseSession* pSession) const;
+    void MoveFocusTo(CBaseSession& session);
+    /// Answers with the line key that the session leaves free, if any.
+    CDssKeyLine* EndSession(CBaseSession& session);
     void OnLastVisibleSessionGone(bool bResetIdle);
     void OnSessionsRemain(CDssKeyLine* pFreedKey, int iLastFocusedID);
 
     std::list<CBaseSession*> m_listSessions;
     CBaseSession* m_pFocusedSession = nullptr;
-    int m_iFocusedPosition = -1;
     std::list<DataLogic2UI> m_listScreenData;
     bool m_bPhoneIdle = true;
     std::atomic<bool> m_bHasVisibleSession = false;

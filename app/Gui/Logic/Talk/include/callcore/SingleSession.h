@@ -92,7 +92,10 @@ public:
 private:
     void BeforeDelSession() override;
     void ReleaseSession() override;
-    void RetireRoutine(bool bSessionGoesOn);
+    void RetireRoutine();
+    bool StartRoutine(ROUTINE_STATE eState, CCallInfo* pCallInfo, void* pParam);
+    void CloseCall(bool bEndCall);
+    bool TakesDsskeys() const;
 
     CBaseRoutine* m_pRoutine = nullptr;
     std::array<CSingleSession*, SPONSOR_ALL> m_arrSponsors{};

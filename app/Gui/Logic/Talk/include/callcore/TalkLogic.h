@@ -12,7 +12,7 @@ class CDssKeyBindSession;
 
 // Placing calls. A call that cannot go out still counts as placed: the finished screen tells the user why.
 
-/// False for an empty number and when the phone holds all the calls it can. `pParam` may be null.
+/// False for an empty or over-long number and when the phone holds all the calls it can. `pParam` may be null.
 bool talkLogic_CallOut(const std::string& strNumber, const std::string& strName = "", int iAccountID = ANY_ACCOUNT_ID,
                        const CallOut_Param* pParam = nullptr);
 /// Calls the key's own number. Blocks for 100 ms.

@@ -4,9 +4,11 @@
 #include <callcore/CallTimer.h>
 #include <callcore/ScreenExchange.h>
 
+#include <audiopath/VoiceTypes.h>
 #include <kva/Message.h>
 
 #include <list>
+#include <optional>
 #include <string>
 
 class CAccount;
@@ -15,7 +17,12 @@ class CCallInfo;
 class CDialRoutine;
 class CDssKeyBindSession;
 class CSingleSession;
+struct LDAPSearchInfo;
 struct sipua_ext_user_info_t;
+namespace NS_TA
+{
+struct LDAPITEMINFO;
+}
 
 /// The front door of the call logic. It receives the SIP events, timers and requests, admits and places calls, and
 /// refreshes the call screens. The calls themselves are with CSessionManager.
@@ -62,7 +69,7 @@ public:
     void ExitOtherModule();
 
     // Outgoing calls. One that cannot go out is no error here: its session shows the reason on the finished screen.
-    /// False only for an empty number and at the party limit.
+    /// False only for an empty or over-long number and at the party limit.
     bool EnterCallOut(const std::string& strNumber, const std::string& strName, int iAccountID, bool bConfAfterAnswer,
                       const CallOut_Param* pParam);
     /// Places the call and moves the session on: to connecting, to seizing its shared line first, or to finished.
@@ -111,6 +118,8 @@ public:
     std::string GetNameFromContact(const char* pszNumber, bool bSearchRemote) const;
     /// Starts a lookup whose answer renames the call later. False when LDAP is off.
     bool SearchFromLDAP(CSingleSession* pSession);
+    /// Gives the call the first name that the lookup found for its number. True when that is news.
+    bool ProcessLdap(const LDAPSearchInfo& search, CCallInfo& call, const std::list<NS_TA::LDAPITEMINFO>& listHits);
     /// Downloads the caller's picture from an HTTP or HTTPS URL.
     void UpdateCallerImage(int iCallID, const char* pszURL);
 
@@ -141,8 +150,20 @@ private:
     CTalklogicManager() = default;
 
     bool DispatchSIPMsg(msgObject& msg, bool& bRefresh);
-    int AdmitIncomingCall(msgObject& msg, CAccount& account, const sipua_ext_user_info_t& caller);
+    bool OnMakeCallRequest(msgObject& msg, bool& bRefresh);
+    bool OnCallInformation(const msgObject& msg);
+    void PlayNewMailTone(TONE_TYPE eTone);
+
+    bool ForwardOnArrival(CAccount& account, const sipua_ext_user_info_t& caller, int iCallID, int iForwardType);
+    std::optional<int> RefuseWhenUnavailable(CAccount& account, const sipua_ext_user_info_t& caller, int iCallID);
+    int AdmitIncomingCall(msgObject& msg, CAccount& account, sipua_ext_user_info_t& caller);
+    void ExitFinishedSessions();
+
+    void StartCallSession(CSingleSession& session, CCallInfo* pCall, const std::string& strNumber,
+                          const std::string& strName, const CallOut_Param* pParam);
     bool EnterCallParkNotify(msgObject& msg);
+
+    bool ProcessKeyAction(CBaseSession& session, const DataUI2Logic& data);
     void NotifyCallState();
 
     bool m_bMute = false;

@@ -3,6 +3,7 @@
 #include <workers/TaskActionCallbackBase.h>
 
 #include <map>
+#include <string>
 
 namespace NS_TA
 {
@@ -21,6 +22,9 @@ public:
     void SetRecordCallID(NS_TA::CNetworkFileAction* pAction, int iCallID);
     /// For an action that could not be started.
     void RemoveRecordCallID(NS_TA::CNetworkFileAction* pAction) { m_mapCallIDs.erase(pAction); }
+
+    /// The text of the saved answer; empty when it has none.
+    static std::string ReadReply();
 
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
 

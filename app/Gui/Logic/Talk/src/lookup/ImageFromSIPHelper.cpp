@@ -1,0 +1,89 @@
+#include "lookup/ImageFromSIPHelper.h"
+
+#include "TalkLog.h"
+#include "session/SessionSearch.h"
+
+#include <callcore/SipPicAction.h>
+#include <callcore/TalklogicManager.h>
+
+#include <kva/DeviceFiles.h>
+#include <misc/Text.h>
+#include <workers/TaskActionApi.h>
+
+namespace
+{
+
+constexpr char PICTURE_PATH_PREFIX[] = "/tmp/SIPPic";
+constexpr std::string_view PICTURE_EXTENSIONS[] = {".png", ".jpg", ".jpeg", ".bmp", ".gif"};
+
+/// As the URL spells it; empty when it names no kind of picture that we know.
+std::string ExtensionOf(const std::string& strURL)
+{
+    for (const std::string_view extension : PICTURE_EXTENSIONS)
+    {
+        if (EndsWithNoCase(strURL, extension))
+            return strURL.substr(strURL.size() - extension.size());
+    }
+    return {};
+}
+
+void ShowPicture(int iCallID, const std::string& strPath)
+{
+    const CSingleSession* pSession =
+        FindSessionOfCall([iCallID](const CCallInfo& call) { return call.m_iCallID == iCallID; });
+    if (pSession == nullptr)
+        return;
+
+    CHelperImageFromSIP::RemoveIfUnused(std::exchange(pSession->GetCallInfo()->m_strRemotePhoto, strPath));
+    TALK_INFO("CHelperImageFromSIP::OnTaskActionCallback pCallInfo->m_strRemotePhoto=%s\n", strPath.c_str());
+    CTalklogicManager::GetInstance()->UpdateWnd();
+}
+
+} // namespace
+
+CHelperImageFromSIP* CHelperImageFromSIP::GetInstance()
+{
+    static CHelperImageFromSIP s_instance;
+    return &s_instance;
+}
+
+bool CHelperImageFromSIP::IsDownloadedPicture(const std::string& strPath)
+{
+    return strPath.find(PICTURE_PATH_PREFIX) != std::string::npos;
+}
+
+void CHelperImageFromSIP::RemoveIfUnused(const std::string& strPath)
+{
+    const auto showsIt = [&strPath](const CCallInfo& call) { return call.m_strRemotePhoto == strPath; };
+    if (IsDownloadedPicture(strPath) && FindSessionOfCall(showsIt) == nullptr)
+        DeviceFiles::Remove(strPath);
+}
+
+void CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
+{
+    const std::string strPath = PICTURE_PATH_PREFIX + std::to_string(iCallID) + ExtensionOf(strURL);
+    CSipPicAction* pAction = talklogic_CreateSipPicAction(strPath.c_str(), strURL.c_str());
+    pAction->SetRead(true);
+    pAction->SetSync(false);
+    pAction->SetCallback(this);
+    m_mapCallIDs[pAction] = iCallID;
+    if (TaskAction_ExecAction(pAction))
+        return;
+
+    m_mapCallIDs.erase(pAction);
+    talklogic_DestroySipPicAction(pAction);
+}
+
+void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
+{
+    TALK_INFO("CHelperImageFromSIP::OnTaskActionCallback\n");
+    const auto download = m_mapCallIDs.extract(dynamic_cast<CSipPicAction*>(pAction));
+    if (!download)
+        return;
+
+    const std::string strPath = download.key()->GetFilePath();
+    if (pAction->IsOperationSucceed())
+        ShowPicture(download.mapped(), strPath);
+    RemoveIfUnused(strPath);
+    talklogic_DestroySipPicAction(download.key());
+}

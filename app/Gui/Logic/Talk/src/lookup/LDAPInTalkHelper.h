@@ -1,0 +1,32 @@
+#pragma once
+
+#include <workers/TaskActionCallbackBase.h>
+
+#include <map>
+#include <string>
+
+class CCallInfo;
+
+/// A name lookup that is under way.
+struct LDAPSearchInfo
+{
+    int iSessionID;
+    std::string strNumber;
+};
+
+/// Brings the LDAP server's answers to the calls that wait for a name.
+class CHelperLDAPInTalk final : public NS_TA::CTaskActionCallbackBase
+{
+public:
+    static CHelperLDAPInTalk* GetInstance();
+
+    /// Replaces an earlier lookup for the call.
+    void SetSearchCallInfo(CCallInfo* pCall, LDAPSearchInfo search) { m_mapPending[pCall] = std::move(search); }
+    /// Every call record does this when it is destroyed, so the records listed here can be used.
+    bool RemoveCallInfo(CCallInfo* pCall) { return m_mapPending.erase(pCall) != 0; }
+
+    void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
+
+private:
+    std::map<CCallInfo*, LDAPSearchInfo> m_mapPending;
+};
