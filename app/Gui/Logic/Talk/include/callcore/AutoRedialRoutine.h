@@ -18,10 +18,11 @@ public:
     bool ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh) override;
     bool ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
 
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_AUTO_REDIAL; }
     bool CanBeSetAsNoFocused() override { return true; }
 
 private:
+    void StopAsking();
     void OnConfirm();
     void RedialNow();
     void GiveUp();

@@ -4,6 +4,7 @@
 #include <callcore/CallTypes.h>
 #include <callcore/DeleteManager.h>
 #include <callcore/RoutineState.h>
+#include <kva/Message.h>
 
 #include <cstdint>
 #include <string>
@@ -13,9 +14,7 @@ class CCallInfo;
 class CDssKey;
 class CDssKeyBindSession;
 class CSingleSession;
-class msgObject;
 struct DataUI2Logic;
-struct sipua_user_info_t;
 
 /// The behaviour of one call leg in one state. The leg's session passes it every event that concerns the leg.
 ///
@@ -45,7 +44,7 @@ public:
     /// Tells the far end that the call is over.
     virtual void EndCall();
     /// Gives up the call's shared-line appearance and frees its record.
-    virtual void DestroyCallInfo();
+    void DestroyCallInfo();
 
     virtual void OnFocusEvent(bool bFocused) = 0;
     virtual void RefreshRoutine() {}
@@ -62,7 +61,7 @@ public:
     virtual bool ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh) = 0;
     /// This session's own key was pressed, while it has the focus or while another session has.
     virtual bool ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) = 0;
-    virtual bool ProcessUnFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) = 0;
+    virtual bool ProcessUnFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh);
 
     /// Asked of the focused routine before a call is placed elsewhere; false stops that call.
     virtual bool ProcessBeforeCallOut(const std::string& strNumber, CAccount* pAccount) = 0;
@@ -106,7 +105,15 @@ protected:
     void StartTalkBySIPMsgParam(const msgObject& msg, CCallInfo* pCall);
     void ProcessRingbackSIPMsg(const msgObject& msg);
     void BeTransferred(const msgObject& msg);
-    static bool ReplaceRemoteInfo(CCallInfo* pCall, const sipua_user_info_t* pInfo);
+    /// Takes the far party from the event; true when it changed.
+    static bool ReplaceRemoteInfo(CCallInfo* pCall, const msgObject& msg);
+    /// Stores the event's media description; false when it has none.
+    bool TakeMediaOf(const msgObject& msg);
+    /// Whether the event describes the early media that already plays.
+    bool RepeatsEarlyMedia(const msgObject& msg) const;
+
+    /// False while the server cannot be relied on to release the call's shared line by itself.
+    virtual bool HasReachedServer() const { return true; }
 
     /// Shows "Share line unavailable" a moment later, for a routine that is still starting and cannot be replaced yet.
     void SetInvalidBLATimer();
@@ -128,11 +135,15 @@ protected:
     static CSingleSession* OpenNewSession();
     /// A new record for a call on this call's account. The session that it is given to owns it.
     CCallInfo* NewCallOnSameAccount() const;
+    /// Starts the call or page that a free key stands for.
+    static bool StartCallOfKey(CDssKey* pKey, bool& bRefresh);
 
     bool HasFocus() const;
-    void TakeFocus();
+    void TakeFocus() { FocusOn(m_pCallSession); }
+    /// Does nothing for a session that has ended, is hidden or has the focus already.
+    static void FocusOn(CSingleSession* pSession);
     void SendActionURL(int iEvent);
-    void SendDTMFWithPauses(const std::string& strDigits, unsigned uPauseMs);
+    void SendDTMFWithPauses(const std::string& strDigits, int iPauseMs);
 
     CSingleSession* m_pCallSession = nullptr;
     CCallInfo* m_pCallInfo = nullptr;

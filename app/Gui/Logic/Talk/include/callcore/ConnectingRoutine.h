@@ -10,7 +10,6 @@ public:
     CConnectingRoutine() : CConnectingRoutine(RS_CONNECTING) {}
 
     void AfterRoutineCreate(void* pParam) override;
-    void DestroyCallInfo() override;
 
     void OnFocusEvent(bool) override {}
     bool OnTimer(uintptr_t, bool&) override { return false; }
@@ -18,7 +17,6 @@ public:
     bool OnActionEvent(DataUI2Logic* pAction, bool& bRefresh) override;
     bool ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh) override;
     bool ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
-    bool ProcessUnFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
 
     bool ProcessBeforeCallOut(const std::string&, CAccount*) override { return false; }
     void* GetDataToUI() override;
@@ -34,6 +32,7 @@ protected:
     bool IsConsultation() const;
 
 private:
+    bool HasReachedServer() const override { return false; }
     bool OnPreview(const msgObject& msg);
     void OnRingback(const msgObject& msg);
     void OnAnswered(const msgObject& msg);

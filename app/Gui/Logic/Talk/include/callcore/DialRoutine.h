@@ -17,7 +17,6 @@ public:
     void AfterRoutineCreate(void* pParam) override;
     void BeforeRoutineDestroy(bool bSessionGoesOn) override;
     void BeforeExit() override;
-    void DestroyCallInfo() override;
 
     void OnFocusEvent(bool bFocused) override;
     void RefreshRoutine() override { PlayDialTone(); }
@@ -33,7 +32,7 @@ public:
     bool ProcessBeforeCallOut(const std::string&, CAccount*) override { return true; }
     bool DialByCurrentRoutine(const std::string& strNumber, const std::string& strName, int iAccountID) override;
     void* GetDataToUI() override;
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_DIALING; }
     bool CanBeSetAsNoFocused() override { return false; }
 
     /// False only for an empty number. A locked keypad lets none but emergency numbers through.
@@ -63,7 +62,6 @@ protected:
     /// Takes the number from the screen's input field; false when that is empty.
     bool ReadInput();
     bool IsSendDigitKey(int iKey) const;
-    bool OnTextAction(const DataUI2Logic& action);
     DataDial* FillRecord(DIAL_TYPE eType);
 
     /// Seizes the account's shared line when it has one. False when the leg is about to fail for want of it.
@@ -73,15 +71,16 @@ protected:
     void SetAutoQuit();
     /// True when a dial-now rule matches, in which case the call is about to go out.
     bool DialNow();
-    void ReopenOnLine(CDssKey* pLineKey);
 
     std::string m_strNumber;
+    bool m_bSeizeBeforeCall = true; ///< Cleared once the server has granted the shared line.
     CCallTimer m_timerAutoQuit;
     CCallTimer m_timerAutoDial;
     CCallTimer m_timerDialNowCheck;
     CCallTimer m_timerDialTone;
 
 private:
+    bool HasReachedServer() const override { return false; }
     bool IsNeedToPlayDialTone() const;
     static void StopDialTone();
     void CancelMSGTone();
@@ -97,11 +96,12 @@ private:
     void OnInputState(bool bActive);
     void RetrieveOwnPark();
     void CallVoiceMail();
+    bool OnTextAction(const DataUI2Logic& action);
+    void ReopenOnLine(CDssKey* pLineKey);
     bool CallConferenceKey(CDssKey* pKey);
-    void CallKey(CDssKey* pKey, bool bAfterTypedDigits);
+    void CallKey(CDssKey* pKey, const std::string& strNumber);
 
     DataDial m_data;
-    bool m_bSeizeBeforeCall = true;
     bool m_bPickupDial = false;
     CCallTimer m_timerHotLine;
     CCallTimer m_timerMessageTone;

@@ -19,11 +19,10 @@ public:
     bool OnActionEvent(DataUI2Logic* pAction, bool& bRefresh) override;
     bool ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh) override;
     bool ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
-    bool ProcessUnFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
 
     bool ProcessBeforeCallOut(const std::string&, CAccount*) override { return true; }
     void* GetDataToUI() override { return &m_data; }
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_FINISHED; }
     bool CanBeSetAsNoFocused() override { return false; }
 
 protected:
@@ -32,8 +31,6 @@ protected:
     void UnmuteAfterLastCall();
     /// A dial screen on this call's account, not focused yet; null when the phone has no room for it.
     CSingleSession* OpenDialSession();
-    /// Starts the call or page that a free key stands for.
-    static bool StartCallOfKey(CDssKey* pKey, bool& bRefresh);
 
     DataCallFinished m_data;
 

@@ -10,8 +10,8 @@ public:
 
     void AfterRoutineCreate(void* pParam) override;
     bool OnSIPMsg(msgObject& msg, bool& bRefresh) override;
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_NETWORK_CONF_CONNECTING; }
 
 private:
-    static void BringBackMergedCalls();
+    void OnConferenceFailed(msgObject& msg, bool& bRefresh);
 };

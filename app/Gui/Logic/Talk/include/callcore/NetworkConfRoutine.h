@@ -12,7 +12,7 @@ public:
     void BeforeRoutineDestroy(bool) override {}
     void OnFocusEvent(bool) override {}
     void* GetDataToUI() override { return FillRecord(TRAN_STATE_NETWORK_CONF); }
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_NETWORK_CONF; }
     bool IsAllowTran() override { return false; }
 
     /// Asks the server to take over a talking call. That session stays until the server ends its call.

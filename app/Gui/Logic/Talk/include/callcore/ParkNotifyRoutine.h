@@ -20,11 +20,10 @@ public:
     bool ProcessChannelKey(int iKey, bool& bRefresh) override;
     bool ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh) override;
     bool ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
-    bool ProcessUnFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
 
     bool ProcessBeforeCallOut(const std::string&, CAccount*) override { return true; }
     void* GetDataToUI() override { return &m_data; }
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_PARK_NOTIFY; }
 
 private:
     void RetrievePark();

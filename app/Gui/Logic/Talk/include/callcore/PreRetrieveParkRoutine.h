@@ -17,7 +17,7 @@ public:
     bool ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
     bool DialByCurrentRoutine(const std::string& strNumber, const std::string& strName, int iAccountID) override;
     void* GetDataToUI() override { return FillRecord(DIAL_TYPE_RETRIEVE_PARK); }
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_RETRIEVE_PARK; }
 
 private:
     bool OnKeyPress(int iKey) override;

@@ -19,7 +19,7 @@ public:
     bool ProcessBeforeCallOut(const std::string& strNumber, CAccount* pAccount) override;
     bool DialByCurrentRoutine(const std::string& strNumber, const std::string& strName, int iAccountID) override;
     void* GetDataToUI() override;
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_PRE_TRAN; }
 
 private:
     CSingleSession* GetSponsor() const;

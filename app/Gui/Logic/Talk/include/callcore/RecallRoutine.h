@@ -12,7 +12,7 @@ public:
     void EndCall() override;
     bool OnSIPMsg(msgObject& msg, bool& bRefresh) override;
     bool OnActionEvent(DataUI2Logic* pAction, bool& bRefresh) override;
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_RECALL; }
 
     bool AnswerIncomingCall(bool bSwitchChannel, CALL_AV_TYPE eKind) override;
     void RefuseIncomingCall(bool) override { HangUp(); }

@@ -40,7 +40,7 @@ public:
     bool ProcessBeforeCallOut(const std::string& strNumber, CAccount* pAccount) override;
     bool DialByCurrentRoutine(const std::string& strNumber, const std::string& strName, int iAccountID) override;
     void* GetDataToUI() override;
-    SESSION_STATE GetHostSessionState() override;
+    SESSION_STATE GetHostSessionState() override { return SESSION_RINGING; }
 
     /// Answers whether the screen needs a refresh now; normally it waits for the call to be established.
     virtual bool AnswerIncomingCall(bool bSwitchChannel, CALL_AV_TYPE eKind);
@@ -78,7 +78,6 @@ private:
     bool Unsilence();
     bool OnVolumeChange(int iVolume);
     void GetIncomingCallRing(const sipua_ext_user_info_t* pCaller);
-    void StartRingDownload(const sipua_ext_user_info_t& caller);
     void OnRingDownloaded(const std::string& strPath);
     static void StopCallWaitingTone();
 
@@ -89,6 +88,7 @@ private:
     void OnReplaced(const msgObject& msg);
     void OnCallerGaveUp(const msgObject& msg);
     void OnCancel();
+    void UpdateDialog();
     void SendRefusal();
 
     bool ProcessAutoAnswer(const sipua_ext_user_info_t* pCaller);
@@ -123,7 +123,7 @@ private:
     bool m_bInCallCenterInfo = false;
 
     std::string m_strRingPath;
-    std::unique_ptr<CRingDownload> m_pRingDownload;
+    const std::unique_ptr<CRingDownload> m_pRingDownload;
     int m_iLastRingVolume;
     bool m_bSilenced = false;
     bool m_bPlayingRing = false;

@@ -22,6 +22,7 @@ enum ROUTINE_STATE : int
     RS_RECALL = 14, ///< A blind transfer failed and the call rings again.
     RS_RETRIEVE_PARK = 15,
     RS_PARK_NOTIFY = 16,
+    RS_UNNAMED_DIALING = 18, ///< Has a screen but no routine.
 };
 
 /// The state's name for the log; empty for an unknown value.

@@ -62,6 +62,9 @@ enum TALK_ACTION_TYPE : int
 /// wParam of TALK_ACTION_CANCEL when it comes from the phone-wide end request, which spares a held call.
 inline constexpr unsigned CANCEL_BY_REQUEST = 2;
 
+/// The label of the soft key that dials, which may sound a key tone.
+inline constexpr char SEND_SOFTKEY_LABEL[] = "Send";
+
 /// Whom to call.
 struct DataDialTarget
 {

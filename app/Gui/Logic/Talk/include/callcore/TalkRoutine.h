@@ -1,6 +1,6 @@
 #pragma once
 
-#include <KVALib/chRect.h>
+#include <KVALib/_chRect.h>
 #include <callcore/BaseRoutine.h>
 #include <callcore/RoutineData.h>
 #include <callcore/TalkAction.h>
@@ -33,7 +33,6 @@ public:
     bool ProcessFuncKey(int iKey, const std::string& strLabel, bool& bRefresh, bool& bPassOn) override;
     bool ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh) override;
     bool ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
-    bool ProcessUnFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh) override;
 
     bool ProcessBeforeCallOut(const std::string& strNumber, CAccount* pAccount) override;
     void* GetDataToUI() override;
@@ -126,9 +125,9 @@ private:
     void EstablishNetworkConf(CSingleSession* pOther);
     void SwapToAnother();
 
-    void EstablishPark();
+    bool EstablishPark();
     void ExitPrePark();
-    void OnParkAction(const char* pszNumber);
+    bool OnParkAction(const char* pszNumber);
     void ParkOn(std::string strNumber);
     bool OnTextChange(const std::string& strText);
     bool OnKeyPress(int iKey);
