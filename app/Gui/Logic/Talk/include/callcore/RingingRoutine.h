@@ -95,7 +95,7 @@ private:
     bool AutoAnswerByAccount();
     bool AutoAnswerIntercom();
     bool AutoAnswerBySIPInfo(const char* pszMode);
-    bool AutoAnswerAfterDelay(const std::string& strWord);
+    bool AutoAnswerAfterDelay(std::string_view word);
     bool AutoAnswerOnDevice(const char* pszMode);
     void SetAutoAnswerTimer(int64_t iMilliseconds, bool bTone);
     void CancelAutoAnswerTimer();

@@ -6,6 +6,7 @@
 #include <callcore/TalkAction.h>
 
 enum DssKey_Type : int;
+enum URL_RECORD_RESULT : int;
 struct VOICE_PARAM;
 
 /// The data of TALK_ACTION_VIDEO_LAYOUT for a single call.
@@ -80,9 +81,11 @@ protected:
 private:
     void SendAutoDTMF();
     bool IsVideoIntercom() const;
+    /// False when the voice already runs with this description, or the event has none.
     bool ReStartTalk(const VOICE_PARAM& param);
-    bool OnCallEvent(msgObject& msg, bool& bRefresh, bool bAlertEnded);
-    bool OnMediaChange(const msgObject& msg, bool& bRefresh, bool bAlertEnded);
+    bool ReStartTalk(const msgObject& msg);
+    bool OnCallEvent(msgObject& msg, bool& bRefresh);
+    bool OnMediaChange(const msgObject& msg, bool& bRefresh);
     void OnRemoteHold(const msgObject& msg);
     bool OnRemoteIdentity(const msgObject& msg);
     void OnReplaced(const msgObject& msg, bool& bRefresh);
@@ -92,7 +95,7 @@ private:
     bool MayChangeHold(bool bHold);
     void SignalHold(bool bHold, HOLD_TYPE eType);
     void ResumeVoice();
-    void HoldVoice(bool bForConf, bool bForceStop);
+    void HoldVoice(bool bForceStop);
     void HoldPagingTalk(bool bHold);
     void SetHoldAlertTimer();
     bool IsPlayHoldAlert() const;
@@ -103,6 +106,7 @@ private:
     bool OnDeviceAction(const DataUI2Logic& action, bool& bRefresh);
     void OnHandfreeKey();
     bool OnOwnLineKey();
+    bool CallConferenceKey(CDssKey* pKey);
 
     bool OnTransferAction(bool& bRefresh);
     bool OnTransferKey(CDssKey* pKey, bool& bRefresh);
@@ -135,6 +139,7 @@ private:
 
     void ToggleRecord(int iKeyIndex);
     void RequestURLRecord(int iKeyIndex);
+    void ShowRecordNotice(URL_RECORD_RESULT eResult);
     void OnURLRecordRunning(bool bUpdateKey);
     void OnURLRecordStopped();
 

@@ -172,10 +172,8 @@ bool CConnectingRoutine::OnCalleeId(const msgObject& msg, bool& bRefresh)
         return bRefresh;
     }
 
-    SipUserInfo& remote = m_pCallInfo->m_tRemoteInfo;
-    remote = {party->user_name, party->display_name, party->server_name};
-    CommonAPI_TrimString(remote.strName, "\"", TRIM_BOTH);
-    CommonAPI_TrimString(remote.strName, "\t", TRIM_BOTH);
+    const std::string strName = CommonAPI_TrimString(CommonAPI_TrimString(party->display_name, "\""), "\t");
+    m_pCallInfo->m_tRemoteInfo = {party->user_name, strName, party->server_name};
     return true;
 }
 

@@ -45,10 +45,9 @@ void CDialRoutine::AfterRoutineCreate(void* pParam)
     if (!CheckBLA())
         return;
 
-    // The auto-redial screen goes first, or it would count against the hotline as a second session.
-    TalkManager().StopAutoRedial();
     SetHotLine();
     SetMSGTone(TONE_ANY);
+    TalkManager().StopAutoRedial();
     SetPickupDialAfterCreate();
 }
 
