@@ -57,3 +57,13 @@ struct VoiceMailCounts
     int32_t read;
 };
 static_assert(sizeof(VoiceMailCounts) == 8);
+
+/// Goes with SIP_REQ_INFO to steer a door phone's camera.
+struct SipInfoContent
+{
+    char content_type[64];
+    char body[448];
+
+    void Terminate() { TerminateFields(content_type, body); }
+};
+static_assert(sizeof(SipInfoContent) == 512);

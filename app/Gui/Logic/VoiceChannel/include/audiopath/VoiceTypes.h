@@ -67,6 +67,7 @@ constexpr int MAX_VOLUME = 15;
 /// Who hears a digit that is sent in the media stream.
 enum DTMF_DIR : int
 {
+    DTMF_DIR_LOCAL = 1,
     DTMF_DIR_REMOTE = 2,
     DTMF_DIR_BOTH = 3,
 };
