@@ -2,7 +2,7 @@
 
 #include "RingSelection.h"
 
-#include <misc/Fields.h>
+#include <misc/CharField.h>
 #include <protocol/SipRecords.h>
 #include <workers/RingFileAction.h>
 #include <workers/TaskActionApi.h>

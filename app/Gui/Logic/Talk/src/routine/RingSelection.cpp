@@ -5,7 +5,7 @@
 
 #include <contacts/DirectoryApi.h>
 #include <kva/DeviceFiles.h>
-#include <misc/Folders.h>
+#include <misc/FileList.h>
 #include <misc/Text.h>
 #include <sundry/PathHider.h>
 

@@ -3,7 +3,7 @@
 #include <callcore/RingingRoutine.h>
 
 #include <misc/Numbers.h>
-#include <misc/Xml.h>
+#include <misc/XmlFile.h>
 
 #include <pugixml.hpp>
 

@@ -9,7 +9,7 @@
 #include <callcore/TalkRoutine.h>
 #include <contacts/DirectoryApi.h>
 #include <diversion/Forward.h>
-#include <misc/Utf.h>
+#include <misc/Unicode.h>
 #include <sundry/Bluetooth.h>
 
 namespace

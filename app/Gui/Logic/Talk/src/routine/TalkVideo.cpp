@@ -6,7 +6,7 @@
 
 #include <KVALib/_chTrace.h>
 #include <extras/ApplicationApi.h>
-#include <misc/Fields.h>
+#include <misc/CharField.h>
 
 namespace
 {
