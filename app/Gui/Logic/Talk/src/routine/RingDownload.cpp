@@ -5,7 +5,6 @@
 #include <misc/CharField.h>
 #include <protocol/SipRecords.h>
 #include <workers/RingFileAction.h>
-#include <workers/TaskActionApi.h>
 
 #include <utility>
 

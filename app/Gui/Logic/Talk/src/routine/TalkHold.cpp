@@ -55,7 +55,7 @@ bool CTalkRoutine::MayChangeHold(bool bHold)
     const bool bReleasesVoice = bHold && m_pCallInfo->m_bVoiceHeld;
     if (bHold == m_pCallInfo->m_bLocalHold && !bReleasesVoice)
     {
-        KVA_TraceHelper::kvaWarningMessage(0, __FILE__, __LINE__, "[TALK] Current Routine is already hold or unhold!");
+        TALK_TRACE("[TALK] Current Routine is already hold or unhold!");
         return false;
     }
 

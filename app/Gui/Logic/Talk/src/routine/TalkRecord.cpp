@@ -10,7 +10,6 @@
 #include <keypanel/DssKeyRecord.h>
 #include <keypanelview/DssKeyUI.h>
 #include <workers/NetworkFileAction.h>
-#include <workers/TaskActionApi.h>
 
 namespace
 {

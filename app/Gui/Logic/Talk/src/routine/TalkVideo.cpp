@@ -41,12 +41,12 @@ bool CTalkRoutine::ControlLocalVideo(bool bMute)
     CCallInfo& call = *m_pCallInfo;
     if (call.m_bLocalHold || call.m_bRemoteHold)
     {
-        KVA_TRACE("[TALK] Current Routine is at hold or held status, can't control local video!");
+        TALK_TRACE("[TALK] Current Routine is at hold or held status, can't control local video!");
         return false;
     }
     if (call.m_bLocalVideo != bMute)
     {
-        KVA_TRACE(fmtString("[TALK] Current Routine is already %s local video!", bMute ? "stop" : "start"));
+        TALK_TRACE(fmtString("[TALK] Current Routine is already %s local video!", bMute ? "stop" : "start"));
         return false;
     }
 
