@@ -61,10 +61,10 @@ public:
         if (!m_pGroups)
             return REGEXP_ERROR;
 
-        const int nCount = pcre2_substitute(m_pCode.get(), Units(pszText), PCRE2_ZERO_TERMINATED, 0,
-                                            PCRE2_SUBSTITUTE_UNSET_EMPTY, m_pGroups.get(), m_pLimits.get(),
-                                            Units(pszReplacement), PCRE2_ZERO_TERMINATED,
-                                            reinterpret_cast<PCRE2_UCHAR*>(pBuffer), &uSize);
+        const int nCount =
+            pcre2_substitute(m_pCode.get(), Units(pszText), PCRE2_ZERO_TERMINATED, 0, PCRE2_SUBSTITUTE_UNSET_EMPTY,
+                             m_pGroups.get(), m_pLimits.get(), Units(pszReplacement), PCRE2_ZERO_TERMINATED,
+                             reinterpret_cast<PCRE2_UCHAR*>(pBuffer), &uSize);
         if (nCount == 0)
             return REGEXP_NO_MATCH;
         return nCount > 0 ? REGEXP_OK : REGEXP_ERROR;

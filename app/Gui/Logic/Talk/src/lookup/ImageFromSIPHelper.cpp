@@ -8,7 +8,7 @@
 
 #include <kva/DeviceFiles.h>
 #include <misc/Text.h>
-#include <workers/TaskActionApi.h>
+#include <workers/TaskAction.h>
 
 namespace
 {

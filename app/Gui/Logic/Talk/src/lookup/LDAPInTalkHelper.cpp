@@ -33,7 +33,7 @@ void CHelperLDAPInTalk::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
 
         const CBaseSession* pSession = CSessionManager::GetInstance()->GetSession(search.iSessionID);
         if (pSession != nullptr && pSession->GetCallInfoAsSub() == pCall && pSearch->IsOperationSucceed())
-            bRenamed |= pTalk->ProcessLdap(search, *pCall, *pSearch->GetDataList());
+            bRenamed |= pTalk->ProcessLdap(search, *pCall, pSearch->GetDataList());
         it = m_mapPending.erase(it);
     }
 

@@ -1,26 +1,21 @@
 #include <callcore/SipPicAction.h>
 
 CSipPicAction::CSipPicAction(const std::string& strLocalPath, const std::string& strURL)
-    : CNetworkFileAction(strLocalPath, strURL, NS_TA::TA_SIP_PICTURE)
+    : CNetworkFileAction(strLocalPath, strURL)
 {
+    SetRequestType(NS_TA::TA_REQUEST_CALLER_PICTURE);
 }
 
 bool CSipPicAction::Exec()
 {
-    const bool bDownloaded = CNetworkFileAction::Exec() && IsRead();
-    SetTaskActionErrorType(bDownloaded ? NS_TA::TAE_SUCCEED : NS_TA::TAE_SIP_PICTURE);
-    return bDownloaded;
+    return Finish(CNetworkFileAction::Exec() && IsRead() ? NS_TA::TA_NO_ERROR : NS_TA::TA_UNKNOWN_ERROR);
 }
 
 CSipPicAction* talklogic_CreateSipPicAction(const char* pszLocalPath, const char* pszURL)
 {
     if (pszLocalPath == nullptr || pszURL == nullptr)
         return nullptr;
-
-    auto* pAction = new CSipPicAction(pszLocalPath, pszURL);
-    pAction->AddRef();
-    pAction->SetCreatFlag(true);
-    return pAction;
+    return NS_TA::CreateObject<CSipPicAction>(pszLocalPath, pszURL);
 }
 
 void talklogic_DestroySipPicAction(CSipPicAction* pAction)

@@ -6,7 +6,7 @@
 
 #include <misc/XmlFile.h>
 #include <workers/NetworkFileAction.h>
-#include <workers/TaskActionApi.h>
+#include <workers/TaskAction.h>
 
 #include <pugixml.hpp>
 

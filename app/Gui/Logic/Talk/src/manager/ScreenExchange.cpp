@@ -25,8 +25,8 @@ constexpr char CODECS_DIFFER_TEXT[] = "The audio codecs is different, can\xA1\xA
 
 bool IsQueueLampInUse()
 {
-    return CallCenter_IsACDOn() && ACD_GetAcdStatus() != ACD_STATUS_LOGGED_OFF &&
-           Get_ACDType() == ACD_TYPE_BROADSOFT && CallCenter_IsEnableQueueStatusLightOn();
+    return CallCenter_IsACDOn() && ACD_GetAcdStatus() != ACD_STATUS_LOGGED_OFF && Get_ACDType() == ACD_TYPE_BROADSOFT &&
+           CallCenter_IsEnableQueueStatusLightOn();
 }
 
 void ShowQueueStatus()

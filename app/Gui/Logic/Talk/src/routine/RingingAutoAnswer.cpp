@@ -65,9 +65,8 @@ bool CRingingRoutine::AutoAnswerByAccount()
     int iTones = configParser_GetConfigInt(cfg::AutoAnswerDelay);
     if (iTones < 1 || iTones > MAX_SPECIAL_TONES)
         iTones = DEFAULT_SPECIAL_TONES;
-    SetAutoAnswerTimer(IsSettingOn(cfg::SpecialAutoAnswerTone) ? iTones * SPECIAL_TONE_MS
-                                                               : pAccount->GetAutoAnswerTime(),
-                       true);
+    SetAutoAnswerTimer(
+        IsSettingOn(cfg::SpecialAutoAnswerTone) ? iTones * SPECIAL_TONE_MS : pAccount->GetAutoAnswerTime(), true);
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace
 {
 /// Just short of the two minutes after which a call is normally refused.
 constexpr int64_t MAX_NO_ANSWER_SECONDS = 116;
-}
+} // namespace
 
 void CRingingRoutine::ForwardIncomingCall(std::string strTarget)
 {

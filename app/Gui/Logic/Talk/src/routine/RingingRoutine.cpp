@@ -32,13 +32,11 @@ std::string NameOfForwarder(const sipua_ext_user_info_t& caller)
 }
 } // namespace
 
-CRingingRoutine::CRingingRoutine() : CRingingRoutine(RS_RINGING)
-{
-}
+CRingingRoutine::CRingingRoutine() : CRingingRoutine(RS_RINGING) {}
 
 CRingingRoutine::CRingingRoutine(ROUTINE_STATE eState)
-    : CBaseRoutine(eState),
-      m_pRingDownload(std::make_unique<CRingDownload>([this](const std::string& strPath) { OnRingDownloaded(strPath); })),
+    : CBaseRoutine(eState), m_pRingDownload(std::make_unique<CRingDownload>(
+                                [this](const std::string& strPath) { OnRingDownloaded(strPath); })),
       m_iLastRingVolume(voice_GetVolume(VOLUME_RING))
 {
 }

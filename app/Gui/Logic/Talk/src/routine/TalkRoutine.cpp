@@ -207,7 +207,9 @@ bool CTalkRoutine::OnMediaChange(const msgObject& msg, bool& bRefresh)
         return false;
     }
 
-    const auto whatShows = [&call] { return std::pair(call.m_iVideoCall, call.IsSRTPEncrypt() || call.IsTLSEncrypt()); };
+    const auto whatShows = [&call] {
+        return std::pair(call.m_iVideoCall, call.IsSRTPEncrypt() || call.IsTLSEncrypt());
+    };
     const auto before = whatShows();
     voice_StopTone(TONE_ANY);
     const bool bRestarted = ReStartTalk(msg);

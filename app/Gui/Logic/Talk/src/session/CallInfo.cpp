@@ -88,7 +88,8 @@ void CCallInfo::SetContactInfo(bool /*bSearchRemote*/)
     if (!strName.empty())
         m_tRemoteInfo.strName = strName;
     else if (IsLdapLookupWanted(m_eCallType))
-        pTalk->SearchFromLDAP(dynamic_cast<CSingleSession*>(CSessionManager::GetInstance()->GetSessionByCallID(m_iCallID)));
+        pTalk->SearchFromLDAP(
+            dynamic_cast<CSingleSession*>(CSessionManager::GetInstance()->GetSessionByCallID(m_iCallID)));
 }
 
 bool CCallInfo::SetVideoPhoneContact()

@@ -79,9 +79,7 @@ void CommitCallLogEntry(CallLogAddItemData& entry)
 ActionUrlData MakeActionUrlData(const CAccount& local, const SipUserInfo& remote, int iCallID, bool bOutgoing)
 {
     ActionUrlData data;
-    data.strActiveUser = local.GetUserName();
-    data.strActiveHost = local.GetServerName();
-    data.strActiveUrl = SipAddress{data.strActiveUser, data.strActiveHost}.ToURI();
+    local.FillActionUrlData(data);
     data.strLocal = data.strActiveUrl;
     data.strDisplayLocal = local.GetDisplayName();
     data.strRemote = SipAddress{remote.strNumber, remote.strServer}.ToURI();
