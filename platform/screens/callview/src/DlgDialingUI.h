@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TalkDialog.h"
+
+#include <callcore/RoutineData.h>
+
+class QLineEdit;
+
+/// The entry of a number: to call it, or to forward, transfer, pick up, park or retrieve a call.
+class CDlgDialingUI : public CTalkDialog
+{
+    Q_OBJECT
+
+public:
+    CDlgDialingUI();
+
+    std::string GetText() const;
+
+private:
+    void Fill(const void* pRecord) override;
+    void OnCovered(bool bCovered) override;
+    bool OnAction(const QString& strAction) override;
+
+    void OnTextEdited();
+    void Confirm();
+    void OfferTransfer(const DataDial& data);
+    void OfferFeatures(const CCallInfo& call);
+
+    QLineEdit* const m_pEdit;
+    int m_iChosenTarget = 0;
+};
