@@ -61,8 +61,8 @@ void CCallScreens::Show(const DataLogic2UI& data)
 
     if (pOld != nullptr)
         pOld->Detach();
-    m_pDialog = data.pData != nullptr ? qobject_cast<CTalkDialog*>(UIManager_CreatePrivateDlg(data.strUIName, ""))
-                                      : nullptr;
+    m_pDialog =
+        data.pData != nullptr ? qobject_cast<CTalkDialog*>(UIManager_CreatePrivateDlg(data.strUIName, "")) : nullptr;
     if (m_pDialog != nullptr)
     {
         m_pDialog->Show(data);

@@ -11,9 +11,9 @@ void CDlgACDCallInfo::Fill(const void* pRecord)
     const CallCenterInfo& info = *static_cast<const CallCenterInfo*>(pRecord);
 
     QStringList listRows;
-    for (const auto& [pszCaption, iValue] : {std::pair("Calls in queue: %1", info.iCallsInQueue),
-                                             std::pair("Waited: %1 s", info.iWaitTime),
-                                             std::pair("Longest wait: %1 s", info.iLongestWaitingTime)})
+    for (const auto& [pszCaption, iValue] :
+         {std::pair("Calls in queue: %1", info.iCallsInQueue), std::pair("Waited: %1 s", info.iWaitTime),
+          std::pair("Longest wait: %1 s", info.iLongestWaitingTime)})
     {
         if (iValue != CallCenterInfo::UNKNOWN)
             listRows << Translate(pszCaption).arg(iValue);

@@ -79,9 +79,9 @@ void CDlgTalkingUI::ShowRemark(const DataTalking2UI& data)
 
     const CCallInfo& call = *data.pCallInfo;
     QStringList listMarks;
-    for (const auto& [pszMark, bShown] :
-         {std::pair("Muted", talkLogic_GetMuteStatus()), std::pair("Recording", call.m_bRecording || call.m_bURLRecording),
-          std::pair("HD", call.IsHDTalking()), std::pair("Encrypted", data.bEncrypted)})
+    for (const auto& [pszMark, bShown] : {std::pair("Muted", talkLogic_GetMuteStatus()),
+                                          std::pair("Recording", call.m_bRecording || call.m_bURLRecording),
+                                          std::pair("HD", call.IsHDTalking()), std::pair("Encrypted", data.bEncrypted)})
     {
         if (bShown)
             listMarks << Translate(pszMark);
@@ -119,9 +119,9 @@ void CDlgTalkingUI::OfferServerFeatures(const CCallInfo& call)
 void CDlgTalkingUI::OfferDoorPhone()
 {
     AddSoftKey("Open Door", Action(TALK_ACTION_OPEN_DOOR));
-    for (const auto& [iKey, eControl] :
-         {std::pair(PHONE_KEY_LEFT, CAMERA_LEFT), std::pair(PHONE_KEY_RIGHT, CAMERA_RIGHT),
-          std::pair(PHONE_KEY_UP, CAMERA_UP), std::pair(PHONE_KEY_DOWN, CAMERA_DOWN), std::pair(PHONE_KEY_OK, CAMERA_OK)})
+    for (const auto& [iKey, eControl] : {std::pair(PHONE_KEY_LEFT, CAMERA_LEFT),
+                                         std::pair(PHONE_KEY_RIGHT, CAMERA_RIGHT), std::pair(PHONE_KEY_UP, CAMERA_UP),
+                                         std::pair(PHONE_KEY_DOWN, CAMERA_DOWN), std::pair(PHONE_KEY_OK, CAMERA_OK)})
         BindKey(iKey, Action(TALK_ACTION_CAMERA_CONTROL, eControl));
 }
 

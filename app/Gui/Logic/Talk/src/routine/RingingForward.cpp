@@ -141,8 +141,7 @@ void CRingingRoutine::SetFWDTimer()
     if (pForward == nullptr || !fwd_IsForwardOn(iAccountID, FWD_NO_ANSWER))
         return;
 
-    m_timerForward.Start(std::min(int64_t{pForward->m_nRingCount} * SECONDS_PER_RING, MAX_NO_ANSWER_SECONDS) *
-                         MS_PER_SECOND);
+    m_timerForward.Start(std::min<int64_t>(pForward->RingSeconds(), MAX_NO_ANSWER_SECONDS) * MS_PER_SECOND);
 }
 
 void CRingingRoutine::ForwardUnanswered()
