@@ -174,6 +174,12 @@ TEST_F(Bluetooth, AutoConnectTakesTurnsAndComesBackAfterALostLink)
     EXPECT_EQ(Last(BT_NOTIFY_HEADSET_STATE).wParam, 0U);
     Wait(2);
     EXPECT_EQ(StateOf(B), BT_STATE_CONNECTED);
+
+    RadioSimulator::PlugAdapter(false);
+    EXPECT_FALSE(Shows(PS_BLUETOOTH_CONNECTED));
+    RadioSimulator::PlugAdapter(true);
+    Wait(2);
+    EXPECT_EQ(StateOf(B), BT_STATE_CONNECTED);
 }
 
 TEST_F(Bluetooth, OneHeadsetIsConnectedAtATimeAndTheNewestRequestWins)

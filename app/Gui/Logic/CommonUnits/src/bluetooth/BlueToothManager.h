@@ -86,6 +86,7 @@ private:
     void OnPinWanted(const std::string& strMac);
     void OnPairChanged(const std::string& strMac, bool bPaired);
     void OnHeadsetDisconnected(const std::string& strMac);
+    void OnLinkLost();
 
     std::atomic<bool> m_bEnable;
     CAdapter m_adapter;

@@ -132,7 +132,7 @@ void CBlueToothManager::OnAdapterRemoved(const std::string& strMac)
     if (const std::optional<DeviceInfo> device = m_devices.Find(strMac))
     {
         if (device->eState == BT_STATE_CONNECTED)
-            NotifyHeadset(false);
+            OnLinkLost();
         m_devices.SetState(strMac, IsPairedState(device->eState) ? BT_STATE_DISCONNECT : BT_STATE_INIT);
     }
     m_adapter.Destroy(DEVICE_STATE_NONE);
@@ -182,13 +182,18 @@ void CBlueToothManager::OnHeadsetDisconnected(const std::string& strMac)
     if (ServeWaitingRequest() || strMac != m_strCurrentMac)
         return;
 
+    OnLinkLost();
+    StartAutoConnectTimer();
+    UpdateUI();
+}
+
+void CBlueToothManager::OnLinkLost()
+{
     RemoveStatus(PS_BLUETOOTH_CONNECTED);
     if (m_bEnable)
         AddStatus(PS_BLUETOOTH_ON);
     NotifyHeadset(false);
     m_bAllowAutoConnect = true;
-    StartAutoConnectTimer();
-    UpdateUI();
 }
 
 } // namespace NS_CU
