@@ -1,11 +1,16 @@
 #include "SundryFixture.h"
 
 #include <board/BoardSimulator.h>
+#include <eventhooks/ActionUR.h>
 #include <padlock/KeyGuard.h>
+#include <phonesupport/PhoneFixture.h>
+#include <phonesupport/Spy.h>
 #include <protocol/SystemMessages.h>
 #include <sundry/CommonUnits.h>
 
 using namespace testing;
+
+SPY_ON(bool, ActionUR_SendUrl, (int nEvent), (nEvent))
 
 namespace
 {
@@ -61,7 +66,7 @@ TEST_F(StatusList, APulledCableShowsUntilTheNetworkIsBack)
     Broadcast(SYS_MSG_NEW_IP);
     EXPECT_THAT(Statuses(), IsEmpty());
     EXPECT_TRUE(Log().Contains("backlight_RegisterEvent(4, 0)"));
-    EXPECT_TRUE(Log().Contains("SendURL ACTION_URL_IP_CHANGED"));
+    EXPECT_THAT(Spy::Calls("ActionUR_SendUrl"), ElementsAre("ActionUR_SendUrl(38)"));
     EXPECT_FALSE(lampFlashes());
 }
 
@@ -128,6 +133,17 @@ TEST_F(StatusList, StartsFromTheStateOfNetworkAndVpn)
     SetNetwork(true, false);
     Root().Write("/tmp/openvpn_status ", "[link_status]\nlink=1\n");
     EXPECT_THAT(Statuses(), ElementsAre(IsStatus(PS_VPN), IsStatus(PS_NETWORK_UNAVAILABLE, "", POPUP_PENDING)));
+}
+
+using StatusPopups = PhoneFixture;
+
+TEST_F(StatusPopups, OpenOnTheIdleScreen)
+{
+    StartPhone();
+    CommonUnits_AddStatus(PS_MISSED_CALLS, "3");
+    CommonUnits_PopupStatus(PS_MISSED_CALLS);
+    EXPECT_EQ(CommonUnits_GetPopupStatus(PS_MISSED_CALLS), POPUP_SHOWN);
+    EXPECT_THAT(BoxText(), HasSubstr("3"));
 }
 
 } // namespace

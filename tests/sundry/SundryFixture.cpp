@@ -1,14 +1,12 @@
 #include "SundryFixture.h"
 
 #include <dimmer/Backlight.h>
-#include <kva/Registry.h>
 #include <lamps/LedLamp.h>
 #include <lines/AccountManager.h>
-#include <paramdb/ConfigFiles.h>
-#include <paramdb/ConfigParser.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 #include <sundry/CommonUnits.h>
+#include <testsupport/AccountSetup.h>
 
 SundryFixture::SundryFixture()
 {
@@ -30,12 +28,8 @@ SundryFixture::~SundryFixture()
 
 void SundryFixture::Register(int nAccountId)
 {
-    if (configParser_SetAccountInt(cfg::AccountEnable, nAccountId, 1))
-    {
-        configParser_SetAccountString(cfg::AccountUserName, nAccountId, std::to_string(100 + nAccountId));
-        kvaSetRegistryString(cfg::AccountFile(nAccountId).c_str(), cfg::kSipServer1Section, cfg::kServerItem, SERVER);
-        Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, nAccountId);
-    }
+    StoreAccount(nAccountId, std::to_string(100 + nAccountId), "pbx.example");
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, nAccountId);
     Broadcast(BROAD_MSG_LINE_STATE, static_cast<uintptr_t>(nAccountId), LS_REGISTERED);
     ASSERT_TRUE(CAccountManager::GetInstance()->GetAccountByAccountId(nAccountId)->IsAccountUsable());
 }

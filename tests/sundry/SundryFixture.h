@@ -8,12 +8,11 @@ class SundryFixture : public RuntimeFixture
 {
 protected:
     static constexpr char DEFAULT_CONTACT_IMAGE[] = "/phone/resource/default/contact.png";
-    static constexpr char SERVER[] = "pbx.example";
 
     SundryFixture();
     ~SundryFixture() override;
 
-    /// Sets the account up if need be, and has the SIP stack report it registered.
+    /// Sets the account up on pbx.example, and has the SIP stack report it registered.
     void Register(int nAccountId);
 
     /// The status list, newest first.
