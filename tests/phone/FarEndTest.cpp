@@ -1,0 +1,97 @@
+#include "RunningPhone.h"
+
+#include <testsupport/BuildTree.h>
+
+#include <kva/DeviceFiles.h>
+
+using namespace testing;
+
+namespace
+{
+
+constexpr char IDLE[] = "CDlgIdleScreen\n";
+
+class FarEnd : public RunningPhone
+{
+protected:
+    /// Dials on the idle screen and gives the id of the call.
+    std::string Dial(const std::string& strDigits)
+    {
+        const size_t uOldLog = Ctl({"log"}).size();
+        for (const char digit : strDigits)
+            Ctl({"key", {digit}});
+        Ctl({"key", "ok"});
+
+        const std::string strInvite = "app_brivo0 0x40003 ";
+        const auto findInvite = [&](const std::string& strLog) { return strLog.find(strInvite, uOldLog); };
+        EXPECT_TRUE(Eventually({"log"}, ResultOf(findInvite, Ne(std::string::npos))));
+
+        const std::string strLog = Ctl({"log"});
+        const size_t uStart = findInvite(strLog) + strInvite.size();
+        return strLog.substr(uStart, strLog.find(' ', uStart) - uStart);
+    }
+
+    AssertionResult VoiceStarts(const std::string& strCall) { return NeighbourGets("sondrel 0x70001 " + strCall + " 1 "); }
+};
+
+TEST_F(FarEnd, CallsInAndFollowsAnswerHoldAndHangUp)
+{
+    ASSERT_TRUE(Start());
+    const std::string strCall = Ring(1, "5550199");
+    EXPECT_TRUE(ScreenShows("5550199"));
+
+    Ctl({"key", "offhook"});
+    EXPECT_TRUE(NeighbourGets("app_brivo1 0x40007 " + strCall));
+    ASSERT_TRUE(VoiceStarts(strCall));
+
+    Ctl({"key", "hold"});
+    EXPECT_TRUE(NeighbourGets("app_brivo1 0x40006 " + strCall + " 1"));
+    EXPECT_TRUE(ScreenShows("[Resume]"));
+    Ctl({"key", "hold"});
+    EXPECT_TRUE(ScreenShows("[Hold]"));
+
+    Ctl({"hangup", strCall});
+    EXPECT_TRUE(NeighbourGets("sondrel 0x70001 " + strCall + " 0"));
+    Ctl({"key", "onhook"});
+    EXPECT_TRUE(ScreenShows(IDLE));
+    EXPECT_THAT(Ctl({"ring", "9", "100"}), EndsWith("reply 404\n"));
+}
+
+TEST_F(FarEnd, AnswersADialledNumberConfirmsItsTransferAndIsBusyOn486)
+{
+    ASSERT_TRUE(Start());
+    const std::string strCall = Dial("300");
+    ASSERT_TRUE(VoiceStarts(strCall));
+
+    Ctl({"key", "transfer", "3", "0", "1", "transfer"});
+    EXPECT_TRUE(NeighbourGets("app_brivo0 0x4000a " + strCall + " -1"));
+    ASSERT_TRUE(ScreenShows(IDLE));
+
+    Dial("486");
+    EXPECT_TRUE(ScreenShows("Busy"));
+}
+
+TEST_F(FarEnd, InManualModeWaitsForTheVerbs)
+{
+    ASSERT_TRUE(Start({"--manual"}));
+    const std::string strAnswered = Dial("486");
+    Ctl({"answer", strAnswered});
+    ASSERT_TRUE(VoiceStarts(strAnswered));
+    EXPECT_NE(TryCtl({"busy", strAnswered}).nStatus, 0);
+    Ctl({"key", "cancel"});
+    ASSERT_TRUE(ScreenShows(IDLE));
+
+    Ctl({"busy", Dial("300")});
+    EXPECT_TRUE(ScreenShows("Busy"));
+}
+
+TEST_F(FarEnd, TheTourPlaysItsCallsAndSavesTheScreens)
+{
+    const std::string strRoot = Root().HostFolder();
+    ChildProcess tour({SourcePath("sim/tour"), ProgramPath(""), strRoot, strRoot + "/pictures"});
+    EXPECT_EQ(tour.Wait(2 * ChildProcess::DEFAULT_DEADLINE_MS), 0) << tour.Output();
+    EXPECT_THAT(DeviceFiles::List("/pictures"), IsSupersetOf({"1-idle.png", "3-talking.png", "7-hung-up.png"}))
+        << tour.Output();
+}
+
+} // namespace
