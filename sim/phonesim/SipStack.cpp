@@ -17,6 +17,7 @@ namespace
 
 constexpr int RINGING_MS = 1500;
 constexpr int SIP_BUSY_HERE = 486;
+constexpr char BUSY_REASON[] = "Busy Here";
 constexpr int CALL_ADMITTED = 1;
 constexpr int TRANSFER_SUCCEEDED = 0;
 constexpr int HOLD_BIT = 1;
@@ -148,7 +149,7 @@ bool SipStack::Busy(int nCallId)
         return false;
 
     m_calls.erase(nCallId);
-    Tell(PHONE_MSG_CALL_FAIL, nCallId, SIP_BUSY_HERE);
+    Tell(PHONE_MSG_CALL_FAIL, nCallId, SIP_BUSY_HERE, sizeof BUSY_REASON, BUSY_REASON);
     return true;
 }
 

@@ -31,7 +31,10 @@ protected:
         return strLog.substr(uStart, strLog.find(' ', uStart) - uStart);
     }
 
-    AssertionResult VoiceStarts(const std::string& strCall) { return NeighbourGets("sondrel 0x70001 " + strCall + " 1 "); }
+    AssertionResult VoiceStarts(const std::string& strCall)
+    {
+        return NeighbourGets("sondrel 0x70001 " + strCall + " 1 ");
+    }
 };
 
 TEST_F(FarEnd, CallsInAndFollowsAnswerHoldAndHangUp)
