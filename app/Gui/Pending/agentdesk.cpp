@@ -60,3 +60,53 @@ void Hoteling_GetDisplayName(std::string& strName)
 {
     strName.clear();
 }
+
+bool ACD_ReqLogin()
+{
+    return false;
+}
+
+bool ACD_ReqChangeACDStatus(ACD_ACTION)
+{
+    return false;
+}
+
+bool CallCenter_Logout()
+{
+    return false;
+}
+
+bool CallCenter_IsTraceOn()
+{
+    return false;
+}
+
+bool CallCenter_IsDispCodeOn()
+{
+    return false;
+}
+
+bool CallCenter_IsEmergencyEscalationOn()
+{
+    return false;
+}
+
+bool CallCenter_OriginatedTrace(int)
+{
+    return false;
+}
+
+bool CallCenter_SendDispCode(const std::string&, int)
+{
+    return false;
+}
+
+bool CallCenter_EmergencyEscalation(const std::string&, int)
+{
+    return false;
+}
+
+int ACD_GetAccountId()
+{
+    return -1;
+}

@@ -51,3 +51,23 @@ bool Directory_IsLdapContactConfigured()
 {
     return false;
 }
+
+int Directory_GetLocalGroupCount()
+{
+    return -1;
+}
+
+std::string Directory_GetGroupNameByIndex(int)
+{
+    return {};
+}
+
+std::string Directory_GetRemoteGroupName(int)
+{
+    return {};
+}
+
+std::string Directory_GetBroadSoftConfiguredItemNameInConfigured(int)
+{
+    return {};
+}

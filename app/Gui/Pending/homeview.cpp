@@ -22,3 +22,5 @@ std::string NS_IDLESCREEN::CIdleScreenController::GetCurrentWallpaper() const
 {
     return {};
 }
+
+void NS_IDLESCREEN::CIdleScreenController::ClearPopupFlag(int) {}

@@ -133,3 +133,17 @@ bool CDssKeyCallPark::ParkInTalking()
 {
     return true;
 }
+
+void CDssKeyLine::SetLightStatus(BLF_STATUS_CODE, bool) {}
+
+void dsskey_ProcessCallParkNotif(int, bool) {}
+
+CDssKey* dsskey_GetDsskeyAction(int)
+{
+    return nullptr;
+}
+
+bool dsskey_GetDataForUI(DSSKEY_MODULE_TYPE, int, DssKeyLogicData&, int)
+{
+    return false;
+}

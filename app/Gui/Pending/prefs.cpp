@@ -41,3 +41,13 @@ bool Setting_OnMsgKeyPress()
 {
     return false;
 }
+
+int Setting_GetCurrentBacklightLevel()
+{
+    return 0;
+}
+
+int Setting_GetCurrentContrastLevel()
+{
+    return 0;
+}

@@ -18,3 +18,15 @@ bool bsSCA_BeNeedToSeizeLine(int, int)
 }
 
 void bsSCA_SeizeLine(void*, bool) {}
+
+int bsSCA_GetFirstIndexByStatus(BLF_STATUS_CODE, int)
+{
+    return 0;
+}
+
+void bsSCA_UpdateLightInfo(int) {}
+
+bool bsSCA_ShowSCAStatus(int)
+{
+    return false;
+}

@@ -4,6 +4,8 @@
 
 #include <KVALib/_chString.h>
 
+enum BLF_STATUS_CODE : int;
+
 void bsSCA_Init();
 
 /// 0 if the account has no appearances, or their states are not known yet.
@@ -14,3 +16,10 @@ bool bsSCA_GetLineIndexCallInfo(int nAccountId, int nIndex, chString& strName, c
 bool bsSCA_BeNeedToSeizeLine(int nAccountId, int nIndex);
 /// Seizes or releases the appearance of a CCallInfo. The SIP stack reports the outcome of a seizure.
 void bsSCA_SeizeLine(void* pCallInfo, bool bSeize);
+
+/// The first appearance in that state, or 0.
+int bsSCA_GetFirstIndexByStatus(BLF_STATUS_CODE eStatus, int nAccountId);
+/// Lights the account's line keys anew.
+void bsSCA_UpdateLightInfo(int nAccountId);
+/// Opens the menu of the account's calls. False if it is no shared line or has none.
+bool bsSCA_ShowSCAStatus(int nAccountId);

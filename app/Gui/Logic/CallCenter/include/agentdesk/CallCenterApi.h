@@ -7,6 +7,19 @@
 /// Notification of the agent's state as the server reports it: wParam the account, lParam an ACD_STATUS, text the
 /// reason.
 inline constexpr unsigned ACD_NOTIFY_SERVER_STATUS = 2536;
+/// Notifications of a new state: wParam the account, lParam an ACD_STATUS or a HOTELING_STATUS.
+inline constexpr unsigned ACD_NOTIFY_STATUS_CHANGED = 2535;
+inline constexpr unsigned HOTELING_NOTIFY_STATUS_CHANGED = 2546;
+
+/// The agent state to ask the server for.
+enum ACD_ACTION : int
+{
+    ACD_ACTION_LOGGED_ON = 0,
+    ACD_ACTION_READY = 1,
+    ACD_ACTION_NOT_READY = 2,
+    ACD_ACTION_LOGGED_OFF = 3,
+    ACD_ACTION_WORKING_AFTER_CALL = 4,
+};
 
 enum ACD_TYPE : int
 {
@@ -66,3 +79,18 @@ HOTELING_STATUS CallCenter_GetHotelingStatus();
 int Hoteling_GetAccountId();
 /// The guest's name as the server gave it.
 void Hoteling_GetDisplayName(std::string& strName);
+
+bool ACD_ReqLogin();
+bool ACD_ReqChangeACDStatus(ACD_ACTION eAction);
+/// -1 if no account is an agent's.
+int ACD_GetAccountId();
+/// Logs the agent off, and then the guest.
+bool CallCenter_Logout();
+
+bool CallCenter_IsTraceOn();
+bool CallCenter_IsDispCodeOn();
+bool CallCenter_IsEmergencyEscalationOn();
+/// A call id of -1 means the last call.
+bool CallCenter_OriginatedTrace(int nCallId);
+bool CallCenter_SendDispCode(const std::string& strCode, int nCallId);
+bool CallCenter_EmergencyEscalation(const std::string& strNumber, int nCallId);

@@ -30,3 +30,10 @@ std::string Directory_GetContactImageByNumber(const char* pNumber, const char* p
 bool Directory_IsBlackContact(const char* pNumber);
 
 bool Directory_IsLdapContactConfigured();
+
+/// Counts "All Contacts" and "Blacklist" too.
+int Directory_GetLocalGroupCount();
+/// Names by position; empty where there is none.
+std::string Directory_GetGroupNameByIndex(int nIndex);
+std::string Directory_GetRemoteGroupName(int nSlot);
+std::string Directory_GetBroadSoftConfiguredItemNameInConfigured(int nIndex);

@@ -13,6 +13,8 @@ public:
 
     int GetRealBindAccount() const { return m_iRealLineId; }
     void UpdateLineStatus(LINE_STATE eState);
+    /// What the shared line shows on this key.
+    void SetLightStatus(BLF_STATUS_CODE eStatus, bool bOn);
 
 private:
     int m_iRealLineId = -1;

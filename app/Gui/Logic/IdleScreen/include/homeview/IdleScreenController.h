@@ -18,6 +18,8 @@ public:
     bool SwitchDefaultAccount(bool bNext);
     /// Starts provisioning, from the server of the dial code that was matched last if that has one.
     void LaunchAutoProvision();
+    /// Keeps the pop-up of a status item from coming up.
+    void ClearPopupFlag(int nStatusId);
 };
 
 } // namespace NS_IDLESCREEN

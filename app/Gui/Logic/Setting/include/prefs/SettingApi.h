@@ -18,6 +18,9 @@ int Setting_GetTotalUnReadMessage();
 /// The message key: calls the voice mail of the default account.
 bool Setting_OnMsgKeyPress();
 
+int Setting_GetCurrentBacklightLevel();
+int Setting_GetCurrentContrastLevel();
+
 enum ESettingDefaultIconType : int
 {
     SETTING_ICON_MESSAGE_UNREAD = 0,
