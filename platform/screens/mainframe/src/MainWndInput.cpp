@@ -68,9 +68,13 @@ void CMainWnd::OnUserActive()
 void CMainWnd::RestartCheckTimer()
 {
     m_timerCheck.KillTimer();
-    if (m_bCheckTimerActive && m_pDialog != nullptr && m_pDialog->GetWindowType() == WND_TYPE_PAGE &&
-        !m_pDialog->HasFlag(DLG_FLAG_STAYS_OPEN))
-        m_timerCheck.SetSingleShot(INACTIVITY_MS, [] { UIManager_ReturnToIdle(false); });
+    if (!m_bCheckTimerActive || m_pDialog == nullptr || m_pDialog->GetWindowType() != WND_TYPE_PAGE)
+        return;
+
+    m_timerCheck.SetSingleShot(INACTIVITY_MS, [this] {
+        if (m_pDialog != nullptr && !m_pDialog->HasFlag(DLG_FLAG_STAYS_OPEN))
+            UIManager_ReturnToIdle(false);
+    });
 }
 
 bool CMainWnd::OnKey(QObject* pWatched, QKeyEvent* pEvent)

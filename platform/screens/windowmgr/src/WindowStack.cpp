@@ -77,6 +77,8 @@ void CWindowStack::DeleteAll()
     MsgBox_RemoveAllPopupBox();
 
     for (const Entry& entry : vecOwned)
+        entry.pDialog->OnRecycle();
+    for (const Entry& entry : vecOwned)
         delete entry.pDialog;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_pMainWnd = nullptr;

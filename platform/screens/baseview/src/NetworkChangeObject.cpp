@@ -1,0 +1,7 @@
+#include <baseview/NetworkChangeObject.h>
+
+CNetworkChangeObject* GetNetworkChangeObjectInstance()
+{
+    static CNetworkChangeObject s_object;
+    return &s_object;
+}
