@@ -4,11 +4,14 @@
 #include <board/BoardSimulator.h>
 #include <factorytest/TestMode.h>
 #include <kva/DeviceFiles.h>
+#include <kva/Messaging.h>
 #include <kva/Thread.h>
 #include <logsink/Log.h>
 #include <pixcache/PxCache.h>
 #include <sundry/CommonUnits.h>
 #include <sundry/Status.h>
+#include <testsupport/BuildTree.h>
+#include <testsupport/ChildProcess.h>
 #include <viewcore/AfterInit.h>
 #include <workers/TaskActionThreadManager.h>
 
@@ -169,6 +172,25 @@ TEST_F(StartUp, TheFactoryTestKeepsKeysToItselfUntilItIsLeft)
     PressSoftKey("Exit");
     EXPECT_FALSE(TestMode_IsTestRunning());
     EXPECT_EQ(TopDialog(), "CDlgIdleScreen");
+}
+
+TEST_F(StartUp, ASecondPhoneOnTheSameRootRefusesToStart)
+{
+    ChildProcess second({ProgramPath("phoneapp")});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("running on this root"));
+}
+
+TEST(Program, EndsWithStatusZeroWhenToldToQuit)
+{
+    const DeviceRoot root;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ChildProcess phone({ProgramPath("phoneapp")});
+    // By the time it misses its keypad device, its queue is open.
+    ASSERT_TRUE(phone.WaitForOutput("/dev/keypad0")) << phone.Output();
+
+    msgPostMsgToThread(msgGetThreadByName(GUI_THREAD_NAME), TM_QUIT, 0, 0);
+    EXPECT_EQ(phone.Wait(), 0) << phone.Output();
 }
 
 TEST_F(StartUp, TakesTheLogLevelFromTheSettings)

@@ -52,6 +52,22 @@ private:
     void Trace(const std::string& strEvent) { g_vecTrace.push_back(m_strTitle + " " + strEvent); }
 };
 
+struct ProbeSubPage : CDlgBaseSubPage
+{
+    explicit ProbeSubPage(QWidget* pParent) : CDlgBaseSubPage(pParent)
+    {
+        qInstallIME(pEdit, "123");
+        m_vecWidgetPair = {{"Mode", new QLabel("DHCP", this)}, {"VID", pEdit}};
+        AddWidget(m_vecWidgetPair, true, true);
+    }
+
+    bool LoadPageData() override { return true; }
+    bool IsStatusChanged() override { return false; }
+    bool SavePageData() override { return true; }
+
+    QLineEdit* pEdit = new QLineEdit(this);
+};
+
 class Kernel : public PhoneFixture
 {
 protected:
@@ -120,10 +136,8 @@ TEST_F(Kernel, SoftKeysBeyondFourArePagedAndCallTheirSlot)
 TEST_F(Kernel, ABlockingBoxReportsHowItEnded)
 {
     const std::pair<std::function<void()>, int> CASES[] = {
-        {[this] { PressSoftKey("Cancel"); }, 2},
-        {[this] { Press(PHONE_KEY_CANCEL); }, 2},
-        {[] { MsgBox_RemoveTopPopupBox(0); }, 0},
-        {[this] { Advance(3000); }, 3},
+        {[this] { PressSoftKey("Cancel"); }, 2},  {[this] { Press(PHONE_KEY_CANCEL); }, 2},
+        {[] { MsgBox_RemoveTopPopupBox(0); }, 0}, {[this] { Advance(3000); }, 3},
         {[] { Show("call", WND_TYPE_TALK); }, 0},
     };
     for (const auto& [fnAnswer, nResult] : CASES)
@@ -171,8 +185,9 @@ TEST_F(Kernel, TheDialPadTypesInEachInputMethod)
     pEdit->setFocus();
 
     // A blank is a pause of a second.
-    const char* const CASES[][3] = {{"abc", "44 444", "hi"},      {"ABC", "22222", "A"},   {"2aB", "2 22 22222", "2aA"},
-                                    {"123_Dial", "**#1", "**#1"}, {"abc", "2345666", "adgj"}, {"abc", "2345 55", "adgj"}};
+    const char* const CASES[][3] = {{"abc", "44 444", "hi"},      {"ABC", "22222", "A"},
+                                    {"2aB", "2 22 22222", "2aA"}, {"123_Dial", "**#1", "**#1"},
+                                    {"abc", "2345666", "adgj"},   {"abc", "2345 55", "adgj"}};
     for (const auto& [pszMethod, pszKeys, pszText] : CASES)
     {
         pEdit->clear();
@@ -181,6 +196,23 @@ TEST_F(Kernel, TheDialPadTypesInEachInputMethod)
             chKey == ' ' ? Advance(1000) : Press(chKey);
         EXPECT_EQ(qReturnEdit(pEdit).toStdString(), pszText) << pszMethod << " " << pszKeys;
     }
+}
+
+TEST_F(Kernel, AHostCanTakeOverTheRowsOfAHiddenSubPage)
+{
+    ProbeDialog* pHost = Show("host");
+    auto* pPage = new ProbeSubPage(pHost);
+    EXPECT_THAT(Texts(), IsEmpty());
+
+    auto* pFrame = new CFrameSetting(pHost, false, true);
+    pFrame->SetContent(&pPage->m_vecWidgetPair, false, true);
+    pFrame->show();
+    EXPECT_THAT(Texts(), ElementsAre("Mode", "DHCP", "VID"));
+
+    pFrame->SetCurrentIndex(1);
+    PressKeys("42");
+    pPage->AddWidget({}, false, true);
+    EXPECT_THAT(Texts(), ElementsAre("Mode", "DHCP", "VID", "42"));
 }
 
 TEST_F(Kernel, AScrollPageFollowsTheArrowsAndTheFocus)

@@ -60,7 +60,12 @@ protected:
         return Pages_OpenForm({.strTitle = "Always Forward", .fnFields = fields, .fnSave = save});
     }
 
-    std::vector<std::string> m_vecNames = {"ada", "<b>ben</b>", "cleo", "dora", "eli", "finn",
+    std::vector<std::string> m_vecNames = {"ada",
+                                           "<b>ben</b>",
+                                           "cleo",
+                                           "dora",
+                                           "eli",
+                                           "finn",
                                            "a name that is a good deal too long for one row of this screen"};
     std::string m_strOpened;
     std::vector<std::string> m_vecSaved;

@@ -112,7 +112,8 @@ void CDlgForm::UpdateShownRows(bool bForce)
 
     // Rows may have come or gone above the one that is being edited.
     const QWidget* pCurrent = m_pFrame->GetCurrentWidget();
-    const auto it = std::find_if(vecShown.begin(), vecShown.end(), [=](const Row* p) { return p->pWidget == pCurrent; });
+    const auto it =
+        std::find_if(vecShown.begin(), vecShown.end(), [=](const Row* p) { return p->pWidget == pCurrent; });
     const int nCurrent = it != vecShown.end() ? static_cast<int>(it - vecShown.begin()) : m_pFrame->GetCurrentIndex();
     m_vecShown = std::move(vecShown);
     m_pFrame->SetContent(&vecPairs, true, false);
@@ -122,7 +123,8 @@ void CDlgForm::UpdateShownRows(bool bForce)
 void CDlgForm::UpdateKeys()
 {
     std::vector<Key> vecMiddle;
-    if (std::any_of(m_vecRows.begin(), m_vecRows.end(), [](const Row& row) { return row.field.eKind != FormField::INFO; }))
+    if (std::any_of(m_vecRows.begin(), m_vecRows.end(),
+                    [](const Row& row) { return row.field.eKind != FormField::INFO; }))
         vecMiddle = {{SOFTKEY_ACTION_IME, {}}, {SOFTKEY_ACTION_DELETE, {}}};
     for (const FormCommand& command : m_spec.vecKeys)
         vecMiddle.push_back({command.strLabel, [this, command] { command.fnRun(*this); }});

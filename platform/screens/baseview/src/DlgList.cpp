@@ -93,17 +93,9 @@ void CDlgList::SetEmptyText(const std::string& strText)
 void CDlgList::OnFocusChanged(bool bFocus)
 {
     // Whatever covered the list may have changed its rows. A box acts on its answer after it has gone, hence the wait.
-    if (!bFocus)
-    {
-        m_bStale = true;
-        return;
-    }
-
-    const auto reload = [this] {
-        if (m_bStale)
-            ReloadWhenSeen();
-    };
-    QMetaObject::invokeMethod(this, reload, Qt::QueuedConnection);
+    if (std::exchange(m_bCovered, !bFocus) && bFocus)
+        QMetaObject::invokeMethod(
+            this, [this] { ReloadWhenSeen(); }, Qt::QueuedConnection);
 }
 
 bool CDlgList::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -224,5 +216,6 @@ void CDlgList::OpenOptions(std::vector<ListCommand> vecOptions)
         if (pList != nullptr && pList->IsOpen())
             pList->Run(vecOptions[option.nId], row);
     };
-    Pages_OpenList({.strTitle = "Option", .fnRows = [vecRows](const std::string&) { return vecRows; }, .cmdOpen = {"OK", choose}});
+    Pages_OpenList(
+        {.strTitle = "Option", .fnRows = [vecRows](const std::string&) { return vecRows; }, .cmdOpen = {"OK", choose}});
 }

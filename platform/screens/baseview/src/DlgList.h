@@ -43,4 +43,5 @@ private:
     CListView* const m_pView;
     QLineEdit* const m_pSearch;
     CTextLabel* const m_pEmpty;
+    bool m_bCovered = false;
 };

@@ -54,8 +54,8 @@ void CDlgPage::Prepare(const std::string& strTitle)
         m_strGroup = pBelow->m_strGroup;
 
     const bool bFromMenu = strTitle.empty() && !m_strAction.empty();
-    m_strTitle =
-        Pages_Translate(bFromMenu ? NS_MENU::CMenuController::GetInstance()->GetTitleByClickAction(m_strAction) : strTitle);
+    m_strTitle = Pages_Translate(bFromMenu ? NS_MENU::CMenuController::GetInstance()->GetTitleByClickAction(m_strAction)
+                                           : strTitle);
 }
 
 void CDlgPage::SetKeys(Key first, std::vector<Key> vecMiddle, Key last)

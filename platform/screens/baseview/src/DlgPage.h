@@ -14,7 +14,8 @@ class CDlgPage : public CBaseDialog
     Q_OBJECT
 
 public:
-    template <class Page> static Page& Create()
+    template <class Page>
+    static Page& Create()
     {
         return *static_cast<Page*>(UIManager_CreatePrivateDlg(Page::staticMetaObject.className(), ""));
     }
@@ -39,7 +40,10 @@ protected:
     void Prepare(const std::string& strTitle);
     /// The first key, up to two in the middle and the last one, which is also OK. Further ones follow behind "More".
     void SetKeys(Key first, std::vector<Key> vecMiddle, Key last);
-    Key BackKey() { return {"Back", [this] { GoBack(); }}; }
+    Key BackKey()
+    {
+        return {"Back", [this] { GoBack(); }};
+    }
     void GoBack();
     /// Now if the page is on top, otherwise when it next is.
     void ReloadWhenSeen();
@@ -57,7 +61,8 @@ private:
 };
 
 /// Joins that to the public interface of one kind of page.
-template <class Interface> class CDlgPageOf : public CDlgPage, public Interface
+template <class Interface>
+class CDlgPageOf : public CDlgPage, public Interface
 {
 public:
     CPage& AsPage() override { return *this; }

@@ -43,7 +43,8 @@ FormField PasswordField(std::string strId, std::string strCaption, std::string s
     return {FormField::PASSWORD, std::move(strId), std::move(strCaption), std::move(strValue), eType};
 }
 
-FormField ChoiceField(std::string strId, std::string strCaption, std::string strValue, std::vector<FormChoice> vecChoices)
+FormField ChoiceField(std::string strId, std::string strCaption, std::string strValue,
+                      std::vector<FormChoice> vecChoices)
 {
     return {FormField::CHOICE,   std::move(strId), std::move(strCaption),
             std::move(strValue), EDIT_TYPE_ANY,    std::move(vecChoices)};

@@ -91,7 +91,8 @@ void CListView::Fill(const Place& place, const ListRow& row)
     const auto widthOf = [](const QLabel* pLabel) {
         return pLabel->text().isEmpty() ? 0 : pLabel->fontMetrics().horizontalAdvance(pLabel->text()) + PAGE_MARGIN;
     };
-    const int nDetail = std::min(widthOf(place.pDetail), std::max(room.width() / 2, room.width() - widthOf(place.pText)));
+    const int nDetail =
+        std::min(widthOf(place.pDetail), std::max(room.width() / 2, room.width() - widthOf(place.pText)));
     place.pText->setGeometry(room.adjusted(0, 0, -nDetail, 0));
     place.pDetail->setGeometry(room.adjusted(room.width() - nDetail + PAGE_MARGIN / 2, 0, 0, 0));
 }

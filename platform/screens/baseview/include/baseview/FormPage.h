@@ -13,7 +13,8 @@
 //             return std::vector{SwitchField("on", "Forward", IsOn()),
 //                                TextField("to", "Target", Target(), EDIT_TYPE_PHONE_NUMBER).Required().ShownIf("on")};
 //         },
-//         .fnSave = [](CFormPage& form) { return Store(form.Bool("on"), form.Text("to")) || form.Refuse("Save failed"); },
+//         .fnSave = [](CFormPage& form) { return Store(form.Bool("on"), form.Text("to")) || form.Refuse("Save failed");
+//         },
 //     });
 //
 // Before `fnSave` runs, each shown field that is required or not empty has passed the check of its type. To save
@@ -61,7 +62,8 @@ FormField NumberField(std::string strId, std::string strCaption, int nValue);
 FormField PasswordField(std::string strId, std::string strCaption, std::string strValue = {},
                         EDIT_TYPE eType = EDIT_TYPE_TEXT);
 /// A value that is none of the choices is offered as one more, so that saving does not lose it.
-FormField ChoiceField(std::string strId, std::string strCaption, std::string strValue, std::vector<FormChoice> vecChoices);
+FormField ChoiceField(std::string strId, std::string strCaption, std::string strValue,
+                      std::vector<FormChoice> vecChoices);
 /// The values are the positions of the labels, from 0.
 FormField IndexField(std::string strId, std::string strCaption, int nIndex, const std::vector<std::string>& vecLabels);
 /// "Disabled" or "Enabled".

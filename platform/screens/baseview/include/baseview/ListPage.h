@@ -33,7 +33,7 @@ struct ListRow
     std::string strDetail{}; ///< smaller, at the right
     std::string strIcon{};   ///< a device path
     ROW_MARK eMark = ROW_MARK_NONE;
-    int nId = 0;         ///< these two are the feature's own, and recognise the row after a reload
+    int nId = 0; ///< these two are the feature's own, and recognise the row after a reload
     std::string strId{};
 };
 

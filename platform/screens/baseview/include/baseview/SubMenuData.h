@@ -22,7 +22,7 @@ struct SubMenuData
 
     int m_nReserved1 = 0;        ///< the int that the openers without a record take
     void* m_pPageData = nullptr; ///< whatever the page expects; valid only while the page is being opened
-    int m_nReserved2 = 0; ///< for a menu: open the row `m_nReserved1` at once
+    int m_nReserved2 = 0;        ///< for a menu: open the row `m_nReserved1` at once
     PAGE_MODE m_eMode = PAGE_MODE_DEFAULT;
     std::string m_strAction; ///< a click action or a bare page name
 };
