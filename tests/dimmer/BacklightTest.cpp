@@ -2,9 +2,15 @@
 
 #include <board/BoardSimulator.h>
 #include <dimmer/Backlight.h>
+#include <keypanel/DssKeyApi.h>
 #include <paramdb/ConfigParser.h>
+#include <phonesupport/Spy.h>
 #include <protocol/ConfigSections.h>
+#include <protocol/ExpansionMessages.h>
 #include <protocol/SystemMessages.h>
+
+SPY_ON(int, dsskey_GetEXPNum, (), ())
+SPY_ON(DSSKEY_MODULE_TYPE, dsskey_GetEXPType, (), ())
 
 namespace
 {
@@ -112,4 +118,17 @@ TEST_F(Backlight, ExpansionModulesHaveFiveSteps)
         EXPECT_EQ(backlight_GetExpLightValueByLevel(nValue, nLevel), nExpected != -1);
         EXPECT_EQ(nValue, nExpected) << nLevel;
     }
+}
+
+TEST_F(Backlight, ALitExpansionModuleFollowsTheScreen)
+{
+    Neighbour& drawing = GetNeighbour(EXP_DRAW_THREAD_NAME);
+    Spy::Replace("dsskey_GetEXPNum", [] { return 1; });
+    Spy::Replace("dsskey_GetEXPType", [] { return DMT_EXP39; });
+    backlight_Init();
+    Spy::Replace("dsskey_GetEXPType", [] { return DSSKEY_MODULE_TYPE{38}; });
+    backlight_Reset();
+
+    ASSERT_THAT(drawing.Received().All(), testing::ElementsAre(IsMessage(0x6001, 47, 0)));
+    EXPECT_THAT(drawing.Received().Last(0x6001).ExtraBytes(), testing::ElementsAre(0, 0, 0, 0, 60, 0, 0, 0));
 }

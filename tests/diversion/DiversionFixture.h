@@ -5,6 +5,7 @@
 
 #include <diversion/Diversion.h>
 #include <lines/AccountManager.h>
+#include <phonesupport/ActionUrlRecord.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SipRequests.h>
 #include <protocol/SystemMessages.h>
@@ -25,6 +26,7 @@ protected:
         CAccountManager::GetInstance()->InitializeObject();
         for (const int nId : {0, 2})
             Post(BROAD_MSG_LINE_STATE, nId, LS_REGISTERED);
+        m_actionUrls.Take();
     }
 
     /// Has the server take the account's subscription to feature synchronisation.
@@ -55,4 +57,6 @@ protected:
     }
 
     static bool IsShown(int nStatusId) { return CommonUnits_GetPopupStatus(nStatusId) != POPUP_NOT_LISTED; }
+
+    ActionUrlRecord m_actionUrls;
 };

@@ -58,6 +58,7 @@ TEST_F(Dnd, InCustomModeOnlyTheNamedAccountChanges)
     EXPECT_FALSE(dnd_On(2));
     EXPECT_FALSE(dnd_On(6));
     EXPECT_EQ(StoredSwitches(), "--1----");
+    EXPECT_THAT(m_actionUrls.Take(), ElementsAre("18 sip:102@pbx.example"));
     EXPECT_FALSE(IsShown(PS_DND)) << "the icon is the default account's";
 
     Change(cfg::DndForbidden, 1, ST_FORBID);

@@ -48,10 +48,13 @@ TEST_F(Forward, TheKeyTogglesThePhoneAndDialsEachCodeOnce)
     EXPECT_TRUE(IsShown(PS_FORWARD));
     EXPECT_EQ(Target(0, FWD_ALWAYS), "2000");
     EXPECT_EQ(Target(0, FWD_ANY), std::nullopt);
+    EXPECT_THAT(m_actionUrls.Take(), ElementsAre("20 sip:100@pbx.example 0 2000", "20 sip:@ 1 2000",
+                                                 "20 sip:102@pbx.example 2 2000", _, _, "20 sip:@ 5 2000"));
 
     EXPECT_EQ(fwd_OnDssKeyPress(0, nullptr), 1);
     EXPECT_EQ(configParser_GetConfigInt(cfg::AlwaysForwardSwitch), 0);
     EXPECT_FALSE(IsShown(PS_FORWARD));
+    EXPECT_THAT(m_actionUrls.Take(), AllOf(SizeIs(6), Each(StartsWith("21 "))));
     EXPECT_THAT(Codes(0), ElementsAre("*722000", "*73"));
     EXPECT_THAT(Codes(2), IsEmpty());
 }
@@ -88,6 +91,7 @@ TEST_F(Forward, InCustomModeEachAccountHasItsOwn)
     EXPECT_FALSE(fwd_IsForwardOn(7));
     EXPECT_THAT(Codes(0), ElementsAre("*73")) << "the mode that was left is switched off on the server";
     EXPECT_THAT(Codes(2), ElementsAre("*923000"));
+    EXPECT_THAT(m_actionUrls.Take(), Contains("24 sip:102@pbx.example 2 3000 18").Times(1));
     EXPECT_EQ(configParser_GetConfigInt(cfg::AlwaysForwardSwitch), 1);
 
     chString strReport = "head\n";
@@ -112,6 +116,7 @@ TEST_F(Forward, WhatTheServerReportsIsStoredAndLeftToIt)
     EXPECT_EQ(configParser_GetConfigInt(cfg::BusyForwardSwitch), 1);
     EXPECT_EQ(configParser_GetConfigString(cfg::BusyForwardTarget), "4000");
     EXPECT_THAT(SipClient(0).Received().All(), IsEmpty()) << "neither a code nor a request goes back";
+    EXPECT_THAT(m_actionUrls.Take(), AllOf(SizeIs(6), Each(StartsWith("22 "))));
 
     EXPECT_EQ(Target(0, FWD_BUSY), std::nullopt);
     EXPECT_EQ(Target(2, FWD_BUSY), "4000");

@@ -3,11 +3,14 @@
 #include <board/BoardSimulator.h>
 #include <dimmer/Backlight.h>
 #include <kva/Registry.h>
+#include <phonesupport/ActionUrlRecord.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SipRecords.h>
 #include <protocol/SipRequests.h>
 
 using namespace testing;
+
+SPY_ON(bool, ActionUR_SendUrlAndData, (int nEvent, const ActionUrlData& data), (nEvent, data))
 
 namespace
 {
@@ -142,4 +145,30 @@ TEST_F(LineState, VoiceMailIsIndicatedWhileAnyAccountHasSome)
     EXPECT_THAT(AccountNotifications(), ElementsAre(IsMessage(2122, 1, 1), IsMessage(2122, 1, 1), IsMessage(2122, 1, 0),
                                                     IsMessage(2122, 0, 0)));
     EXPECT_EQ(Manager().GetLastVMailAccountId(), 0);
+}
+
+TEST_F(LineState, ActionUrlsTellOfRealChangesOnly)
+{
+    const struct
+    {
+        int nId;
+        LINE_STATE eState;
+        std::vector<std::string> events;
+    } reports[] = {
+        {0, LS_REGISTERED, {"2 sip:100@pbx.example"}},
+        {0, LS_REGISTERED, {}},
+        {0, LS_REGISTER_FAIL, {"4 sip:100@pbx.example"}},
+        {0, LS_REGISTER_FAIL, {}},
+        {0, LS_DISABLED, {}},
+        {2, LS_REGISTERED, {}},
+        {2, LS_DISABLED, {"3 sip:@"}}, // only an account that is switched off logs off
+    };
+
+    ActionUrlRecord actionUrls;
+    Start();
+    for (const auto& report : reports)
+    {
+        Report(report.nId, report.eState);
+        EXPECT_EQ(actionUrls.Take(), report.events) << &report - reports;
+    }
 }

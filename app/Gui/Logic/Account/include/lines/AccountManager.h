@@ -51,7 +51,7 @@ public:
     int GetAccountNum(bool bWithoutSpecial) const;
     /// Appends copies.
     void GetAccountList(std::list<CAccount>& listAccounts, bool bWithoutSpecial) const;
-    /// Appends copies of the usable accounts that are not special; true when the list is not empty afterwards.
+    /// Adds a copy of every ordinary account that can take calls. False when that leaves the list empty.
     bool GetValidAccountList(std::list<CAccount>& listAccounts) const;
     /// Special accounts do not count.
     int GetUsableAccountCount() const;
