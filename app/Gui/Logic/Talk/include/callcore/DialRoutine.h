@@ -4,7 +4,7 @@
 #include <callcore/BaseRoutine.h>
 #include <callcore/RoutineData.h>
 
-/// The dial screen of a leg that has no call yet.
+/// Collects a number before any call exists.
 ///
 /// The screen owns the input field and reports its text. The number is dialled on request, by the send key, by a
 /// dial-now rule or after the inter-digit time; an empty screen dials the hotline, and an idle one closes itself.

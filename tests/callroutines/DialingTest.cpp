@@ -1,0 +1,177 @@
+#include "RoutineFixture.h"
+
+#include <callcore/DialRuleController.h>
+#include <holdbay/CallParkApi.h>
+
+using Dialing = RoutineFixture;
+
+TEST(RoutineStates, OnlyKnownStatesHaveANameAndOnlyRealOnesARoutine)
+{
+    EXPECT_STREQ(GetRoutineName(RS_CONNECT_CONF), "Connect-Conf");
+    EXPECT_STREQ(GetRoutineName(static_cast<ROUTINE_STATE>(17)), "");
+    EXPECT_STREQ(GetDlgNameByRoutineState(static_cast<ROUTINE_STATE>(-1)), "");
+    for (const int iState : {-1, 0, 9, 17, 18})
+        EXPECT_EQ(GetRoutineByState(static_cast<ROUTINE_STATE>(iState)), nullptr) << iState;
+}
+
+TEST_F(Dialing, AnOutgoingCallRunsFromTheDialToneToTheRedialNumber)
+{
+    Press(PHONE_KEY_OFF_HOOK);
+    Advance(1);
+    EXPECT_EQ(FocusedState(), SESSION_DIALING);
+    EXPECT_THAT(Vpm().Last(VPM_MSG_TONE), IsMessage(VPM_MSG_TONE, 18, 1));
+
+    PressKeys("200");
+    EXPECT_THAT(Vpm().Last(VPM_MSG_TONE), IsMessage(VPM_MSG_TONE, 0, 0));
+    ASSERT_TRUE(IsSentAfter(4001, SIP_REQ_INVITE));
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:200@pbx.example");
+    EXPECT_EQ(FocusedState(), SESSION_CONNECTING);
+
+    const int iCallID = Sip().Last(SIP_REQ_INVITE).SignedWParam();
+    Post(PHONE_MSG_CALL_RINGBACK, iCallID, RINGBACK_LOCAL);
+    EXPECT_EQ(FocusedState(), SESSION_RINGBACK);
+    EXPECT_THAT(Vpm().Last(VPM_MSG_TONE), IsMessage(VPM_MSG_TONE, 32, 1));
+
+    Establish(iCallID);
+    EXPECT_EQ(FocusedState(), SESSION_TALKING);
+    Act(TALK_ACTION_CANCEL);
+    EXPECT_THAT(Sip().Of(SIP_REQ_HANG_UP), ElementsAre(IsMessage(SIP_REQ_HANG_UP, iCallID)));
+    EXPECT_EQ(configParser_GetConfigString(cfg::RedialNumber), "200");
+}
+
+TEST_F(Dialing, AnEmptyScreenDialsTheHotlineOrElseClosesUnlogged)
+{
+    talkLogic_EnterDialUI("");
+    Advance(14999);
+    EXPECT_EQ(SessionCount(), 1);
+    Advance(1);
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_THAT(CallLog(), IsEmpty());
+
+    Set(cfg::HotlineNumber, "555");
+    Set(cfg::HotlineDelay, 2);
+    talkLogic_EnterDialUI("");
+    EXPECT_TRUE(IsSentAfter(2001, SIP_REQ_INVITE));
+    StartOver();
+
+    talkLogic_EnterDialUI("");
+    PressKeys("7");
+    EXPECT_TRUE(IsSentAfter(4001, SIP_REQ_INVITE));
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:7@pbx.example");
+}
+
+TEST_F(Dialing, ADialNowRuleCutsTheWaitShort)
+{
+    Root().Write("/config/data/DialNow.xml", R"(<DialNow><Data DialNowRule="2xx" LineID=""/></DialNow>)");
+    CDialRuleController::GetControllerInstance()->LoadDialRule(DIAL_RULE_DIAL_NOW);
+    talkLogic_EnterDialUI("");
+    PressKeys("200");
+    EXPECT_TRUE(IsSentAfter(1001, SIP_REQ_INVITE));
+}
+
+TEST_F(Dialing, PoundSendsExceptWhereItBeginsACode)
+{
+    Set(cfg::EnableSendPoundKey, 1);
+    talkLogic_EnterDialUI("");
+    PressKeys("##5#");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:##5@pbx.example");
+}
+
+TEST_F(Dialing, RedialFirstReplacesADifferentNumber)
+{
+    Set(cfg::RedialNumber, "300");
+    talkLogic_EnterDialUI("12");
+    Act(TALK_ACTION_REDIAL);
+    EXPECT_EQ(FocusedData<DataDial>().strNumber, "300");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+    Act(TALK_ACTION_REDIAL);
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:300@pbx.example");
+}
+
+TEST_F(Dialing, PickupPutsItsCodeBeforeTheNumber)
+{
+    Set(cfg::DPickupCode, "*97");
+    talkLogic_EnterDialUI("");
+    Act(TALK_ACTION_DIRECTED_PICKUP);
+    PressKeys("200#");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:*97200@pbx.example");
+}
+
+TEST_F(Dialing, PredialWaitsForTheUserUnlessToldToDial)
+{
+    talkLogic_EnterPredialUI('2');
+    PressKeys("00");
+    Advance(15000);
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+
+    Set(cfg::PredialAutodial, 1);
+    talkLogic_EnterPredialUI('2');
+    PressKeys("00");
+    EXPECT_TRUE(IsSentAfter(4001, SIP_REQ_INVITE));
+}
+
+TEST_F(Dialing, AServiceCodeIsNeverCalled)
+{
+    Spy::Replace("TestMode_TestBegin", [] {});
+    Set(cfg::PredialAutodial, 1);
+    talkLogic_EnterPredialUI('#');
+    PressKeys("*");
+    Advance(10000);
+    PressKeys("6");
+    EXPECT_THAT(Spy::Calls("TestMode_TestBegin"), SizeIs(1));
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+}
+
+TEST_F(Dialing, ActionsThatNeedAnAccountSendNothingWithoutOne)
+{
+    talkLogic_EnterPredialUI('#');
+    Sessions().GetFocusedSession()->GetCallInfoAsSub()->m_pSipAccount = nullptr;
+    Act(TALK_ACTION_GROUP_PICKUP);
+    Act(TALK_ACTION_RETRIEVE_PARK);
+    EXPECT_THAT(Spy::Calls("retrieve"), IsEmpty());
+    EXPECT_EQ(SessionCount(), 0);
+}
+
+TEST_F(Dialing, ASharedLineWithoutAFreeAppearanceFails)
+{
+    configParser_SetAccountInt(cfg::AccountBLAType, 0, BLA_TYPE_APPEARANCES);
+    talkLogic_EnterDialUI("");
+    Advance(1);
+    EXPECT_EQ(FocusedData<DataCallFinished>().strText, "Share line unavailable");
+    StartOver();
+
+    talkLogic_CallOut("200");
+    Advance(1);
+    EXPECT_EQ(FocusedData<DataCallFinished>().strText, "Share line unavailable");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+}
+
+TEST_F(Dialing, AParkCodeGoesToTheParkServiceAndAnEmptyOneNowhere)
+{
+    talkLogic_EnterRetrieveParkUI("", 0);
+    Act(TALK_ACTION_CONFIRM);
+    ASSERT_EQ(FocusedState(), SESSION_RETRIEVE_PARK);
+
+    PressKeys("701");
+    Advance(4001);
+    EXPECT_THAT(Spy::Calls("retrieve"), ElementsAre("retrieve 701 0"));
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+}
+
+TEST_F(Dialing, AParkNoticeRemindsUntilTheCallIsRetrieved)
+{
+    Set(cfg::CallParkRingNotifyType, 1);
+    Set(cfg::BSFTActive, 1);
+    configParser_SetAccountString(cfg::AccountRegisterName, 0, "1100");
+    KvaMsgHandler_NotifyAppPayload(true, CALLPARK_MSG_PARKED, 0, 1, msgPayload::Of(DataParkNotify{"200", "Ann"}));
+    Advance(30000);
+    EXPECT_THAT(Spy::Calls("voice_PlayTone(12, 300, 5"), SizeIs(3));
+
+    Act(TALK_ACTION_RETRIEVE_PARK);
+    EXPECT_THAT(Spy::Calls("retrieve"), ElementsAre("retrieve 1100 0"));
+    EXPECT_EQ(Sip().Count(SIP_REQ_HANG_UP), 0u);
+    EXPECT_EQ(SessionCount(), 0);
+}
