@@ -62,7 +62,7 @@ TEST_F(Dialing, AnEmptyScreenDialsTheHotlineOrElseClosesUnlogged)
 
 TEST_F(Dialing, ADialNowRuleCutsTheWaitShort)
 {
-    Root().Write("/config/data/DialNow.xml", R"(<DialNow><Data DialNowRule="2xx" LineID=""/></DialNow>)");
+    Root().Write("/config/data/DialNow.xml", R"(<dialnow><Data DialNowRule="2xx" LineID=""/></dialnow>)");
     CDialRuleController::GetControllerInstance()->LoadDialRule(DIAL_RULE_DIAL_NOW);
     talkLogic_EnterDialUI("");
     PressKeys("200");

@@ -104,16 +104,6 @@ TEST_F(Ringing, TheForwardEntryKeepsItsRecordAndDialogTogether)
     EXPECT_EQ(Sip().Count(SIP_REQ_REFUSE), 0u);
 }
 
-TEST_F(Ringing, ABarredTargetLeavesTheCallRinging)
-{
-    Set(cfg::ForwardInternationalNumber, "00");
-    Ring(77);
-    Act(TALK_ACTION_FORWARD);
-    PressKeys("0044#");
-    EXPECT_EQ(StateOf(77), SESSION_RINGING);
-    EXPECT_EQ(Sip().Count(SIP_REQ_FORWARD), 0u);
-}
-
 TEST_F(Ringing, AUrlAreaWithoutRoomForThePictureFetchesNone)
 {
     sipua_ext_user_info_t caller = Caller("200");
@@ -126,17 +116,18 @@ TEST_F(Ringing, AUrlAreaWithoutRoomForThePictureFetchesNone)
     EXPECT_TRUE(WaitForWorkers());
 }
 
-class NoAnswerForward : public RoutineFixture
+class Forwarding : public RoutineFixture
 {
     void Configure() override
     {
+        Set(cfg::ForwardInternationalNumber, "00");
         Set(cfg::NoAnswerForwardSwitch, 1);
         Set(cfg::NoAnswerForwardTarget, "300");
         Set(cfg::NoAnswerForwardDelayTime, 2);
     }
 };
 
-TEST_F(NoAnswerForward, SendsTheCallOnAfterItsRings)
+TEST_F(Forwarding, AnUnansweredCallGoesOnAfterItsRings)
 {
     Ring(77);
     EXPECT_TRUE(IsSentAfter(12000, SIP_REQ_FORWARD));
@@ -147,7 +138,7 @@ TEST_F(NoAnswerForward, SendsTheCallOnAfterItsRings)
     EXPECT_EQ(CallLog()[0].strForwardNumber, "300");
 }
 
-TEST_F(NoAnswerForward, NeverUsesAHalfTypedTarget)
+TEST_F(Forwarding, AnUnansweredCallNeverGoesToAHalfTypedTarget)
 {
     Ring(77);
     Act(TALK_ACTION_FORWARD);
@@ -156,4 +147,13 @@ TEST_F(NoAnswerForward, NeverUsesAHalfTypedTarget)
     Advance(12000);
     EXPECT_EQ(Sip().Count(SIP_REQ_FORWARD), 0u);
     EXPECT_EQ(FocusedData<DataDial>().strNumber, "4");
+}
+
+TEST_F(Forwarding, ABarredTargetLeavesTheCallRinging)
+{
+    Ring(77);
+    Act(TALK_ACTION_FORWARD);
+    PressKeys("0044#");
+    EXPECT_EQ(StateOf(77), SESSION_RINGING);
+    EXPECT_EQ(Sip().Count(SIP_REQ_FORWARD), 0u);
 }

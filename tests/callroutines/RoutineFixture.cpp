@@ -13,7 +13,8 @@ SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
 
 void callPark_CallPark(int nCallId, const chString& strExtension, const chString& strRemote, int nAccountId)
 {
-    Spy::Detail::Record(fmtString("park %d %s %s %d", nCallId, strExtension.c_str(), strRemote.c_str(), nAccountId).str());
+    Spy::Detail::Record(
+        fmtString("park %d %s %s %d", nCallId, strExtension.c_str(), strRemote.c_str(), nAccountId).str());
 }
 
 void callPark_RetrieveCallPark(const chString& strExtension, int nAccountId)
