@@ -43,7 +43,7 @@ void DestructObjects(T* pObjects, int nCount)
 
 /// What a container hands out for an element it does not have: a default value that nothing else depends on.
 template <class T>
-T& SpareElement()
+[[gnu::cold, gnu::noinline]] T& SpareElement()
 {
     thread_local T s_spare{};
     s_spare = T();

@@ -12,7 +12,7 @@ inline int chReferenceStringT<T>::GetLength() const
     StringData* pData = getStringData();
     if (pData == nullptr)
         return 0;
-    if (pData->m_nTextLength == StringData::kNotCounted)
+    if (pData->m_nTextLength == StringData::kNotCounted) [[unlikely]]
         pData->m_nTextLength = chStrlen(m_lpszStringData);
     return pData->m_nTextLength;
 }
@@ -90,12 +90,12 @@ inline chReferenceStringT<T>& chReferenceStringT<T>::operator+=(const T& ch)
     if (value == 0)
         return *this;
 
-    const int nLength = GetLength();
     StringData* pData = getStringData();
-    if (pData == nullptr || pData->m_nReferenceCount != 1 || nLength == pData->m_nCapacity)
-        pData = PrepareTextBuffer(nLength + 1);
-    pData->m_nTextLength = nLength + 1;
-    pData->text()[nLength] = value;
+    // As unsigned, a length that is not counted exceeds every capacity.
+    if (pData == nullptr || pData->m_nReferenceCount != 1 ||
+        static_cast<uint32_t>(pData->m_nTextLength) >= static_cast<uint32_t>(pData->m_nCapacity)) [[unlikely]]
+        pData = PrepareTextBuffer(GetLength() + 1);
+    pData->text()[pData->m_nTextLength++] = value;
     return *this;
 }
 

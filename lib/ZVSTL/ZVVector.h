@@ -2,6 +2,8 @@
 
 #include <KVALib/_chAlloc.h>
 
+#include <cstring>
+
 /// An array of separately allocated elements: growing it never moves one. Copies are deep. Not thread-safe.
 template <class T>
 class ZVVector
@@ -100,8 +102,10 @@ private:
 
     void Assign(CVectorAssoc* const* ppSource, int nCount, bool bDeep)
     {
-        for (int i = 0; i < nCount; ++i)
-            m_ppItems[i] = bDeep ? new CVectorAssoc{ppSource[i]->m_item} : ppSource[i];
+        if (!bDeep)
+            std::memcpy(m_ppItems, ppSource, sizeof(*ppSource) * static_cast<size_t>(nCount));
+        for (int i = 0; bDeep && i < nCount; ++i)
+            m_ppItems[i] = new CVectorAssoc{ppSource[i]->m_item};
     }
 
     CVectorAssoc** m_ppItems = nullptr;

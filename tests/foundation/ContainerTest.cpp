@@ -2,6 +2,7 @@
 
 #include <KVALib/_chArray.h>
 #include <KVALib/_chList.h>
+#include <KVALib/_chTree.h>
 #include <ZVSTL/ZVHashMap.h>
 #include <ZVSTL/ZVList.h>
 #include <ZVSTL/ZVVector.h>
@@ -131,6 +132,16 @@ TEST(HashMap, WithoutBucketsNothingIsFound)
 {
     const ZVHashMap<int, int> map(false, 10, 0);
     EXPECT_TRUE(map.find(1) == map.end());
+}
+
+TEST(TreeNode, FindsTheWholeSiblingAroundItsLink)
+{
+    struct Node : std::string, KVA_FileHelper::simpTreeNode<Node>
+    {
+    } first, last;
+    first.set_pNext(&last);
+    EXPECT_EQ(first.get_pNext(), &last);
+    EXPECT_EQ(last.get_pNext(), nullptr);
 }
 
 TEST(Containers, DestroyEachElementOnce)

@@ -1,6 +1,7 @@
 #include <KVALib/_chString.h>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace KVA_StringHelper
 {
@@ -9,7 +10,13 @@ const unsigned short szNULL[2] = {};
 
 void* dynamicAlloc::realloc(void* pBlock, int nBytes)
 {
-    void* pNewStringData = nBytes > 0 ? std::realloc(pBlock, static_cast<size_t>(nBytes)) : nullptr;
+    const auto uBytes = static_cast<size_t>(nBytes);
+    if (pBlock != nullptr && malloc_usable_size(pBlock) >= uBytes)
+        return pBlock;
+
+    // Strings grow in small steps, and one that has grown once is likely to go on: leave it room.
+    const size_t uRoom = pBlock != nullptr ? uBytes + uBytes / 2 : uBytes;
+    void* pNewStringData = nBytes > 0 ? std::realloc(pBlock, uRoom) : nullptr;
     if (!KVA_CHECK(pNewStringData != NULL))
         std::abort();
     return pNewStringData;
