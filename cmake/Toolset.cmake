@@ -18,6 +18,11 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/source SYMBOLIC)
 # -Wno-psabi: on ARM, g++ remarks on a calling convention that changed long before our oldest compiler.
 add_compile_options(-Wall -Wextra -Werror -Wno-psabi)
 
+# Without it, readdir() and stat() fail on a 32-bit processor wherever the file system uses 64-bit numbers.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_compile_definitions(_FILE_OFFSET_BITS=64)
+endif()
+
 set(PHONE_SANITIZERS "" CACHE STRING "Value of -fsanitize=, empty for none")
 if(PHONE_SANITIZERS)
     add_compile_options(-fsanitize=${PHONE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
