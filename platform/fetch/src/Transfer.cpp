@@ -1,15 +1,14 @@
 #include "Transfer.h"
 
 #include "Settings.h"
+#include "TrustStore.h"
 
 #include <kva/DeviceFiles.h>
 #include <kva/Thread.h>
-#include <misc/FileList.h>
 #include <misc/Text.h>
 #include <misc/Url.h>
 
 #include <curl/curl.h>
-#include <openssl/err.h>
 #include <openssl/ssl.h>
 
 #include <chrono>
@@ -60,13 +59,6 @@ int CodeOfFailure(CURLcode eFailure)
     default:
         return DL_ERROR_TRANSFER;
     }
-}
-
-/// The folder may also hold the phone's own certificates, which vouch for no server. They come with their key.
-bool IsAuthorityFile(const std::string& strPath)
-{
-    const std::optional<std::string> content = DeviceFiles::Read(strPath);
-    return content && content->find("PRIVATE KEY-----") == content->npos;
 }
 
 class CTransfer
@@ -226,18 +218,10 @@ private:
                (pThread != nullptr && pThread->IsShuttingDown());
     }
 
-    /// File by file, so that they need no hashed names and a damaged one does not spoil the others.
     static CURLcode OnTlsContext(CURL*, void* pTlsContext, void* pContext)
     {
-        std::list<std::string> files;
-        CommonAPI_FindFilesInDirectory(&files, static_cast<CTransfer*>(pContext)->m_settings.TrustFolder(), "", true,
-                                       true);
-        for (const std::string& strFile : files)
-        {
-            if (IsAuthorityFile(strFile))
-                SSL_CTX_load_verify_file(static_cast<SSL_CTX*>(pTlsContext), DeviceFiles::HostPath(strFile).c_str());
-        }
-        ERR_clear_error();
+        const std::string& strFolder = static_cast<CTransfer*>(pContext)->m_settings.TrustFolder();
+        SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(pTlsContext), TrustStoreOf(strFolder).get());
         return CURLE_OK;
     }
 
@@ -257,6 +241,9 @@ Answer Transfer(const dl_request& request, const char* pszSchemes, Redirects eRe
 {
     if (HasControlCharacters(request.strUrl + request.strUser + request.strPassword))
         return {{DL_ERROR_ARGUMENT, "control character in the URL or credentials"}, {}, {}};
+    // Loading the authorities is our own time, and must not run down the server's.
+    if (StartsWithNoCase(request.strUrl, "https:"))
+        TrustStoreOf(CurrentSettings().TrustFolder());
     return CTransfer().Run(request, pszSchemes, eRedirects);
 }
 
