@@ -104,7 +104,7 @@ void CDlgDialingUI::Fill(const void* pRecord)
     // An empty park entry means the phone's own extension.
     if (!bEmpty || data.eType == DIAL_TYPE_PARK)
         AddSoftKey(PURPOSES[data.eType].pszConfirm, [this] { Confirm(); });
-    else
+    else if (!IsKeypadLocked())
         AddSoftKey("Directory", [] { DM_EnterLocalDir(0, false, false); });
     if (bEmpty || data.eType != DIAL_TYPE_TRANSFER)
         m_vecSoftKey.emplace_back(QString(), SOFTKEY_ACTION_IME);
@@ -113,7 +113,7 @@ void CDlgDialingUI::Fill(const void* pRecord)
 
     if (!bAboutCall)
         BindKey(PHONE_KEY_REDIAL, Action(TALK_ACTION_REDIAL));
-    if (bEmpty && data.eType == DIAL_TYPE_NORMAL)
+    if (bEmpty && data.eType == DIAL_TYPE_NORMAL && !IsKeypadLocked())
         OfferFeatures(call);
     AddExitKey("Cancel", Action(TALK_ACTION_CANCEL));
 }

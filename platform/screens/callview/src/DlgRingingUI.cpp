@@ -23,7 +23,7 @@ void CDlgRingingUI::Fill(const void* pRecord)
     AddSoftKey("Answer", Action(TALK_ACTION_ANSWER));
     BindKey(PHONE_KEY_OK, Action(TALK_ACTION_ANSWER));
     BindKey(PHONE_KEY_ANSWER, Action(TALK_ACTION_ANSWER));
-    if (!data.bRecall && fwd_IsForwadActive())
+    if (!data.bRecall && fwd_IsForwadActive() && !IsKeypadLocked())
     {
         AddSoftKey("Forward", Action(TALK_ACTION_FORWARD));
         BindKey(PHONE_KEY_TRANSFER, Action(TALK_ACTION_FORWARD));

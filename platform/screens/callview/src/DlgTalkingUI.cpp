@@ -56,9 +56,11 @@ void CDlgTalkingUI::Fill(const void* pRecord)
         OfferDoorPhone();
     if (data.eTransferState != TRAN_STATE_BE_TRANSFERRED)
         OfferWaitingCall();
-    if (data.bAllowTran)
+    if (data.bAllowTran && !IsKeypadLocked())
+    {
         AddSoftKey("Transfer", Action(TALK_ACTION_TRANSFER));
-    BindKey(PHONE_KEY_TRANSFER, Action(TALK_ACTION_TRANSFER));
+        BindKey(PHONE_KEY_TRANSFER, Action(TALK_ACTION_TRANSFER));
+    }
     OfferHold(call.m_bLocalHold);
     OfferFurtherCalls(data);
     if (call.m_eTalkState == TALK_STATE_TALKING)

@@ -7,6 +7,7 @@
 #include <callcore/SessionManager.h>
 #include <callcore/TalkLogic.h>
 #include <callcore/TalklogicManager.h>
+#include <padlock/KeyGuard.h>
 #include <protocol/PhoneKeys.h>
 #include <viewcore/WidgetStyle.h>
 
@@ -97,6 +98,11 @@ bool CTalkDialog::Send(TALK_ACTION_TYPE eAction, uintptr_t wParam, intptr_t lPar
 CTalkDialog::Command CTalkDialog::Action(TALK_ACTION_TYPE eAction, uintptr_t wParam, intptr_t lParam) const
 {
     return [=, this] { Send(eAction, wParam, lParam); };
+}
+
+bool CTalkDialog::IsKeypadLocked()
+{
+    return keyGuard_IsEnable() && keyGuard_IsLock() && keyGuard_GetKeyGuardType() == KGT_ALL_KEYS;
 }
 
 void CTalkDialog::SetTitle(const char* pszTitle)

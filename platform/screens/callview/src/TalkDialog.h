@@ -27,7 +27,7 @@ public:
 
     bool IsShowDsskey() override { return true; }
     bool IsShowVolumeBar() override { return true; }
-    /// A locked phone still takes calls, and the call logic lets none but emergency numbers out.
+    /// A locked phone still takes calls. What it may not do is left out of the screens: see IsKeypadLocked.
     bool AllowKeyPadEventOnKeyLock(int, bool) override { return true; }
     void OnFocusChanged(bool bFocus) override;
     bool OnAction(const QString& strAction) override;
@@ -46,6 +46,9 @@ protected:
     /// True only for a key press that the call logic used up.
     bool Send(TALK_ACTION_TYPE eAction, uintptr_t wParam = 0, intptr_t lParam = 0, void* pData = nullptr) const;
     Command Action(TALK_ACTION_TYPE eAction, uintptr_t wParam = 0, intptr_t lParam = 0) const;
+
+    /// The call logic then dials none but emergency numbers; forward, transfer and the directory are ours to withhold.
+    static bool IsKeypadLocked();
 
     void SetTitle(const char* pszTitle);
     void AddSoftKey(const char* pszLabel, Command command);

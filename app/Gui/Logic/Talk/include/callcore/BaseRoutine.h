@@ -22,7 +22,7 @@ struct DataUI2Logic;
 /// the screen shows has changed.
 ///
 /// A routine always has its session and its call. It may replace itself or end the session from inside a handler: all
-/// three objects are freed only after the current message, and IsRetired() tells that the routine is out of play.
+/// three objects are freed only after the current message.
 class CBaseRoutine : public CBaseDeleteLater
 {
 public:
@@ -34,8 +34,7 @@ public:
     bool BeHaveThisCallID(int iCallID) const;
 
     /// Retires the routine; it is freed after the current message.
-    void Delete();
-    bool IsRetired() const { return m_bRetired; }
+    void Delete() { deleteLater(); }
 
     /// Starts the routine. Each class says what it takes as parameter.
     virtual void AfterRoutineCreate(void* pParam) = 0;
@@ -154,5 +153,4 @@ private:
     bool SkipsFinishedScreen(bool bBusyTone) const;
 
     const ROUTINE_STATE m_eState;
-    bool m_bRetired = false;
 };

@@ -17,12 +17,6 @@ bool CBaseRoutine::BeHaveThisCallID(int iCallID) const
     return m_pCallInfo->m_iCallID == iCallID;
 }
 
-void CBaseRoutine::Delete()
-{
-    m_bRetired = true;
-    deleteLater();
-}
-
 void CBaseRoutine::EndCall()
 {
     if (GetBindAccount() != nullptr && m_pCallInfo->m_iCallID != NO_CALL_ID)

@@ -1,0 +1,133 @@
+// What each call state makes of a programmable key that the key library hands to it.
+
+#include "RoutineFixture.h"
+
+#include <callcore/RingingRoutine.h>
+#include <keypanel/DssKeyApi.h>
+#include <keypanel/DssKeyBLFBase.h>
+
+SPY_ON(bool, dsskey_GetDsskeyValue, (void* pKey, std::string& strNumber), (pKey, strNumber))
+
+namespace
+{
+/// A key of any type on account 0, on no panel.
+class LooseKey : public CDssKeyBLFBase
+{
+public:
+    LooseKey(DssKey_Type eType, const std::string& strValue) : CDssKeyBLFBase(eType)
+    {
+        m_strValue = strValue;
+        m_iLineId = 0;
+    }
+
+    std::string GetCallOutNumber() override { return m_strValue; }
+    void LightCtrl(int, bool) override {}
+    void SetTalkStatus(Dsskey_Status) override {}
+    void ProcessUnbindDsskey() override {}
+};
+} // namespace
+
+class ProgrammableKey : public RoutineFixture
+{
+protected:
+    void Configure() override
+    {
+        Spy::Replace("dsskey_GetDsskeyValue", [](void* pKey, std::string& strNumber) {
+            strNumber = static_cast<CDssKey*>(pKey)->GetValue();
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        StartOver();
+        RoutineFixture::TearDown();
+    }
+
+    LooseKey* Key(DssKey_Type eType, const std::string& strValue) { return &m_listKeys.emplace_back(eType, strValue); }
+
+    bool PressFreeKey(DssKey_Type eType, const std::string& strValue)
+    {
+        bool bRefresh = true;
+        const bool bTaken = Sessions().GetFocusedSession()->ProcessNoBindDsskey(Key(eType, strValue), bRefresh);
+        Pump();
+        return bTaken;
+    }
+
+private:
+    std::list<LooseKey> m_listKeys;
+};
+
+TEST_F(ProgrammableKey, SpeedDialCompletesWhatWasTyped)
+{
+    talkLogic_EnterDialUI("");
+    PressFreeKey(DT_PREFIX, "9");
+    PressFreeKey(DT_SPEED_DIAL, "300");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:9300@pbx.example");
+    EXPECT_EQ(SessionCount(), 1);
+}
+
+TEST_F(ProgrammableKey, TheConferenceKeyCallsItsNumberInPlaceOfTheDialScreenAndJoinsIt)
+{
+    TalkWith(77);
+    Act(TALK_ACTION_CONFERENCE);
+    PressFreeKey(DT_CONFERENCE, "300");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:300@pbx.example");
+
+    Establish(Sip().Last(SIP_REQ_INVITE).SignedWParam());
+    EXPECT_EQ(FocusedState(), SESSION_LOCAL_CONF);
+}
+
+TEST_F(ProgrammableKey, ANumberKeyInACallDoesWhatTheTransferModeSays)
+{
+    const struct
+    {
+        int iMode;
+        unsigned uRequest;
+        SESSION_STATE eFocused;
+    } modes[] = {
+        {0, SIP_REQ_INVITE, SESSION_CONNECTING},
+        {1, SIP_REQ_INVITE, SESSION_TRAN_CONNECTING},
+        {2, SIP_REQ_TRANSFER, SESSION_TRAN_TALKING},
+    };
+    for (const auto& mode : modes)
+    {
+        Set(cfg::TransferModeViaDsskey, mode.iMode);
+        TalkWith(77);
+        PressFreeKey(DT_SPEED_DIAL, "300");
+        EXPECT_TRUE(CallOf(77)->m_bLocalHold) << mode.iMode;
+        EXPECT_EQ(LastTarget(mode.uRequest), "sip:300@pbx.example") << mode.iMode;
+        EXPECT_EQ(FocusedState(), mode.eFocused) << mode.iMode;
+        StartOver();
+    }
+}
+
+TEST_F(ProgrammableKey, ARingingCallIsForwardedByTheForwardKeyAndFromItsEntry)
+{
+    Ring(77);
+    PressFreeKey(DT_FORWARD, "300");
+    EXPECT_EQ(LastTarget(SIP_REQ_FORWARD), "300");
+
+    Ring(78);
+    EXPECT_FALSE(PressFreeKey(DT_PREFIX, "9"));
+    PressFreeKey(DT_FORWARD, "");
+    PressFreeKey(DT_SPEED_DIAL, "301");
+    EXPECT_EQ(LastTarget(SIP_REQ_FORWARD), "301");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+}
+
+TEST_F(ProgrammableKey, ABusyLampKeyAnswersItsOwnPartyAndForwardsAnyOther)
+{
+    Ring(77, "200");
+    RoutineOf<CRingingRoutine>(SessionOf(77))->ProcessBLF(Key(DT_BLF, "200"));
+    EXPECT_EQ(Sip().Count(SIP_REQ_ACCEPT), 1u);
+    StartOver();
+
+    Ring(78, "200");
+    auto* pRinging = RoutineOf<CRingingRoutine>(SessionOf(78));
+    Set(cfg::ForbidBLFFWDIncoming, 1);
+    EXPECT_FALSE(pRinging->ProcessBLF(Key(DT_BLF, "300@other.example")));
+    Set(cfg::ForbidBLFFWDIncoming, 0);
+    pRinging->ProcessBLF(Key(DT_BLF, "300@other.example"));
+    EXPECT_EQ(LastTarget(SIP_REQ_FORWARD), "sip:300@other.example");
+}
