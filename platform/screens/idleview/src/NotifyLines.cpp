@@ -10,8 +10,8 @@ namespace
 
 constexpr int TURN_MS = 3000;
 constexpr int LINE_LEADING = 6;
-constexpr int ICON_SIZE = 18;
-constexpr int ICON_GAP = 4;
+constexpr int LINE_ICON_SIZE = 18;
+constexpr int LINE_ICON_GAP = 4;
 constexpr int DARK_GRAY_LEVEL = 80;
 
 // These three go by the numbers in a CustomNotify.
@@ -33,14 +33,14 @@ int FontSizeOf(const CustomNotify& line)
 
 void AddLine(QWidget* pParent, const CustomNotify& line, QRect rect)
 {
-    const QPixmap icon = myPxCache::GetImage(toQString(line.iconPath), QSize(ICON_SIZE, ICON_SIZE));
+    const QPixmap icon = myPxCache::GetImage(toQString(line.iconPath), QSize(LINE_ICON_SIZE, LINE_ICON_SIZE));
     if (!icon.isNull())
     {
         auto* pIcon = new QLabel(pParent);
         pIcon->setPixmap(icon);
-        pIcon->setGeometry(rect.x(), rect.y(), ICON_SIZE, rect.height());
+        pIcon->setGeometry(rect.x(), rect.y(), LINE_ICON_SIZE, rect.height());
         pIcon->show();
-        rect.setLeft(rect.x() + ICON_SIZE + ICON_GAP);
+        rect.setLeft(rect.x() + LINE_ICON_SIZE + LINE_ICON_GAP);
     }
 
     auto* pText = new qScrollTextLabel(pParent);
