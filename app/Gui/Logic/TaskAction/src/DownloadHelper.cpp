@@ -190,10 +190,16 @@ int CNetworkFileActionDownloadHelper::Upload(dl_method eMethod)
 
 int CNetworkFileActionDownloadHelper::DownloadRingFile(int& nRingIndex, std::string& strPath) const
 {
+    const int nStatus = RingFileDownload(nRingIndex, strPath);
+    return nStatus == DL_OK || nStatus == DL_RING_FROM_TABLE ? TA_NO_ERROR : TA_UNKNOWN_ERROR;
+}
+
+int CNetworkFileActionDownloadHelper::RingFileDownload(int& nRingIndex, std::string& strPath) const
+{
     const int nStatus = dl_distinctive_ringtone_download(m_strUrl.substr(0, kMaxUrlLength),
                                                          m_strExtraInfo.substr(0, kMaxUrlLength), nRingIndex, strPath);
     TA_INFO("distinctive_ringtone_download: return %d\n", nStatus);
-    return nStatus == DL_OK || nStatus == DL_RING_FROM_TABLE ? TA_NO_ERROR : TA_UNKNOWN_ERROR;
+    return nStatus;
 }
 
 } // namespace NS_TA

@@ -39,6 +39,7 @@ private:
     int HttpsDownload();
     int FtpDownload() const;
     int TftpDownload() const;
+    int RingFileDownload(int& nRingIndex, std::string& strPath) const;
     int Upload(dl_method eMethod);
 
     std::string m_strExtraInfo;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -24,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kScheme = "http://";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kContentLength = "content-length:";
+constexpr char http_user_agent[] = "";
 constexpr int kDefaultPort = 80;
 constexpr int kStatusOk = 200;
 
@@ -105,9 +107,10 @@ std::optional<int> Load_URL::http_query()
         return std::nullopt;
 
     // The empty agent and the host without its port are what the servers of URL keys have always been sent.
-    const std::string strRequest = "GET /" + PercentEncodeOnly(m_strFileName.substr(0, kMaxFileNameLength), "") +
-                                   " HTTP/1.0\r\nUser-Agent: \r\nHost: " + m_strHost +
-                                   "\r\nAccept: */*\r\nConnection: Keep-Alive\r\n\r\n";
+    const std::string strPath = PercentEncodeOnly(m_strFileName.substr(0, kMaxFileNameLength), "");
+    const std::string strRequest = CommonAPI_FormatString("GET /%s HTTP/1.0\r\nUser-Agent: %s\r\nHost: %s\r\n"
+                                                          "Accept: */*\r\nConnection: Keep-Alive\r\n\r\n",
+                                                          strPath.c_str(), http_user_agent, m_strHost.c_str());
     TA_INFO("query header:\n%s \n\n", strRequest.c_str());
     if (send(m_socket.Get(), strRequest.data(), strRequest.size(), MSG_NOSIGNAL) != std::ssize(strRequest))
     {
@@ -144,8 +147,8 @@ bool Load_URL::Connect()
     }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> pOwned(pAddress, freeaddrinfo);
 
-    m_socket = chDescriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!m_socket)
+    m_socket = chDescriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!m_socket || !sockSetBlocking(false))
     {
         TA_WARN("Can't create socket\n");
         return false;
@@ -157,6 +160,12 @@ bool Load_URL::Connect()
     }
     TA_WARN("Can't connect to host\n");
     return false;
+}
+
+bool Load_URL::sockSetBlocking(bool bBlocking) const
+{
+    const int nFlags = fcntl(m_socket.Get(), F_GETFL);
+    return nFlags >= 0 && fcntl(m_socket.Get(), F_SETFL, bBlocking ? nFlags & ~O_NONBLOCK : nFlags | O_NONBLOCK) == 0;
 }
 
 bool Load_URL::sockAsyncConnect(const addrinfo& address) const

@@ -36,6 +36,7 @@ private:
     /// Sends the request and gives the status.
     std::optional<int> http_query();
     bool Connect();
+    bool sockSetBlocking(bool bBlocking) const;
     bool sockAsyncConnect(const addrinfo& address) const;
     std::optional<int> ReadContentLength();
     std::optional<std::string> http_read_line();

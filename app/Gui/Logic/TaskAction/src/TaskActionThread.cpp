@@ -2,6 +2,8 @@
 
 #include "WorkersLog.h"
 
+#include <kva/Clock.h>
+
 #include <cinttypes>
 
 namespace NS_TA
@@ -27,6 +29,11 @@ bool CarriesContactSearch(const msgObject& msg)
 CTaskActionThread::~CTaskActionThread()
 {
     uCSystemShareHelpergetGlobalObject().ShutdownLocalThread(this);
+}
+
+std::string CTaskActionThread::GenerateThreadName(ThreadNameGeneratedWay eWay)
+{
+    return eWay == TNGW_TICK_COUNT ? std::to_string(static_cast<int32_t>(kvaGetTickCount())) + "_gethostbyname" : "";
 }
 
 bool CTaskActionThread::PostAction(CTaskAction* pAction)

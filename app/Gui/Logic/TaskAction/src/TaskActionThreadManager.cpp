@@ -59,6 +59,7 @@ void CTaskActionThreadManager::RemoveInstance()
         uCSystemShareHelpergetGlobalObject().ShutdownLocalThread(pThread.get());
 
     lock.lock();
+    pPool->ClearThreadList();
     delete std::exchange(m_pTaskActionThreadManager, nullptr);
 }
 
@@ -87,10 +88,16 @@ void CTaskActionThreadManager::InitThreadList()
         AddThread("RandThread_" + std::to_string(uNumber));
 }
 
+void CTaskActionThreadManager::ClearThreadList()
+{
+    m_vecThreads.clear();
+}
+
 void CTaskActionThreadManager::AddThread(const std::string& strName)
 {
     // One that does not start stays in the list, so that the others keep their places.
-    m_vecThreads.push_back(std::make_unique<CTaskActionThread>(strName));
+    m_vecThreads.push_back(std::make_unique<CTaskActionThread>());
+    m_vecThreads.back()->SetThreadName(strName);
     if (!uCSystemShareHelpergetGlobalObject().LaunchLocalThread(*m_vecThreads.back()))
         TA_WARN("TaskAction: %s did not start\n", strName.c_str());
 }

@@ -39,6 +39,7 @@ private:
 
     void CreateSpecialThread();
     void InitThreadList();
+    void ClearThreadList();
     void AddThread(const std::string& strName);
     static void InitDownloadLib(const std::string& strTrustPath, const std::string& strServerCertFile);
     static void SetDownloadLibUserAgent();
