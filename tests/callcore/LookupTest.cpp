@@ -1,0 +1,132 @@
+#include "CallFixture.h"
+
+#include <callcore/URLRecordHelper.h>
+#include <kva/DeviceFiles.h>
+#include <testsupport/HttpServer.h>
+#include <workers/LdapAction.h>
+
+namespace
+{
+
+class PictureTest : public CallFixture
+{
+protected:
+    void Announce(int iCallID, const std::string& strURL)
+    {
+        Post(PHONE_MSG_CALL_INFORMATION_UPDATE, iCallID, CALL_INFORMATION_PICTURE_URL, AsExtra(strURL));
+    }
+
+    void Fetch(int iCallID, const std::string& strPath)
+    {
+        Announce(iCallID, m_server.Url(strPath));
+        ASSERT_TRUE(WaitForWorkers());
+    }
+
+    static std::vector<std::string> PictureFiles() { return DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "SIPPic*"); }
+
+    HttpServer m_server;
+};
+
+TEST_F(PictureTest, IsFetchedOnceKeptOnFailureAndRemovedWithItsCall)
+{
+    m_server.Serve("/good/*", "picture");
+    TalkWith(77);
+    Fetch(77, "/good/a.JPG");
+    Fetch(77, "/good/a.JPG");
+    EXPECT_THAT(m_server.Requests(), SizeIs(1));
+    EXPECT_EQ(CallOf(77)->m_strRemotePhoto, "/tmp/SIPPic77.JPG");
+
+    Fetch(77, "/missing.png");
+    Announce(77, "ftp://127.0.0.1/b.png");
+    EXPECT_EQ(CallOf(77)->m_strRemotePhoto, "/tmp/SIPPic77.JPG");
+    EXPECT_EQ(Root().Read("/tmp/SIPPic77.JPG"), "picture");
+
+    Fetch(77, "/good/c.exe");
+    EXPECT_THAT(PictureFiles(), ElementsAre("SIPPic77"));
+    Act(TALK_ACTION_CANCEL);
+    Advance(1);
+    EXPECT_THAT(PictureFiles(), IsEmpty());
+}
+
+TEST_F(PictureTest, ThatComesAfterItsCallIsRemoved)
+{
+    m_server.Serve("/a.png", "picture");
+    m_server.Hold();
+    TalkWith(77);
+    Announce(77, m_server.Url("/a.png"));
+    Act(TALK_ACTION_CANCEL);
+
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_THAT(m_server.Requests(), SizeIs(1));
+    EXPECT_THAT(PictureFiles(), IsEmpty());
+}
+
+class LdapNameTest : public CallFixture
+{
+protected:
+    void Configure() override
+    {
+        configParser_SetConfigInt(cfg::LDAPSwitch, 1);
+        configParser_SetConfigInt(cfg::LDAPCallInLookup, 1);
+        Spy::Replace("Ldap_SearchAsync",
+                     [this](const std::string&, int, int, NS_TA::CTaskActionCallbackBase* pReceiver, void*) {
+                         m_pReceiver = pReceiver;
+                         return true;
+                     });
+    }
+
+    void Answer(const std::string& strKey, std::list<NS_TA::LDAPITEMINFO> listHits)
+    {
+        NS_TA::CLdapAction action;
+        action.SetNumber(strKey);
+        action.GetDataList() = std::move(listHits);
+        action.SetTaskActionErrorType(NS_TA::TA_NO_ERROR);
+        ASSERT_NE(m_pReceiver, nullptr);
+        m_pReceiver->OnTaskActionCallback(&action);
+    }
+
+    NS_TA::CTaskActionCallbackBase* m_pReceiver = nullptr;
+};
+
+TEST_F(LdapNameTest, OneAnswerNamesEveryCallFromThatNumber)
+{
+    Ring(77, "200");
+    Ring(78, "200");
+    Ring(79, "201");
+    Answer("200", {{"Someone else", "2000"}, {"Ada", "200"}});
+    EXPECT_EQ(CallOf(77)->m_tRemoteInfo.strName, "Ada");
+    EXPECT_EQ(CallOf(78)->m_tRemoteInfo.strName, "Ada");
+    EXPECT_EQ(CallOf(79)->m_tRemoteInfo.strName, "");
+}
+
+TEST_F(LdapNameTest, ALateAnswerDoesNotNameTheNextCaller)
+{
+    Ring(77, "200");
+    Act(TALK_ACTION_REFUSE);
+    Advance(3000);
+    configParser_SetConfigInt(cfg::LDAPCallInLookup, 0);
+    Ring(78, Caller("201", "Bo"));
+
+    Answer("200", {{"Ada", "200"}});
+    EXPECT_EQ(CallOf(78)->m_tRemoteInfo.strName, "Bo");
+}
+
+using UrlRecordReplyTest = CallFixture;
+
+TEST_F(UrlRecordReplyTest, IsTheTextOfATextScreen)
+{
+    const std::pair<const char*, const char*> CASES[] = {
+        {"<AnyIPPhoneTextScreen><Title>t</Title><Text>started</Text></AnyIPPhoneTextScreen>", "started"},
+        {"<IPPhoneText/>", ""},
+        {"<Other><Text>started</Text></Other>", ""},
+        {"<IPPhoneText><Text>started", ""},
+    };
+    for (const auto& [pszFile, pszText] : CASES)
+    {
+        Root().Write(URL_RECORD_REPLY_FILE, pszFile);
+        EXPECT_EQ(CHelperURLRecord::ReadReply(), pszText) << pszFile;
+    }
+}
+
+} // namespace
