@@ -190,6 +190,8 @@ bool CTalklogicManager::CallOut(CCallInfo* pCall, const char* pszNumber, const c
 
     const SipUserInfo& remote = pCall->m_tRemoteInfo;
     pCall->MaskRemotePassword(remote.strNumber, remote.strName);
+    if (!pCall->m_strRealNumber.empty())
+        TALK_INFO("CallOut strHidedSipNum:%s\n", MaskForLog(pCall->m_strRealNumber, strDialed).c_str());
 
     if (!NS_CU::CEmergencyManager::GetInstance()->IsEmergencyNumber(strDialed, false))
     {

@@ -119,7 +119,6 @@ void CCallInfo::MaskRemotePassword(std::string strNumber, std::string strName)
     m_strRealNumber = strNumber;
     m_tRemoteInfo.strNumber = HidePSW(strNumber);
     m_tRemoteInfo.strName = HidePSW(strName);
-    TALK_INFO("CallOut strHidedSipNum:%s\n", m_tRemoteInfo.strNumber.c_str());
 }
 
 const std::string& CCallInfo::GetDialableNumber() const

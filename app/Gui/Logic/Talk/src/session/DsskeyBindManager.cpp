@@ -133,7 +133,8 @@ bool CDsskeyBindManager::AddBinder(CBaseSession* pSession, CAccount* pAccount)
 {
     if (pSession == nullptr || pAccount == nullptr)
         return false;
-    return AddBinder(pSession, GetDsskeyManagerInstance()->GetUnboundLineDsskey(pAccount), true);
+    CDssKeyBindSession* pFreeKey = GetDsskeyManagerInstance()->GetUnboundLineDsskey(pAccount);
+    return pFreeKey != nullptr && AddBinder(pSession, pFreeKey, true);
 }
 
 bool CDsskeyBindManager::DeleteBindBySession(const CBaseSession* pSession)
