@@ -79,6 +79,16 @@ TEST_F(PagingTest, APagePlaysUntilItsSenderEndsIt)
     EXPECT_EQ(GetRunningPages()[0].secondPort, 10000) << "the ports wrap round";
 }
 
+TEST_F(PagingTest, APageThatIsAnnouncedTwiceEndsWhole)
+{
+    Begin(2);
+    Begin(2);
+    Act(TALK_ACTION_HOLD);
+    EXPECT_THAT(GetRunningPages(), IsEmpty());
+    End(2);
+    EXPECT_EQ(SessionCount(), 0);
+}
+
 TEST_F(PagingTest, OwnUnknownAndMalformedPagesAreIgnored)
 {
     PagingSimulator::BeginPage(Page(2, "192.0.2.10"));

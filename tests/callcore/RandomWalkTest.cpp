@@ -71,11 +71,19 @@ struct VoiceService
         else if (msg.message == VPM_MSG_TALK)
             setTalking.erase(msg.SignedWParam());
         else if (msg.message == VPM_MSG_CONFERENCE)
-            bMixing = bOn;
+            SetMixing(msg, bOn);
         else if (msg.message == VPM_MSG_TONE)
             bTone = bOn;
         else if (msg.message == VPM_MSG_RING)
             bRing = bOn;
+    }
+
+    /// The mixer takes its calls' streams with it when it stops.
+    void SetMixing(const msgObject& msg, bool bOn)
+    {
+        bMixing = bOn;
+        for (size_t uOffset = 0; !bOn && msg.ExtraRecord<int32_t>(uOffset); uOffset += sizeof(int32_t))
+            setTalking.erase(*msg.ExtraRecord<int32_t>(uOffset));
     }
 
     std::set<int> setTalking;
@@ -267,7 +275,11 @@ protected:
     {
         Pump();
         for (const msgObject& msg : Vpm().All())
+        {
             m_voice.Take(msg);
+            if (m_bTrace && msg.message <= VPM_MSG_RING)
+                std::cerr << "      voice " << PrintToString(msg) << '\n';
+        }
         Forget();
 
         for (const CBaseSession* pSession : Sessions().GetSessionList())

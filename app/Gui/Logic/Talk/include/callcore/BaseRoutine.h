@@ -85,7 +85,6 @@ public:
     void StartTalk(CCallInfo* pCall);
     /// With `bHold`, the phone's only call keeps its voice channel unless `bForceStop` is set too.
     void StopTalk(CCallInfo* pCall, bool bHold = false, bool bForceStop = false);
-    void StopTalk(int iCallID);
     void StopTalkBeforeDelete();
 
 protected:

@@ -45,6 +45,8 @@ public:
     bool RestartWaitPage();
 
     /// Starts or stops the RTP of a call; false, and nothing done, when that call is no page.
+    bool PagingTalkSwitch(const CSingleSession* pSession, bool bStart);
+    /// The same for the first page with that call id. Pages of one priority share theirs.
     bool PagingTalkSwitch(int iCallID, bool bStart);
     bool StartPagingTalk(const PAGING_PARAM_T* pParam);
     bool StopPagingTalk(const PAGING_PARAM_T* pParam, STOPPAGE eMode);

@@ -149,6 +149,7 @@ private:
     DataTalking2UI m_data;
     DataDial m_dataPark;
     bool m_bInPark = false;
+    bool m_bRangBack = false; ///< The far end has made this call ring back, as some do while they pass it on.
     bool m_bTranRequested = false;
     bool m_bAlertForPark = false;
 

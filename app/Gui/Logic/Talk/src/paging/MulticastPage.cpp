@@ -171,8 +171,12 @@ bool CMulticastPage::BreakOffCallInPage(const PAGING_PARAM_T& page)
         return false;
     }
 
-    pSession->GetCallInfo()->m_eStopPage = STOPPAGE_ENDED;
-    pSession->ExitSession(false, true);
+    // A page that was announced twice has two sessions.
+    for (; pSession != nullptr; pSession = FindPageSession(pEntry->iIndex))
+    {
+        pSession->GetCallInfo()->m_eStopPage = STOPPAGE_ENDED;
+        pSession->ExitSession(false, true);
+    }
     TalkManager().UpdateWnd();
     return true;
 }
@@ -198,12 +202,16 @@ bool CMulticastPage::RestartWaitPage()
 
 bool CMulticastPage::PagingTalkSwitch(int iCallID, bool bStart)
 {
-    TALK_INFO("CMulticastPage::PagingTalkSwitch: iCallID[%d], bStart[%d]\n", iCallID, bStart);
-    const CSingleSession* pSession = FindPageSession(iCallID);
-    if (pSession == nullptr)
+    return PagingTalkSwitch(FindPageSession(iCallID), bStart);
+}
+
+bool CMulticastPage::PagingTalkSwitch(const CSingleSession* pSession, bool bStart)
+{
+    if (pSession == nullptr || !pSession->BeMulticastPage())
         return false;
 
     CCallInfo* pCall = pSession->GetCallInfo();
+    TALK_INFO("CMulticastPage::PagingTalkSwitch: iCallID[%d], bStart[%d]\n", pCall->m_iCallID, bStart);
     if (bStart)
     {
         StartPagingTalk(pCall->m_pPagingParam.get());

@@ -135,13 +135,8 @@ void CBaseRoutine::StopTalk(CCallInfo* pCall, bool bHold, bool bForceStop)
     }
 
     pCall->m_bTalkStarted = false;
-    StopTalk(pCall->m_iCallID);
-}
-
-void CBaseRoutine::StopTalk(int iCallID)
-{
-    CMulticastPage::GetInstance()->PagingTalkSwitch(iCallID, false);
-    voice_StopTalk(iCallID);
+    CMulticastPage::GetInstance()->PagingTalkSwitch(m_pCallSession, false);
+    voice_StopTalk(pCall->m_iCallID);
 }
 
 void CBaseRoutine::StopTalkBeforeDelete()

@@ -128,7 +128,7 @@ void CTalkRoutine::HoldPagingTalk(bool bHold)
     }
 
     StopTalk(m_pCallInfo);
-    CMulticastPage::GetInstance()->PagingTalkSwitch(call.m_iCallID, true);
+    CMulticastPage::GetInstance()->PagingTalkSwitch(m_pCallSession, true);
     voice_StartTalk(call.m_iCallID, &call.m_tVPMParam);
     call.m_bTalkStarted = true;
     TalkManager().ProcessBeforeAnswerCall(m_pCallSession);

@@ -31,6 +31,11 @@ void CTalkRoutine::BeforeRoutineDestroy(bool)
 {
     if (m_pCallInfo->m_eTalkState != TALK_STATE_HOLD)
         StopTalk(m_pCallInfo);
+    if (m_bRangBack)
+    {
+        voice_StopTone(TONE_RINGBACK);
+        voice_StopTone(TONE_RINGBACK_ALT);
+    }
     ExitTransFailedAlert();
 }
 
@@ -141,6 +146,7 @@ bool CTalkRoutine::OnCallEvent(msgObject& msg, bool& bRefresh)
         return ReStartTalk(msg);
     case PHONE_MSG_CALL_RINGBACK:
         bRefresh = false;
+        m_bRangBack = true;
         ProcessRingbackSIPMsg(msg);
         return true;
     case PHONE_MSG_CALL_ESTABLISHED:
