@@ -22,7 +22,10 @@ protected:
         ASSERT_TRUE(WaitForWorkers());
     }
 
-    static std::vector<std::string> PictureFiles() { return DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "SIPPic*"); }
+    static std::vector<std::string> PictureFiles()
+    {
+        return DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "SIPPic*");
+    }
 
     HttpServer m_server;
 };

@@ -111,7 +111,7 @@ TEST_F(PlacementTest, TheFirstMatchingRuleRewritesTheNumberOrElseTheAreaCode)
     </dialrule>)xml");
 
     const std::pair<const char*, const char*> CASES[] = {
-        {"12", "5000"}, {"123", "6000"}, {"110", "110"},     {"*42", "0592*42"},  {"31", "31"},
+        {"12", "5000"}, {"123", "6000"}, {"110", "110"},     {"*42", "0592*42"}, {"31", "31"},
         {"41", "41"},   {"51", "51"},    {"200", "0592200"}, {"20000", "20000"},
     };
     for (const auto& [pszDialed, pszCalled] : CASES)
@@ -140,7 +140,8 @@ TEST_F(PlacementTest, MissingRuleFilesAreCreatedAndUnreadableOnesKept)
     Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_DIAL_PLAN);
     EXPECT_THAT(Root().Read(DIAL_PLAN), HasSubstr("<dialrule"));
 
-    for (const char* pszXml : {R"(<dialrule><Data Prefix="1" Replace="2"/>)", R"(<x><Data Prefix="1" Replace="2"/></x>)"})
+    for (const char* pszXml :
+         {R"(<dialrule><Data Prefix="1" Replace="2"/>)", R"(<x><Data Prefix="1" Replace="2"/></x>)"})
     {
         SetRules(DIAL_PLAN, ST_DIAL_PLAN, pszXml);
         EXPECT_EQ(Dial("1"), "0 sip:1@pbx.example");

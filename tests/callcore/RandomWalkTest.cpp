@@ -35,14 +35,16 @@ std::set<const int*>& RunningTimers()
 
 void SetTimer(int& iInterval)
 {
-    static const auto s_pReal = reinterpret_cast<void (*)(int&)>(Spy::Detail::FindReal(reinterpret_cast<void*>(SetTimer)));
+    static const auto s_pReal =
+        reinterpret_cast<void (*)(int&)>(Spy::Detail::FindReal(reinterpret_cast<void*>(SetTimer)));
     RunningTimers().insert(&iInterval);
     s_pReal(iInterval);
 }
 
 bool CancelTimer(int& iInterval)
 {
-    static const auto s_pReal = reinterpret_cast<bool (*)(int&)>(Spy::Detail::FindReal(reinterpret_cast<void*>(CancelTimer)));
+    static const auto s_pReal =
+        reinterpret_cast<bool (*)(int&)>(Spy::Detail::FindReal(reinterpret_cast<void*>(CancelTimer)));
     RunningTimers().erase(&iInterval);
     return s_pReal(iInterval);
 }
@@ -118,7 +120,8 @@ protected:
     void Trace(const char* pszWhat, int iWhich, int iTarget = 0)
     {
         if (m_bTrace)
-            std::cerr << "  " << pszWhat << ' ' << std::showbase << std::hex << iWhich << std::dec << ' ' << iTarget << '\n';
+            std::cerr << "  " << pszWhat << ' ' << std::showbase << std::hex << iWhich << std::dec << ' ' << iTarget
+                      << '\n';
     }
 
     void ShuffleSettings()
@@ -137,7 +140,8 @@ protected:
         std::vector<int> vecIDs;
         for (const CBaseSession* pSession : Sessions().GetSessionList())
         {
-            const CCallInfo* pCall = dynamic_cast<const CSingleSession*>(pSession) ? pSession->GetCallInfoAsSub() : nullptr;
+            const CCallInfo* pCall =
+                dynamic_cast<const CSingleSession*>(pSession) ? pSession->GetCallInfoAsSub() : nullptr;
             if (pCall != nullptr && pCall->m_iCallID > 10)
                 vecIDs.push_back(pCall->m_iCallID);
         }
@@ -210,9 +214,10 @@ protected:
 
     void Action()
     {
-        const auto eAction = Below(2) == 0 ? static_cast<TALK_ACTION_TYPE>(Below(TALK_ACTION_TRANSFER_TO_SESSION + 1))
-                                           : OneOf({TALK_ACTION_CONFERENCE, TALK_ACTION_CONFERENCE, TALK_ACTION_TRANSFER,
-                                                    TALK_ACTION_CONFIRM, TALK_ACTION_RESUME, TALK_ACTION_SWAP});
+        const auto eAction = Below(2) == 0
+                                 ? static_cast<TALK_ACTION_TYPE>(Below(TALK_ACTION_TRANSFER_TO_SESSION + 1))
+                                 : OneOf({TALK_ACTION_CONFERENCE, TALK_ACTION_CONFERENCE, TALK_ACTION_TRANSFER,
+                                          TALK_ACTION_CONFIRM, TALK_ACTION_RESUME, TALK_ACTION_SWAP});
         const int iSessionID = Below(10) == 0 ? AnySessionID() : talkLogic_GetFocusedSessionID();
         const int iParameter = OneOf({0, 0, 1, AnyCallID(), AnySessionID()});
         Trace("action", eAction, iSessionID);
@@ -227,8 +232,8 @@ protected:
                              ? OneOf({PHONE_KEY_SOFT1, PHONE_KEY_SOFT2, PHONE_KEY_SOFT3, PHONE_KEY_SOFT4, PHONE_KEY_OK,
                                       PHONE_KEY_CANCEL, PHONE_KEY_UP, PHONE_KEY_DOWN, PHONE_KEY_HOLD, PHONE_KEY_MUTE,
                                       PHONE_KEY_TRANSFER, PHONE_KEY_CONFERENCE, PHONE_KEY_REDIAL, PHONE_KEY_POUND})
-                             : OneOf({PHONE_KEY_9, PHONE_KEY_9, PHONE_KEY_LINE1, PHONE_KEY_LINE1 + 1, PHONE_KEY_OFF_HOOK,
-                                      PHONE_KEY_ON_HOOK, PHONE_KEY_HANDFREE, PHONE_KEY_HEADSET});
+                             : OneOf({PHONE_KEY_9, PHONE_KEY_9, PHONE_KEY_LINE1, PHONE_KEY_LINE1 + 1,
+                                      PHONE_KEY_OFF_HOOK, PHONE_KEY_ON_HOOK, PHONE_KEY_HANDFREE, PHONE_KEY_HEADSET});
         Trace("key", iKey);
         Press(iKey);
     }
@@ -245,10 +250,17 @@ protected:
             [] { talkLogic_CallPagingOut("", "239.2.2.2:6000", nullptr); },
             [this] { PagingSimulator::BeginPage(Page(Below(PAGE_GROUPS))); },
             [this] { PagingSimulator::EndPage(Page(Below(PAGE_GROUPS))); },
-            [this] { Post(OneOf({PHONE_MSG_END_FOCUSED_CALL, PHONE_MSG_EXIT_FOCUSED_SESSION})); },
-            [this] { Post(OneOf({SYS_MSG_CABLE_OUT, SYS_MSG_CABLE_IN, SYS_MSG_CABLE_IN})); },
+            [this] {
+                Post(OneOf({PHONE_MSG_END_FOCUSED_CALL, PHONE_MSG_EXIT_FOCUSED_SESSION}));
+            },
+            [this] {
+                Post(OneOf({SYS_MSG_CABLE_OUT, SYS_MSG_CABLE_IN, SYS_MSG_CABLE_IN}));
+            },
             [this] { Post(CALLPARK_NOTIFY_PARK_FAILED, AnyCallID(), 0, AsExtra("No")); },
-            [this] { KvaMsgHandler_NotifyAppPayload(false, CALLPARK_MSG_PARKED, 0, Below(2), msgPayload::Of(DataParkNotify())); },
+            [this] {
+                KvaMsgHandler_NotifyAppPayload(false, CALLPARK_MSG_PARKED, 0, Below(2),
+                                               msgPayload::Of(DataParkNotify()));
+            },
         };
         const int iRequest = Below(std::size(REQUESTS));
         Trace("request", iRequest);
@@ -294,14 +306,16 @@ protected:
     {
         const CCallInfo* pCall = session.GetCallInfoAsSub();
         std::cerr << "      session " << session.GetSessionID() << " state " << session.GetSessionState() << " call "
-                  << (pCall != nullptr ? pCall->m_iCallID : NO_CALL_ID) << (session.IsFocusedSession() ? " focused" : "")
-                  << (session.IsHide() ? " hidden" : "") << (session.IsInHold() ? " hold" : "") << '\n';
+                  << (pCall != nullptr ? pCall->m_iCallID : NO_CALL_ID)
+                  << (session.IsFocusedSession() ? " focused" : "") << (session.IsHide() ? " hidden" : "")
+                  << (session.IsInHold() ? " hold" : "") << '\n';
     }
 
     static void ExpectSoundSessions()
     {
         const std::list<CBaseSession*>& listSessions = Sessions().GetSessionList();
-        const auto isListedOrNull = AnyOf(IsNull(), AnyOfArray(std::vector<const CBaseSession*>(listSessions.begin(), listSessions.end())));
+        const auto isListedOrNull =
+            AnyOf(IsNull(), AnyOfArray(std::vector<const CBaseSession*>(listSessions.begin(), listSessions.end())));
         ASSERT_THAT(Sessions().GetFocusedSession(), isListedOrNull);
         for (const CBaseSession* pSession : listSessions)
         {

@@ -320,7 +320,8 @@ TEST_F(SessionTest, MediaDescriptionsAreComparedAndLoggedWithoutTheirKeys)
     EXPECT_EQ(agreement(video, otherVideo), AGREE_AUDIO);
     EXPECT_EQ(agreement(video, video), AGREE_VIDEO);
 
-    for (char* pOption : {video.audio_srtp_encode, video.audio_srtp_decode, video.video_srtp_encode, video.video_srtp_decode})
+    for (char* pOption :
+         {video.audio_srtp_encode, video.audio_srtp_decode, video.video_srtp_encode, video.video_srtp_decode})
         std::strcpy(pOption, "inline:secret");
     PrintVoice(&video);
     EXPECT_TRUE(Log().Contains("pcmu"));

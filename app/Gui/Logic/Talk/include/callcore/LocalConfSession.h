@@ -101,5 +101,6 @@ private:
 
     DataLocalConf m_tScreenData;
     int m_iBindDsskeySessionID = NO_SESSION_ID;
+    bool m_bMixing = false;
     CCallTimer m_timerResumeGuard;
 };

@@ -160,6 +160,7 @@ void CLocalConfSession::ChangeConfState(bool bStart)
 
     const int iCount = static_cast<int>(vecCallIDs.size());
     TALK_INFO("CLocalConfSession::ChangeConfState--bStart=%d Conf size=%d\n", bStart, iCount);
+    m_bMixing = bStart;
     if (bStart)
         voice_StartConf(iCount, vecCallIDs.data());
     else
@@ -202,13 +203,13 @@ void CLocalConfSession::ReStartConf()
     }
 }
 
-void CLocalConfSession::ExitSession(bool bEndCall, bool bResetIdle)
+void CLocalConfSession::ExitSession(bool /*bEndCall*/, bool bResetIdle)
 {
     if (IsEnded())
         return;
 
-    // Only a request from outside asks for this. The two parties must not go on hearing each other.
-    if (bEndCall && !IsInHold())
+    // Whoever dissolves the conference, the two parties must not go on hearing each other.
+    if (m_bMixing)
         ChangeConfState(false);
 
     for (CBaseSession* pMember : GetMembers())
@@ -308,7 +309,7 @@ void CLocalConfSession::OnSubSessionExit(CBaseSession* pMember)
     if (pMember == nullptr || pMember->GetHostSession() != this)
         return;
 
-    if (!IsInHold())
+    if (m_bMixing)
         ChangeConfState(false);
 
     if (CBaseSession* pSurvivor = GetAnother(pMember))
