@@ -170,6 +170,28 @@ TEST_F(SessionTest, AFailedTransferReturnsToTheOldParty)
     EXPECT_TRUE(SessionOf(77)->IsFocusedSession());
 }
 
+TEST_F(SessionTest, ATransferByTheNewPartyEndsTheFirstTransfer)
+{
+    TalkWith(77);
+    BeTransferred(77, 78);
+    Establish(78);
+    BeTransferred(78, 79);
+
+    EXPECT_THAT(HungUp(), ElementsAre(77));
+    EXPECT_EQ(SessionCount(), 3);
+    EXPECT_EQ(SessionOf(78)->GetHostSession(), Sessions().GetFocusedSession());
+    EXPECT_EQ(FocusedData<DataTalking2UI>().pCallInfo, CallOf(79));
+}
+
+TEST_F(SessionTest, ARingbackInTheTalkEndsWithItsCall)
+{
+    TalkWith(77);
+    Post(PHONE_MSG_CALL_RINGBACK, 77, RINGBACK_LOCAL);
+    ASSERT_THAT(Vpm().Last(VPM_MSG_TONE), IsMessage(VPM_MSG_TONE, _, 1));
+    Act(TALK_ACTION_CANCEL);
+    EXPECT_THAT(Vpm().Last(VPM_MSG_TONE), IsMessage(VPM_MSG_TONE, 0, 0));
+}
+
 TEST_F(SessionTest, ATransferredMemberHandsItsPlaceInTheConferenceOn)
 {
     StartConference();
