@@ -6,12 +6,14 @@
 class CDssKeyRecord : public CDssKey
 {
 public:
-    CDssKeyRecord() : CDssKey(DT_RECORD) {}
+    CDssKeyRecord() : CDssKey(DT_RECORD, "Record") {}
+    bool OnKeyPress() override;
 };
 
 /// The same through an HTTP request to the key's URL.
 class CDssKeyURLRecord : public CDssKey
 {
 public:
-    CDssKeyURLRecord() : CDssKey(DT_URL_RECORD) {}
+    CDssKeyURLRecord() : CDssKey(DT_URL_RECORD, "URL Record") {}
+    bool OnKeyPress() override;
 };

@@ -86,6 +86,24 @@ enum Dsskey_Status : int
     DS_FEATURE_IDLE = 0,
     DS_FEATURE_ACTIVE = 1,
 
+    DS_LINE_FAILED = 0,
+    DS_LINE_REGISTERING = 1,
+    DS_LINE_REGISTERED = 2,
+    DS_LINE_IN_USE = 3,
+    DS_LINE_OFF = 4,
+    DS_LINE_FORWARD = 5,
+    DS_LINE_DND = 6,
+
+    DS_BLF_IDLE = 0,
+    DS_BLF_RINGING = 1,
+    DS_BLF_TALKING = 2,
+    DS_BLF_UNKNOWN = 3,
+    DS_BLF_HOLDING = 4,
+    DS_BLF_PARKED = 5,
+
+    DS_PARK_UNKNOWN = 0,
+    DS_PARK_KNOWN = 1,
+
     // A key that is bound to a call holds one status of this range at a time.
     DS_TALK_FIRST = 39,
     DS_TALK_IN_USE = 40,
@@ -135,8 +153,21 @@ enum BLF_STATUS_CODE : int
     CN_SCA_STATUS_BRIDGE_ACTIVE = 11,
     CN_SCA_STATUS_BRIDGE_HELD = 12,
     CN_SCA_STATUS_NONE = 13,
+    CN_SCA_STATUS_UNSUBSCRIBED = 14,
+    CN_BLF_STATUS_HOLDING = 19,
+    CN_BLF_STATUS_CALLING = 20, ///< The party's own call rings elsewhere.
     CN_BLF_STATUS_PARKED = 21,
 };
+
+// The fields of the byte in which the SIP stack reports a watched party.
+inline constexpr int REMOTE_STATUS_CODE_MASK = 0x1F;
+inline constexpr int REMOTE_STATUS_MODE_MASK = 0x60;
+inline constexpr int REMOTE_MODE_QUIET = 0x20; ///< Dark while idle.
+inline constexpr int REMOTE_MODE_GREEN = 0x40; ///< Dark while idle, and green instead of red.
+inline constexpr int REMOTE_PICKUP_MARK = 0x80; ///< The party's dialog can be taken over.
+
+/// The expansion index of the phone's own keys.
+inline constexpr int NO_EXP_INDEX = -1;
 
 /// Names one key in an int: the panel kind in the top byte, the expansion module in bits 6-9, the key in bits 0-5.
 class DSSKEYINFO
@@ -144,6 +175,10 @@ class DSSKEYINFO
 public:
     static constexpr int LINE_KEY_COUNT = 30;
     static constexpr int KEYS_PER_EXP_MODULE = 40;
+    static constexpr int KEYS_PER_EXP_PAGE = 20;
+    static constexpr int MAX_EXP_MODULES = 6;
+    /// As many as the key field can tell apart.
+    static constexpr int MAX_KEYS_PER_PANEL = 64;
 
     constexpr DSSKEYINFO() : DSSKEYINFO(DMT_NONE, 0, 0) {}
     constexpr DSSKEYINFO(int nPacked) : m_nPacked(nPacked) {}
