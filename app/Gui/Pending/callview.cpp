@@ -1,8 +1,5 @@
 #include <callview/TalkUI.h>
 
-void talkUI_EnterPickupMenu() {}
-void talkUI_UpdatePickupMenu() {}
-void talkUI_ExitPickupMenu() {}
 void talkUI_EnterSCAMenu(void*) {}
 bool talkUI_IsExistSCAMenu()
 {

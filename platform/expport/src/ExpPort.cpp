@@ -74,7 +74,8 @@ void exp_close(int nHandle)
 
 int exp_read_event(int nHandle, ExpEvent* pEvent)
 {
-    return nHandle > 0 && read(nHandle, pEvent, sizeof *pEvent) == static_cast<ssize_t>(sizeof *pEvent) ? 0 : EXP_FAILED;
+    return nHandle > 0 && read(nHandle, pEvent, sizeof *pEvent) == static_cast<ssize_t>(sizeof *pEvent) ? 0
+                                                                                                        : EXP_FAILED;
 }
 
 int exp_query_num(int nHandle, int* pCount)
@@ -99,7 +100,8 @@ int exp_set_page(int nHandle, int nModule, int nPage)
 
 int exp_set_page_of_older_model(int nHandle, int nModule, int nPage)
 {
-    const unsigned uPageOfChain = static_cast<unsigned>(nModule) * PAGES_PER_OLDER_MODULE + static_cast<unsigned>(nPage);
+    const unsigned uPageOfChain =
+        static_cast<unsigned>(nModule) * PAGES_PER_OLDER_MODULE + static_cast<unsigned>(nPage);
     return Send(nHandle, EXP_REQ_PAGE_OF_OLDER_MODEL, {}, static_cast<int>(uPageOfChain));
 }
 

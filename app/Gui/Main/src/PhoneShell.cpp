@@ -174,6 +174,7 @@ void StopThreads()
 {
     NS_TA::CTaskActionThreadManager::RemoveInstance();
     Bluetooth_Final();
+    dsskey_Final();
 }
 
 void FinishLibraries()

@@ -16,7 +16,7 @@ inline constexpr int EXP_FAILED = -14;
 /// What the driver calls the things that can be plugged in.
 enum EXP_DRIVER_CODE : int
 {
-    EXP_CODE_PAPER_MODULE = 0,
+    EXP_CODE_UNLIT_MODULE = 0,
     EXP_CODE_OLDER_DISPLAY_MODULE = 1,
     EXP_CODE_HEADSET_ADAPTER = 2,
     EXP_CODE_DISPLAY_MODULE = 5,

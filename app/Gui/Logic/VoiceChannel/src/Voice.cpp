@@ -235,14 +235,12 @@ void voice_SwitchEHSStatus()
 
 void voice_EHSOnKeyPressed()
 {
-    if (CWirelessHeadset* pHeadset = Manager().GetWirelessHeadset())
-        pHeadset->OnKeyPressed();
+    Manager().EHSOnKeyPressed();
 }
 
 int voice_GetEHSIndex()
 {
-    const CWirelessHeadset* pHeadset = Manager().GetWirelessHeadset();
-    return pHeadset != nullptr ? pHeadset->GetIndex() : -1;
+    return Manager().GetEHSIndex();
 }
 
 void voice_EnterEchoTest()

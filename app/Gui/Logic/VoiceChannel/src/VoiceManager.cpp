@@ -109,12 +109,27 @@ bool CVoiceManager::IsHeadsetInUse() const
 
 void CVoiceManager::EHSInsert(int nExpansionIndex)
 {
+    const std::lock_guard lock(m_headsetMutex);
     m_wirelessHeadset.emplace(nExpansionIndex, IsHeadsetInUse());
 }
 
 void CVoiceManager::EHSRemove()
 {
+    const std::lock_guard lock(m_headsetMutex);
     m_wirelessHeadset.reset();
+}
+
+void CVoiceManager::EHSOnKeyPressed()
+{
+    const std::lock_guard lock(m_headsetMutex);
+    if (m_wirelessHeadset)
+        m_wirelessHeadset->OnKeyPressed();
+}
+
+int CVoiceManager::GetEHSIndex()
+{
+    const std::lock_guard lock(m_headsetMutex);
+    return m_wirelessHeadset ? m_wirelessHeadset->GetIndex() : -1;
 }
 
 void CVoiceManager::SwitchEHSStatus()

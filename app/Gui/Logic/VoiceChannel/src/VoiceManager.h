@@ -4,6 +4,7 @@
 #include "VolumeManager.h"
 #include "WirelessHeadset.h"
 
+#include <mutex>
 #include <optional>
 #include <set>
 
@@ -53,6 +54,9 @@ public:
     CWirelessHeadset* GetWirelessHeadset() { return m_wirelessHeadset ? &*m_wirelessHeadset : nullptr; }
     void EHSInsert(int nExpansionIndex);
     void EHSRemove();
+    /// These two may be called on any thread.
+    void EHSOnKeyPressed();
+    int GetEHSIndex();
     void SwitchEHSStatus();
 
 private:
@@ -93,6 +97,7 @@ private:
     CVPMMSGHandlerSIP m_writer;
     CVolumeManager m_volume{*this};
     std::optional<CWirelessHeadset> m_wirelessHeadset;
+    std::mutex m_headsetMutex; ///< Held while the headset comes or goes, and by other threads while they use it.
 
     bool m_bOffHook = false;
     bool m_bHandfree = false;

@@ -2,6 +2,8 @@
 
 #include <kva/Timer.h>
 
+#include <atomic>
+
 /// The adapter of a wireless headset. The phone tells it to go off hook ("open"), on hook and to ring.
 class CWirelessHeadset
 {
@@ -24,7 +26,7 @@ private:
     void SendCommand(int nCommand) const;
 
     const int m_nIndex;
-    bool m_bOpen;
+    std::atomic<bool> m_bOpen; ///< The button is reported on the thread that scans the expansion port.
     chThreadTimer m_ringTimer; ///< Runs while the headset rings.
     chThreadTimer m_stopRingTimer;
 };

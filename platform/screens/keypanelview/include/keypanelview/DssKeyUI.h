@@ -22,6 +22,29 @@ enum DSS_KEY_FLUSH_TYPE : int
     DSS_FLUSH_RAPID = 4,
 };
 
+struct DssKeyLamp
+{
+    bool operator==(const DssKeyLamp&) const = default;
+
+    DSS_KEY_COLOR_TYPE eColor;
+    DSS_KEY_FLUSH_TYPE eFlush;
+};
+
+/// The look of each DSSKEY_LIGHT, from DL_GREEN on.
+inline constexpr DssKeyLamp DSSKEY_LAMPS[] = {
+    {DSS_COLOR_GREEN, DSS_FLUSH_STEADY}, {DSS_COLOR_RED, DSS_FLUSH_STEADY},    {DSS_COLOR_ORANGE, DSS_FLUSH_STEADY},
+    {DSS_COLOR_RED, DSS_FLUSH_RAPID},    {DSS_COLOR_RED, DSS_FLUSH_FAST},      {DSS_COLOR_RED, DSS_FLUSH_MEDIUM},
+    {DSS_COLOR_RED, DSS_FLUSH_SLOW},     {DSS_COLOR_GREEN, DSS_FLUSH_RAPID},   {DSS_COLOR_GREEN, DSS_FLUSH_FAST},
+    {DSS_COLOR_GREEN, DSS_FLUSH_MEDIUM}, {DSS_COLOR_GREEN, DSS_FLUSH_SLOW},    {DSS_COLOR_ORANGE, DSS_FLUSH_RAPID},
+    {DSS_COLOR_ORANGE, DSS_FLUSH_FAST},  {DSS_COLOR_ORANGE, DSS_FLUSH_MEDIUM}, {DSS_COLOR_ORANGE, DSS_FLUSH_SLOW},
+};
+
+/// Why a lamp is lit. Of several marks on the page button, one for a call wins.
+inline constexpr int DSS_PRIORITY_PLAIN = 0;
+inline constexpr int DSS_PRIORITY_CALL = 1;
+inline constexpr int DSS_PRIORITY_FEATURE = 2;
+
+/// Readies the key screens for what the key library says while it starts.
 void dsskeyUI_RegisterDlgClass();
 /// Puts the line keys on the screen.
 void dsskeyUI_Open();

@@ -162,9 +162,12 @@ enum BLF_STATUS_CODE : int
 // The fields of the byte in which the SIP stack reports a watched party.
 inline constexpr int REMOTE_STATUS_CODE_MASK = 0x1F;
 inline constexpr int REMOTE_STATUS_MODE_MASK = 0x60;
-inline constexpr int REMOTE_MODE_QUIET = 0x20; ///< Dark while idle.
-inline constexpr int REMOTE_MODE_GREEN = 0x40; ///< Dark while idle, and green instead of red.
+inline constexpr int REMOTE_MODE_QUIET = 0x20;  ///< Dark while idle.
+inline constexpr int REMOTE_MODE_GREEN = 0x40;  ///< Dark while idle, and green instead of red.
 inline constexpr int REMOTE_PICKUP_MARK = 0x80; ///< The party's dialog can be taken over.
+
+/// The lParam of a change of ST_DSSKEY that has every panel loaded anew, in place of a module type.
+inline constexpr int DSSKEY_ALL_PANELS = -1;
 
 /// The expansion index of the phone's own keys.
 inline constexpr int NO_EXP_INDEX = -1;

@@ -24,6 +24,16 @@ enum EXP_DRAW_COMMAND : unsigned
 inline constexpr int EXP_COLUMN_COUNT = 2;
 inline constexpr int EXP_ROW_SHIFT = 8;
 
+/// The icon that tells a module's pages apart is in the right column of this row.
+inline constexpr int EXP_PAGE_ICON_ROW = 9;
+
+constexpr int GetExpPageIcon(int nPage)
+{
+    constexpr int FIRST_PAGE_ICON = 15;
+    constexpr int LATER_PAGE_ICON = 16;
+    return nPage == 0 ? FIRST_PAGE_ICON : LATER_PAGE_ICON;
+}
+
 struct ExpDrawValue
 {
     int32_t nModule;

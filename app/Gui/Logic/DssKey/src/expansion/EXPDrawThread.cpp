@@ -18,11 +18,7 @@ constexpr int IDLE_WAIT_MS = 1000;
 constexpr int BYTE_MASK = 0xFF;
 constexpr int LOW_FIELD_MASK = (1 << ExpDrawText::HIGH_FIELD_SHIFT) - 1;
 
-// The icon that tells the pages apart shares the last label's place, so each text is followed by it.
-constexpr int PAGE_ICON_ROW = 9;
 constexpr int PAGE_ICON_COLUMN = 1;
-constexpr int FIRST_PAGE_ICON = 15;
-constexpr int LATER_PAGE_ICON = 16;
 
 int Port()
 {
@@ -77,8 +73,8 @@ void DrawText(const ExpDrawText& header, const msgObject& msg)
               static_cast<int>(text.size()), text.data());
 
     exp_draw_text(Port(), place, uFlags, header.uStyle & LOW_FIELD_MASK, text);
-    exp_draw_icon(Port(), {place.nModule, place.nPage, PAGE_ICON_ROW, PAGE_ICON_COLUMN},
-                  place.nPage == 0 ? FIRST_PAGE_ICON : LATER_PAGE_ICON);
+    exp_draw_icon(Port(), {place.nModule, place.nPage, EXP_PAGE_ICON_ROW, PAGE_ICON_COLUMN},
+                  GetExpPageIcon(place.nPage));
 }
 
 void SetContrast(const ExpDrawValue& contrast, const msgObject&)

@@ -34,7 +34,7 @@ DSSKEY_MODULE_TYPE CEXPHelper::Translate(int nDriverCode)
 {
     switch (nDriverCode)
     {
-    case EXP_CODE_PAPER_MODULE:
+    case EXP_CODE_UNLIT_MODULE:
         return DMT_EXP38;
     case EXP_CODE_OLDER_DISPLAY_MODULE:
         return DMT_EXP39;

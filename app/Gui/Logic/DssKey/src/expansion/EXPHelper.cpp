@@ -77,7 +77,8 @@ void CEXPHelper::InitEXP()
         ReportModules();
 
     // Only now, so that the count above cannot overwrite what an event has changed. Events wait in the port.
-    m_pScanThread = std::make_unique<CEXPScanThread>(m_iEXPHandle, [this](const ExpEvent& event) { EXPKeyScan(event); });
+    m_pScanThread =
+        std::make_unique<CEXPScanThread>(m_iEXPHandle, [this](const ExpEvent& event) { EXPKeyScan(event); });
     uCSystemShareHelpergetGlobalObject().LaunchLocalThread(*m_pScanThread);
 }
 

@@ -3,6 +3,7 @@
 #include "../KeyLog.h"
 #include "../Neighbours.h"
 
+#include <keypanel/BLFListParse.h>
 #include <lines/Account.h>
 #include <lines/Lines.h>
 
@@ -65,6 +66,14 @@ std::string CDssKeyBLFList::GetFeatureCode() const
     if (GetRemoteStatus() == CN_BLF_STATUS_TALKING && pAccount != nullptr)
         return pAccount->GetBLFListBargeInCode();
     return {};
+}
+
+void CDssKeyBLFList::ShowMember(const BLF_DATE& member, BLF_STATUS_CODE eStatus)
+{
+    m_strLabel = member.strName;
+    m_strValue = member.strNumber;
+    m_strExtension = member.strExt;
+    UpdateRemoteStatus(static_cast<uint8_t>(eStatus));
 }
 
 void CDssKeyBLFList::ResetDsskeyInfo()

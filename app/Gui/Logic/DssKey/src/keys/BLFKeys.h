@@ -2,6 +2,8 @@
 
 #include <keypanel/DssKeyBLFBase.h>
 
+struct BLF_DATE;
+
 /// What a member of a BLF list is called until it has a name.
 inline constexpr char BLF_LIST_LABEL[] = "BLF List";
 
@@ -28,20 +30,13 @@ public:
     bool OnKeyPress() override;
     std::string GetCallOutNumber() override;
 
-    /// The next UpdateRemoteStatus shows what these set.
-    void SetLabel(const std::string& strLabel) { m_strLabel = strLabel; }
-    void SetValue(const std::string& strValue) { m_strValue = strValue; }
-    void SetExt(const std::string& strExtension) { m_strExtension = strExtension; }
-    void SetRemoteName(const std::string& strName) { m_strRemoteName = strName; }
-    const char* GetRemoteName() const { return m_strRemoteName.c_str(); }
-
+    /// Makes the key stand for that member, in that state.
+    void ShowMember(const BLF_DATE& member, BLF_STATUS_CODE eStatus);
     /// Forgets the member.
     void ResetDsskeyInfo();
 
 private:
     std::string GetFeatureCode() const;
-
-    std::string m_strRemoteName; ///< whom the member talks to
 };
 
 /// Calls a party that answers by itself. The extension is the server's intercom prefix.

@@ -21,7 +21,8 @@ const CCallInfo* GetActiveCall(const CBaseSession* pSession)
 {
     const CTalkRoutine* pTalk = RoutineOf<CTalkRoutine>(pSession);
     const CCallInfo* pCall = pTalk != nullptr ? pTalk->GetCallInfo() : nullptr;
-    const bool bActive = pCall != nullptr && pCall->m_pSipAccount != nullptr && pCall->m_eTalkState == TALK_STATE_TALKING;
+    const bool bActive =
+        pCall != nullptr && pCall->m_pSipAccount != nullptr && pCall->m_eTalkState == TALK_STATE_TALKING;
     return bActive ? pCall : nullptr;
 }
 

@@ -19,7 +19,8 @@ bool CDssKeyURL::OnKeyPress()
     if (m_strValue.empty() || m_timerAnswer.IsRunning())
         return false;
 
-    const std::string strUrl = m_strValue.find(HTTP_SCHEME) == std::string::npos ? HTTP_SCHEME + m_strValue : m_strValue;
+    const std::string strUrl =
+        m_strValue.find(HTTP_SCHEME) == std::string::npos ? HTTP_SCHEME + m_strValue : m_strValue;
     const auto action = NS_TA::chReferObjectT<NS_TA::CNetworkFileAction>::Adopt(
         TaskAction_CreateNetworkFileAction(UNUSED_LOCAL_FILE, strUrl.c_str()));
     action->SetCheckUrl(true);
