@@ -1,3 +1,4 @@
+#include <history/BSCallLogModel.h>
 #include <history/CallLogApi.h>
 
 bool CallLog_RegisterMessage()
@@ -21,3 +22,16 @@ int CallLog_GetLastOutCallAccountID()
 }
 
 void CallLog_SetDefaultIcon(ECallLogDefaultIconType, const std::string&) {}
+
+NS_CALLLOG::CBSCallLogModel* NS_CALLLOG::CBSCallLogModel::GetInstance()
+{
+    static CBSCallLogModel s_instance;
+    return &s_instance;
+}
+
+BroadSoftConfigItem* NS_CALLLOG::CBSCallLogModel::GetConfigDataByIndex(int)
+{
+    return nullptr;
+}
+
+void NS_CALLLOG::CBSCallLogModel::SetConfigDataByIndex(int, const BroadSoftConfigItem&) {}

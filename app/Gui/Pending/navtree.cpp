@@ -28,3 +28,8 @@ std::string NS_MENU::CMenuController::GetTitleByClickAction(const std::string&) 
 {
     return {};
 }
+
+MenuItemListData NS_MENU::CMenuController::GetMenuListByClickAction(const std::string&) const
+{
+    return {};
+}

@@ -2,24 +2,9 @@
 
 #include "Accounts.h"
 
-#include <kva/Registry.h>
+#include <diversion/AccountItems.h>
 #include <navtree/MenuController.h>
-#include <paramdb/ConfigFiles.h>
 #include <paramdb/ConfigParser.h>
-
-namespace
-{
-
-constexpr char SWITCH_ITEM[] = "DND";
-constexpr char ON_CODE_ITEM[] = "DND_On_Code";
-constexpr char OFF_CODE_ITEM[] = "DND_Off_Code";
-
-regSection* OpenSection(int nAccountId)
-{
-    return registryOpen(cfg::kUserIni, ("DNDAccount" + std::to_string(nAccountId)).c_str());
-}
-
-} // namespace
 
 void CGlobalDND::ReloadConfig()
 {
@@ -58,20 +43,20 @@ void CAccountDND::ReloadConfig()
 {
     for (int nId = 0; nId < USER_ACCOUNT_COUNT; ++nId)
     {
-        regSection* pSection = OpenSection(nId);
-        m_data[nId].SetDNDData(registryGetInt(pSection, SWITCH_ITEM) != 0,
-                               registryGetString(pSection, ON_CODE_ITEM).c_str(),
-                               registryGetString(pSection, OFF_CODE_ITEM).c_str());
+        regSection* pSection = OpenDndSection(nId);
+        m_data[nId].SetDNDData(registryGetInt(pSection, DND_SWITCH_ITEM) != 0,
+                               registryGetString(pSection, DND_ON_CODE_ITEM).c_str(),
+                               registryGetString(pSection, DND_OFF_CODE_ITEM).c_str());
     }
 }
 
 void CAccountDND::SaveDNDData(int nAccountId) const
 {
     const CDNDData& data = m_data[nAccountId];
-    regSection* pSection = OpenSection(nAccountId);
-    registrySetInt(pSection, SWITCH_ITEM, data.IsOn());
-    registrySetString(pSection, ON_CODE_ITEM, data.GetCodes().GetOnCode());
-    registrySetString(pSection, OFF_CODE_ITEM, data.GetCodes().GetOffCode());
+    regSection* pSection = OpenDndSection(nAccountId);
+    registrySetInt(pSection, DND_SWITCH_ITEM, data.IsOn());
+    registrySetString(pSection, DND_ON_CODE_ITEM, data.GetCodes().GetOnCode());
+    registrySetString(pSection, DND_OFF_CODE_ITEM, data.GetCodes().GetOffCode());
     registryFlush(pSection);
 }
 

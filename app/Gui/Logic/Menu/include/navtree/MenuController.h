@@ -1,5 +1,7 @@
 #pragma once
 
+#include <navtree/MenuData.h>
+
 #include <string>
 
 /// The pages that can be opened, or found in their menu, by number.
@@ -38,6 +40,7 @@ public:
     /// nParam is the entry to select on a list page. False only for a number that is no MENU_PAGE_TYPE.
     bool EnterPageByType(int nType, int nParam, bool bFlag);
 
+    MenuItemListData GetMenuListByClickAction(const std::string& strAction) const;
     /// The position of a page in its menu, or -1.
     int GetIndexByPageEnum(int nPage);
     /// Empty if the page has no title.
