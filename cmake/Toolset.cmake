@@ -29,6 +29,11 @@ if(PHONE_SANITIZERS)
     add_link_options(-fsanitize=${PHONE_SANITIZERS})
 endif()
 
+option(PHONE_FUZZ "Instrument for libFuzzer and build phonefuzz" OFF)
+if(PHONE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Relative paths let several checkouts share their results.

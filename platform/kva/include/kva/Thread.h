@@ -149,6 +149,8 @@ public:
 
     /// The tick count at which the first timer of any thread is due. An expiry counts until its handler has returned.
     std::optional<uint64_t> GetNextTimerDue() const;
+    /// How many timers run on all threads together.
+    size_t CountTimers() const;
 };
 
 chProcessLocal& uCSystemShareHelpergetGlobalObject();

@@ -136,6 +136,12 @@ bool Mailbox::KillTimer(TimerKey key)
     return true;
 }
 
+size_t Mailbox::CountTimers() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_timers.Size();
+}
+
 bool Mailbox::HasTimer(TimerKey key) const
 {
     const std::lock_guard lock(m_mutex);

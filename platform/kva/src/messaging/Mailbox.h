@@ -42,6 +42,7 @@ public:
     bool SetTimer(TimerKey key, int nPeriodMs, msgObject msg, MessageHandler handler);
     bool KillTimer(TimerKey key);
     bool HasTimer(TimerKey key) const;
+    size_t CountTimers() const;
     void QueueDueTimers();
     std::optional<uint64_t> GetNextTimerDue() const;
 

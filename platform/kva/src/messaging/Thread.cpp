@@ -169,6 +169,14 @@ std::optional<uint64_t> chProcessLocal::GetNextTimerDue() const
     return next;
 }
 
+size_t chProcessLocal::CountTimers() const
+{
+    size_t uCount = 0;
+    for (const ThreadTable::Entry& entry : ThreadTable::Get().GetAll())
+        uCount += entry.pMailbox->CountTimers();
+    return uCount;
+}
+
 chProcessLocal& uCSystemShareHelpergetGlobalObject()
 {
     static chProcessLocal process;

@@ -16,6 +16,7 @@ public:
     void Set(TimerKey key, int nPeriodMs, uint64_t uNow, msgObject msg, MessageHandler handler);
     bool Kill(TimerKey key) { return m_timers.erase(key) > 0; }
     bool Has(TimerKey key) const { return m_timers.contains(key); }
+    size_t Size() const { return m_timers.size(); }
     bool IsEmpty() const { return m_timers.empty(); }
 
     /// In the order in which they fell due, and among equals in which they were set.
