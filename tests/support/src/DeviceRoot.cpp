@@ -26,10 +26,17 @@ struct Leftovers
     std::vector<std::string> folders;
 } g_leftovers;
 
+const DeviceRoot* g_pShared = nullptr;
+
 } // namespace
 
 DeviceRoot::DeviceRoot() : m_strFolder(fs::temp_directory_path() / "phone-test-XXXXXX")
 {
+    if (g_pShared != nullptr)
+    {
+        m_strFolder = g_pShared->m_strFolder;
+        return;
+    }
     if (mkdtemp(m_strFolder.data()) == nullptr)
     {
         std::perror(m_strFolder.c_str());
@@ -46,8 +53,16 @@ DeviceRoot::DeviceRoot() : m_strFolder(fs::temp_directory_path() / "phone-test-X
 
 DeviceRoot::~DeviceRoot()
 {
+    if (g_pShared != nullptr && g_pShared != this)
+        return;
+    g_pShared = nullptr;
     std::error_code error;
     fs::remove_all(m_strFolder, error);
+}
+
+void DeviceRoot::ShareWithChildren() const
+{
+    g_pShared = this;
 }
 
 void DeviceRoot::Write(std::string_view path, std::string_view content) const

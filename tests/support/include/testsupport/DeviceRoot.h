@@ -15,6 +15,9 @@ public:
 
     const std::string& HostFolder() const { return m_strFolder; }
 
+    /// A root that a forked child makes is from now on this one, and outlasts the child.
+    void ShareWithChildren() const;
+
     /// These take device paths. `Write` makes the folders; `Read` gives "" for a missing file.
     void Write(std::string_view path, std::string_view content) const;
     std::string Read(std::string_view path) const;
