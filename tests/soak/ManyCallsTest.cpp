@@ -6,6 +6,8 @@
 #include <protocol/SipRequests.h>
 #include <windowmgr/UIManager.h>
 
+#include <QThreadPool>
+
 #include <malloc.h>
 
 #include <filesystem>
@@ -98,9 +100,12 @@ protected:
             UIManager_ReturnToIdle();
             ClearRecords();
         }
-        Advance(QUIET_TIME_MS);
         EXPECT_TRUE(WaitForWorkers());
+        Advance(QUIET_TIME_MS);
+
         ClearRecords();
+        // Qt scales pictures on threads that come and go, each with a descriptor. This ends them.
+        QThreadPool::globalInstance()->waitForDone();
         return {};
     }
 
@@ -110,8 +115,6 @@ protected:
 TEST_F(ManyCallsTest, LeaveNoMemoryDescriptorTimerOrFileBehind)
 {
     Start();
-    // The pool is made at its first use, and its threads open their queues in their own time.
-    ASSERT_TRUE(WaitForWorkers());
     const Resources warm = AfterCalls(ShortOrLong(14, 1000));
     const Resources end = AfterCalls(ShortOrLong(70, 9000));
 

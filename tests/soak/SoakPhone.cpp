@@ -35,7 +35,8 @@ int SoakPhone::Live(const std::function<void(SoakPhone&)>& body)
     const pid_t pid = fork();
     if (pid == 0)
     {
-        const int nEarlierFailures = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const int nEarlierFailures =
+            testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         {
             ChildPhone phone;
             body(phone);
