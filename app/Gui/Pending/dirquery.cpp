@@ -11,3 +11,8 @@ bool Ldap_SearchAsync(const std::string&, int, int, NS_TA::CTaskActionCallbackBa
 {
     return false;
 }
+
+bool Ldap_IsOn()
+{
+    return false;
+}

@@ -1,5 +1,6 @@
 #include <sundry/ContactError.h>
 
+#include <atomic>
 #include <utility>
 
 namespace
@@ -21,7 +22,7 @@ constexpr std::pair<CONTACT_ERROR, const char*> ERROR_TEXTS[] = {
     {CONTACT_ERR_ARGUMENTS, "Args Error!"},
 };
 
-int g_nLastError = CONTACT_ERR_NONE;
+std::atomic<int> g_nLastError = CONTACT_ERR_NONE;
 
 const char* TextOf(int nError, const char* pszFallback)
 {
@@ -37,7 +38,7 @@ const char* TextOf(int nError, const char* pszFallback)
 
 int CommonUnits_SetErrorId(int nError)
 {
-    return std::exchange(g_nLastError, nError);
+    return g_nLastError.exchange(nError);
 }
 
 std::string CommonUnits_GetErrorInfo()

@@ -57,6 +57,7 @@ public:
     /// The first call, which belongs on the GUI thread, reads the file.
     static CCallLogModel* GetInstance();
 
+    static bool IsLoggedType(int nType) { return nType >= CALL_TYPE_DIALED && nType <= CALL_TYPE_FORWARDED; }
     /// 0, or -1 if such calls are not logged.
     int AddLog(const CallLogAddItemData& data);
 
@@ -89,7 +90,7 @@ public:
     int GetLastOutCallAccounId() const;
     /// Serves only the list of placed calls.
     void RedialNumberByClickAction(const std::string& strAction) const;
-    static bool EnterTalkUI(const std::string& strNumber);
+    static void EnterTalkUI(const std::string& strNumber);
     static bool CallOut(const std::string& strNumber, const std::string& strName);
 
     /// These three keep the names in step with the local contacts.
@@ -110,23 +111,21 @@ public:
     static int OnMessage(msgObject& msg);
 
 private:
-    using ItemFilter = std::function<bool(const ItemData&)>;
-
     CCallLogModel();
     ~CCallLogModel();
 
     bool MyLoadDataFromFile();
     void MyInsertLog(const ItemData& item, bool bMarkDirty);
     void MySetDirty(bool bDirty);
-    /// Asks about each entry of the type, newest first, and tells whether any went.
-    bool RemoveWhere(int nType, const ItemFilter& fnRemove);
+    void MyClearLogListByType(int nType);
     /// `fnRename` tells whether it changed the entry in a way that has to be saved.
     bool RenameEach(const std::function<bool(ItemData&)>& fnRename);
     const ItemData* FindAt(int nType, int nIndex) const;
     int CountOf(int nType) const;
 
     int CountNew(CALL_TYPE eType) const;
-    void MarkSeen(CALL_TYPE eType, const ItemFilter& fnSeen);
+    /// Without a number, all calls of the type.
+    void MarkSeen(CALL_TYPE eType, const std::optional<std::string>& number = std::nullopt);
     void ClearNotices(int nType);
     void MyClearMissedList();
     void MyClearForwardedList();

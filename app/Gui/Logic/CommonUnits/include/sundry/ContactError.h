@@ -1,6 +1,7 @@
 #pragma once
 
-// Why the last contact or group operation failed, and the text that the screens show for it. GUI thread only.
+// Why the last contact or group operation failed, and the text that the screens show for it.
+// A search that a worker makes can fail too, so any thread may use these.
 
 #include <string>
 
@@ -12,6 +13,7 @@ enum CONTACT_ERROR : int
     CONTACT_ERR_INVALID_GROUP_ID = -3,
     CONTACT_ERR_NO_SUCH_GROUP = -4,
     CONTACT_ERR_NO_SUCH_CONTACT = -5,
+    CONTACT_ERR_GROUP_READ_ONLY = -6, ///< has no text
     CONTACT_ERR_CONTACTS_FULL = -7,
     CONTACT_ERR_BLACKLIST_FULL = -8,
     CONTACT_ERR_GROUPS_FULL = -9,

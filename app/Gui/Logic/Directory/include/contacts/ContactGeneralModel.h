@@ -22,7 +22,7 @@ class CRIdGenerator;
 /// and searches are refused with CONTACT_ERR_SYNCING.
 ///
 /// GUI thread only, but for Search() and SearchWithMutlNumber(). Searches never read the lists themselves: they work on
-/// an immutable copy, which each change replaces.
+/// an immutable copy, which each change replaces. The ring and photo of a hit are as they were at that time.
 class CContactGeneralModel final : public NS_TA::CTaskActionCallbackBase
 {
 public:
@@ -182,7 +182,7 @@ private:
     void MyClearGroupList();
     void MySetContactDirty(bool bDirty);
     void MySetGroupDirty(bool bDirty);
-    void OnSaved(bool& bDirty, int nMarkBit);
+    void OnSaved(int nMarkBit);
     void PublishToSearches();
 
     bool RefuseWhileReloading() const;
@@ -191,12 +191,14 @@ private:
     bool CheckRoomForMove(const ItemData& contact, int nGroupId) const;
     int MyInsertContact(ItemData contact, bool bMarkDirty);
     int MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty);
-    int RenameContact(size_t uPosition, const ItemData& renamed);
+    int RenameContact(StoredContacts::iterator itContact, const ItemData& renamed);
     void ChangeContact(ItemData& contact, ItemData changed);
     /// The first contact of each name, in list order.
     std::vector<size_t> PositionsOf(NameList listNames) const;
     void RemoveContactsAt(const std::vector<size_t>& vecPositions);
-    void SetFavorate(const NameList& listNames, bool bFavorate);
+    /// Gives the contacts that value, and saves if any had another.
+    template <class Value>
+    void SetForAll(const NameList& listNames, Value ItemData::*pMember, Value value);
 
     int MyAddGroup(const ContactGroupData& data, int nGroupId);
     int MyInsertGroup(const GroupData& group, bool bMarkDirty);
@@ -204,7 +206,7 @@ private:
     void MyUpdateAllContactGroupId(int nFromGroup, int nToGroup);
 
     const ItemData* MyFindContact(const std::string& strName) const;
-    const ItemData* MyFindContactByNumber(const std::string& strNumber) const;
+    const ItemData* MyFindContactByNumber(const char* pNumber) const;
     const GroupData* MyFindGroupById(int nGroupId) const;
     const GroupData* MyFindGroupByDisplayName(const std::string& strName) const;
     int MyGName2Id(const std::string& strName) const;

@@ -11,6 +11,7 @@ class CTaskActionCallbackBase;
 
 bool Ldap_Init();
 void Ldap_Final();
+bool Ldap_IsOn();
 
 /// Starts a search; false if LDAP is off or the key is empty. The receiver gets a CLdapAction, which it must not keep,
 /// on pThread (null: the GUI thread). An answer from the cache arrives before this returns.

@@ -1,0 +1,253 @@
+// Adding, changing and removing contacts.
+#include <contacts/ContactGeneralModel.h>
+
+#include "ContactsLog.h"
+#include "local/ContactRecords.h"
+
+#include <callcore/TalkLogic.h>
+#include <history/CallLogApi.h>
+#include <history/CallLogData.h>
+#include <misc/ClickAction.h>
+#include <misc/Text.h>
+
+#include <algorithm>
+
+namespace NS_DIRECTORY
+{
+namespace
+{
+
+void NameLoggedCalls(const StoredContact& contact, const std::string& strName)
+{
+    CallLogUpdateData update{contact.m_strOfficeNumber, contact.m_strMobileNumber, contact.m_strOtherNumber, strName};
+    CallLog_UpdateLog(&update);
+}
+
+/// How many contacts before `itEnd` belong to the group. For "All Contacts" all do, the blacklisted too.
+int CountMembers(StoredContacts::const_iterator itBegin, StoredContacts::const_iterator itEnd, int nGroupId)
+{
+    if (nGroupId == GROUP_ID_ALL_CONTACTS)
+        return static_cast<int>(itEnd - itBegin);
+    return static_cast<int>(std::ranges::count(itBegin, itEnd, nGroupId, &StoredContact::m_nGroupId));
+}
+
+} // namespace
+
+int CContactGeneralModel::GetCurrentBlackCount() const
+{
+    return MyGetContactCountByGroupId(GROUP_ID_BLACKLIST);
+}
+
+int CContactGeneralModel::GetCurrentContactCount() const
+{
+    return static_cast<int>(m_listItemData.size()) - GetCurrentBlackCount();
+}
+
+int CContactGeneralModel::MyGetContactCountByGroupId(int nGroupId) const
+{
+    return CountMembers(m_listItemData.begin(), m_listItemData.end(), nGroupId);
+}
+
+// A reload ignores the limits, so a list can be more than full.
+bool CContactGeneralModel::CheckRoomIn(int nGroupId) const
+{
+    if (nGroupId == GROUP_ID_BLACKLIST)
+        return GetCurrentBlackCount() < m_nMaxBlackCount || FailWith(CONTACT_ERR_BLACKLIST_FULL);
+    return GetCurrentContactCount() < m_nMaxContactCount || FailWith(CONTACT_ERR_CONTACTS_FULL);
+}
+
+bool CContactGeneralModel::CheckRoomForMove(const ItemData& contact, int nGroupId) const
+{
+    return contact.IsBlack() == (nGroupId == GROUP_ID_BLACKLIST) || CheckRoomIn(nGroupId);
+}
+
+int CContactGeneralModel::MyInsertContact(ItemData contact, bool bMarkDirty)
+{
+    if (MyFindGroupById(contact.m_nGroupId) == nullptr)
+        contact.m_nGroupId = GROUP_ID_ALL_CONTACTS;
+    return MyInsertContactNoCheckGroup(contact, bMarkDirty);
+}
+
+int CContactGeneralModel::MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty)
+{
+    if (!CheckRoomIn(contact.m_nGroupId))
+        return REFUSED;
+
+    const auto itNext = std::ranges::partition_point(m_listItemData, [&contact](const ItemData& stored) {
+        return CompareNoCase(stored.m_strDisplayName, contact.m_strDisplayName) < 0;
+    });
+    const bool bLast = itNext == m_listItemData.end();
+    if (!bLast && EqualsNoCase(itNext->m_strDisplayName, contact.m_strDisplayName))
+        return RefuseWith(CONTACT_ERR_CONTACT_EXISTS);
+
+    const int nPlace = CountMembers(m_listItemData.begin(), bLast ? itNext : itNext + 1, contact.m_nGroupId);
+    m_listItemData.insert(itNext, contact);
+    NameLoggedCalls(contact, contact.m_strDisplayName);
+    if (bMarkDirty)
+        MySetContactDirty(true);
+    return nPlace;
+}
+
+int CContactGeneralModel::AddContactById(int nGroupId, const ContactGeneralItemData& data)
+{
+    if (RefuseWhileReloading())
+        return REFUSED;
+    if (MyFindGroupById(nGroupId) == nullptr)
+        return RefuseWith(CONTACT_ERR_INVALID_GROUP_ID);
+
+    if (nGroupId != GROUP_ID_BLACKLIST)
+        CONTACTS_INFO("Local contact: current contact count: %d\n", GetCurrentContactCount());
+    return MyInsertContactNoCheckGroup(MyCGID2ID(nGroupId, data, false), true);
+}
+
+int CContactGeneralModel::AddContact(const ContactGeneralItemData& data)
+{
+    if (RefuseWhileReloading())
+        return REFUSED;
+
+    const GroupData* pGroup = MyFindGroupByDisplayName(data.m_strGroupName);
+    return pGroup != nullptr ? AddContactById(pGroup->m_nId, data) : RefuseWith(CONTACT_ERR_NO_SUCH_GROUP);
+}
+
+int CContactGeneralModel::AddBlackContact(const ContactGeneralItemData& data)
+{
+    return AddContactById(GROUP_ID_BLACKLIST, data);
+}
+
+int CContactGeneralModel::UpdateContactData(const std::string& strOldName, const ContactGeneralItemData& data)
+{
+    if (RefuseWhileReloading())
+        return REFUSED;
+    if (strOldName.empty())
+        return RefuseWith(CONTACT_ERR_ARGUMENTS);
+    const ItemData* pContact = MyFindContact(strOldName);
+    if (pContact == nullptr)
+        return RefuseWith(CONTACT_ERR_NO_SUCH_CONTACT);
+    const int nGroupId = MyGName2Id(data.m_strGroupName);
+    if (nGroupId == -1)
+        return RefuseWith(CONTACT_ERR_NO_SUCH_GROUP);
+    const bool bRenamed = !EqualsNoCase(strOldName, data.m_strDisplayName);
+    if (bRenamed && IsContactExist(data.m_strDisplayName))
+        return RefuseWith(CONTACT_ERR_CONTACT_EXISTS);
+    if (!CheckRoomForMove(*pContact, nGroupId))
+        return REFUSED;
+
+    const auto itContact = m_listItemData.begin() + (pContact - m_listItemData.data());
+    const ItemData changed = MyCGID2ID(nGroupId, data, pContact->m_bFavorate);
+    if (bRenamed)
+        return RenameContact(itContact, changed);
+
+    const int nPlace = CountMembers(m_listItemData.begin(), itContact + 1, nGroupId);
+    ChangeContact(*itContact, changed);
+    return nPlace;
+}
+
+int CContactGeneralModel::RenameContact(StoredContacts::iterator itContact, const ItemData& renamed)
+{
+    ItemData before = std::move(*itContact);
+    const auto itBehind = m_listItemData.erase(itContact);
+
+    // A refused insert touches nothing, so the iterator still marks the old place.
+    const int nPlace = MyInsertContactNoCheckGroup(renamed, true);
+    if (nPlace == REFUSED)
+        m_listItemData.insert(itBehind, std::move(before));
+    return nPlace;
+}
+
+void CContactGeneralModel::ChangeContact(ItemData& contact, ItemData changed)
+{
+    changed.m_strDisplayName = contact.m_strDisplayName;
+    changed.m_strNameIndex = contact.m_strNameIndex;
+    if (changed == contact)
+        return;
+
+    // A number that has only moved to another field keeps its name in the call log.
+    const ItemData before = std::exchange(contact, std::move(changed));
+    ItemData givenUp;
+    ItemData takenOn;
+    for (const auto pNumber : {&ItemData::m_strOfficeNumber, &ItemData::m_strMobileNumber, &ItemData::m_strOtherNumber})
+    {
+        if (!contact.HasNumber(before.*pNumber))
+            givenUp.*pNumber = before.*pNumber;
+        if (contact.*pNumber != before.*pNumber)
+            takenOn.*pNumber = contact.*pNumber;
+    }
+    NameLoggedCalls(givenUp, "");
+    NameLoggedCalls(takenOn, contact.m_strDisplayName);
+    MySetContactDirty(true);
+}
+
+std::vector<size_t> CContactGeneralModel::PositionsOf(NameList listNames) const
+{
+    std::vector<size_t> vecPositions;
+    for (size_t i = 0; i < m_listItemData.size() && !listNames.empty(); ++i)
+    {
+        if (listNames.remove(m_listItemData[i].m_strDisplayName) > 0)
+            vecPositions.push_back(i);
+    }
+    return vecPositions;
+}
+
+void CContactGeneralModel::RemoveContactsAt(const std::vector<size_t>& vecPositions)
+{
+    for (auto itPosition = vecPositions.rbegin(); itPosition != vecPositions.rend(); ++itPosition)
+    {
+        NameLoggedCalls(m_listItemData[*itPosition], "");
+        m_listItemData.erase(m_listItemData.begin() + static_cast<ptrdiff_t>(*itPosition));
+    }
+}
+
+bool CContactGeneralModel::RemoveContact(const std::string& strName)
+{
+    if (RefuseWhileReloading())
+        return false;
+
+    const std::vector<size_t> vecPositions = PositionsOf({strName});
+    if (vecPositions.empty())
+        return FailWith(CONTACT_ERR_NO_SUCH_CONTACT);
+
+    RemoveContactsAt(vecPositions);
+    MySetContactDirty(true);
+    return true;
+}
+
+bool CContactGeneralModel::RemoveContactList(const NameList& listNames)
+{
+    if (RefuseWhileReloading())
+        return false;
+
+    CONTACTS_INFO("Local contact: remove from memory!\n");
+    const std::vector<size_t> vecPositions = PositionsOf(listNames);
+    RemoveContactsAt(vecPositions);
+
+    CONTACTS_INFO("Local contact: save to XML begin!\n");
+    if (!vecPositions.empty())
+        MySetContactDirty(true);
+    CONTACTS_INFO("Local contact: save to XML end!\n");
+    return true;
+}
+
+bool CContactGeneralModel::RemoveAllContactsByClickAction(const std::string& strAction)
+{
+    if (RefuseWhileReloading())
+        return false;
+
+    const int nGroupId = CommonAPI_ParseIdByClickAction(strAction, LOCAL_CONTACT_ACTION_PATTERN);
+    std::vector<size_t> vecPositions;
+    for (size_t i = 0; i < m_listItemData.size() && nGroupId >= 0; ++i)
+    {
+        if (nGroupId == GROUP_ID_ALL_CONTACTS || m_listItemData[i].m_nGroupId == nGroupId)
+            vecPositions.push_back(i);
+    }
+    RemoveContactsAt(vecPositions);
+    if (!vecPositions.empty())
+        MySetContactDirty(true);
+    return true;
+}
+
+bool CContactGeneralModel::CallOut(const std::string& strNumber, const std::string& strName, int nAccountId)
+{
+    return talkLogic_CallOut(strNumber, strName, nAccountId);
+}
+
+} // namespace NS_DIRECTORY
