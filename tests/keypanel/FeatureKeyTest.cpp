@@ -1,0 +1,229 @@
+#include "KeyFixture.h"
+
+#include <agentdesk/CallCenterApi.h>
+#include <callcore/CallInfo.h>
+#include <diversion/Dnd.h>
+#include <keyfilter/InputHook.h>
+#include <kva/Thread.h>
+#include <testsupport/HttpServer.h>
+#include <workers/NetworkFileAction.h>
+
+SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))
+SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
+SPY_ON(bool, ACD_ReqChangeACDStatus, (ACD_ACTION eAction), (eAction))
+SPY_ON(bool, CallCenter_IsTraceOn, (), ())
+SPY_ON(bool, CallCenter_IsDispCodeOn, (), ())
+SPY_ON(bool, CallCenter_IsEmergencyEscalationOn, (), ())
+SPY_ON(bool, CallCenter_OriginatedTrace, (int nCallId), (nCallId))
+SPY_ON(bool, CallCenter_SendDispCode, (const std::string& strCode, int nCallId), (strCode, nCallId))
+SPY_ON(bool, CallCenter_EmergencyEscalation, (const std::string& strNumber, int nCallId), (strNumber, nCallId))
+
+class FeatureKeys : public KeyFixture
+{
+protected:
+    void ClickAndWait(int nKeyIndex)
+    {
+        EXPECT_TRUE(dsskey_OnDssKeyClick(LineKey(nKeyIndex)));
+        ASSERT_TRUE(WaitForWorkers());
+    }
+
+    HttpServer m_server;
+};
+
+TEST_F(FeatureKeys, TheDndKeySwitchesDndAndIsRemembered)
+{
+    Start({{}, {}, {}, {}, {}, {}, {DT_DND}});
+    Click(6);
+    EXPECT_EQ(configParser_GetConfigInt(cfg::DndStatus), 1);
+    EXPECT_EQ(configParser_GetConfigInt(cfg::MemoryLightDND), 6);
+    EXPECT_EQ(Light(6), DL_GREEN);
+
+    Reload({{DT_DND}});
+    EXPECT_EQ(Light(0), DL_GREEN);
+    Click(0);
+    EXPECT_FALSE(dnd_IsDNDOn());
+    EXPECT_EQ(configParser_GetConfigInt(cfg::MemoryLightDND), -1);
+    EXPECT_EQ(Light(0), DL_OFF);
+}
+
+TEST_F(FeatureKeys, CallKeysActOnTheFocusedCallAndAreRefusedWithoutOne)
+{
+    Start({{DT_HOLD}, {DT_TRANSFER}, {DT_RECORD}, {DT_FORWARD, "300"}, {DT_PREFIX, "9"}, {DT_PICKUP}});
+    for (const int nKey : {0, 1, 2})
+        EXPECT_FALSE(Click(nKey)) << nKey;
+
+    TalkWith(77);
+    Click(2);
+    EXPECT_THAT(Sip().Last(SIP_REQ_RECORD), IsMessage(SIP_REQ_RECORD, 77, 1));
+    EXPECT_EQ(Light(2), DL_GREEN_FLASH);
+    Click(2);
+    EXPECT_EQ(Light(2), DL_OFF);
+    Click(1);
+    EXPECT_EQ(FocusedState(), SESSION_PRE_TRAN);
+    EndAllCalls();
+
+    Ring(78);
+    Click(3);
+    EXPECT_THAT(Target(SIP_REQ_FORWARD), HasSubstr("300"));
+    EndAllCalls();
+
+    Click(4);
+    EXPECT_EQ(FocusedData<DataDial>().strNumber, "9");
+    EndAllCalls();
+    Click(5);
+    EXPECT_EQ(FocusedState(), SESSION_DIALING);
+}
+
+TEST_F(FeatureKeys, APagingKeyNeedsAMulticastAddressAndPagesOneGroupAtATime)
+{
+    Start({{DT_PAGING, "192.168.1.1:10008"}, {DT_PAGING, "224.5.6.20:10008"}, {DT_PAGING, "224.5.6.21:10008"}});
+    EXPECT_FALSE(Click(0));
+    EXPECT_TRUE(Click(1));
+    EXPECT_FALSE(Click(2));
+    EXPECT_EQ(SessionCount(), 1);
+}
+
+TEST_F(FeatureKeys, TheDtmfKeySendsItsDigitsUntilTheCallChanges)
+{
+    Start({{DT_DTMF, "12x#"}});
+    EXPECT_FALSE(Click(0));
+    TalkWith(77);
+
+    Spy::Clear();
+    dsskey_OnDssKeyClick(LineKey(0));
+    Advance(3 * 180 - 1);
+    EXPECT_THAT(Spy::Calls("inputHook"), SizeIs(2));
+    Advance(1000);
+    EXPECT_THAT(Spy::Calls("inputHook"), ElementsAre("inputHook_SendKey(49, true)", "inputHook_SendKey(50, true)",
+                                                     "inputHook_SendKey(35, true)"));
+
+    Spy::Clear();
+    Click(0);
+    Advance(180);
+    Act(TALK_ACTION_HOLD);
+    Advance(1000);
+    EXPECT_THAT(Spy::Calls("inputHook"), ElementsAre("inputHook_SendKey(49, true)"));
+}
+
+TEST_F(FeatureKeys, TheUrlKeyShowsTheAnswerForFiveSeconds)
+{
+    m_server.Serve("/no", "NOK");
+    m_server.Serve("/yes", "OK");
+    m_server.Serve("/what", "maybe");
+    Start({{DT_URL, m_server.Url("/no"), 0, "Door"},
+           {DT_URL, m_server.Url("/yes").substr(sizeof "http://" - 1)},
+           {DT_URL, m_server.Url("/what")}});
+
+    for (const int nKey : {0, 1, 2})
+        ClickAndWait(nKey);
+    EXPECT_EQ(Shown(0).strLabel, "Net unavailable");
+    EXPECT_THAT(Spy::Calls("dsskeyUI_TurnOnLight"), Contains("dsskeyUI_TurnOnLight(0, 0, 2, 2, -1)"));
+    EXPECT_EQ(Shown(1).strLabel, "Net available");
+    EXPECT_EQ(Shown(2).strLabel, "Net unknow");
+
+    Advance(300);
+    EXPECT_EQ(Light(2), DL_GREEN_FLASH);
+    Advance(300);
+    EXPECT_EQ(Light(2), DL_RED_FLASH);
+    Advance(4399);
+    EXPECT_FALSE(dsskey_OnDssKeyClick(LineKey(0)));
+    Advance(1);
+    EXPECT_EQ(Shown(0).strLabel, "Door");
+    Advance(1000);
+    EXPECT_EQ(Light(0), DL_OFF);
+    EXPECT_EQ(Light(2), DL_OFF);
+}
+
+TEST_F(FeatureKeys, AReloadDropsTheTimersAndTheRequestsOfItsKeys)
+{
+    Set(cfg::EnableACDAutoAvailable, 1);
+    Set(cfg::ACDAutoAvailableTime, 1);
+    m_server.Serve("/*", "maybe");
+    Start({{DT_DTMF, "123"}, {DT_URL, m_server.Url("/a")}, {DT_URL, m_server.Url("/b")}, {DT_ACD}});
+    TalkWith(77);
+
+    // All timers that run in the next ten seconds of a call, with the keys at rest.
+    std::set<uintptr_t> setTimers;
+    const CMsgSubscription watch(TM_TIMER, [&](msgObject& msg) { setTimers.insert(msg.wParam); });
+    Advance(10'000);
+    const std::set<uintptr_t> setUsual = std::exchange(setTimers, {});
+
+    ClickAndWait(1);
+    m_server.Hold();
+    dsskey_OnDssKeyClick(LineKey(0));
+    dsskey_OnDssKeyClick(LineKey(2));
+    Post(ACD_NOTIFY_STATUS_CHANGED, 0, ACD_STATUS_UNAVAILABLE);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 2; }));
+
+    Reload({{}, {}, {DT_URL, "other"}, {}});
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    Advance(10'000);
+    EXPECT_THAT(setTimers, IsSubsetOf(setUsual));
+    EXPECT_NE(Shown(2).strLabel, "Net unknow");
+}
+
+TEST_F(FeatureKeys, TheUrlRecordKeyKeepsItsSchemeAndWorksAgainAfterAFailedStart)
+{
+    Start({{DT_URL_RECORD, "https://recorder.example/go"}});
+    TalkWith(77);
+    std::vector<std::string> vecUrls;
+    Spy::Replace("TaskAction_ExecAction", [&](NS_TA::CTaskAction* pAction) {
+        if (const auto* pRequest = dynamic_cast<NS_TA::CNetworkFileAction*>(pAction))
+            vecUrls.push_back(pRequest->GetFilePathRemote());
+        return false;
+    });
+
+    Click(0);
+    Click(0);
+    EXPECT_THAT(vecUrls, AllOf(SizeIs(2), Each(StartsWith("https://recorder.example/go"))));
+    Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
+}
+
+TEST_F(FeatureKeys, AgentKeysShowTheStateAndEndABreakByThemselves)
+{
+    Set(cfg::EnableACDAutoAvailable, 1);
+    Set(cfg::ACDAutoAvailableTime, 30);
+    Start({{DT_ACD}, {DT_ACD}, {DT_HOTELING}});
+
+    const std::pair<int, int> lights[] = {{1, DL_GREEN}, {3, DL_RED}, {7, DL_RED}, {0, DL_OFF}};
+    for (const auto& [nStatus, nLight] : lights)
+    {
+        Post(2535, 0, nStatus);
+        EXPECT_EQ(Light(0), nLight) << nStatus;
+    }
+    Post(2546, 0, 1);
+    EXPECT_EQ(Light(2), DL_GREEN);
+
+    Post(0xa0026, 1, ACD_STATUS_UNAVAILABLE);
+    EXPECT_EQ(Light(0), DL_OFF);
+    EXPECT_EQ(Light(1), DL_GREEN_FLASH);
+    Advance(30'000);
+    EXPECT_THAT(Spy::Calls("ACD_Req"), IsEmpty());
+    Advance(40'000);
+    EXPECT_THAT(Spy::Calls("ACD_Req"), ElementsAre("ACD_ReqChangeACDStatus(1)"));
+}
+
+TEST_F(FeatureKeys, CallCenterRequestsNameTheFocusedCallAndWaitWhileOneRings)
+{
+    Set(cfg::BSFTActive, 1);
+    Start({{DT_ACD_TRACE}, {DT_DISPOSITION_CODE, "5"}, {DT_EMERGENCY_ESCALATION, "900"}});
+    for (const char* pszName : {"CallCenter_IsTraceOn", "CallCenter_IsDispCodeOn", "CallCenter_IsEmergencyEscalationOn"})
+        Spy::Replace(pszName, [] { return true; });
+    const auto requestsOfAllKeys = [this] {
+        Spy::Clear();
+        for (const int nKey : {0, 1, 2})
+            Click(nKey);
+        std::vector<std::string> vecCalls = Spy::Calls("CallCenter_");
+        std::erase_if(vecCalls, [](const std::string& strCall) { return strCall.starts_with("CallCenter_Is"); });
+        return vecCalls;
+    };
+
+    EXPECT_THAT(requestsOfAllKeys(), ElementsAre("CallCenter_OriginatedTrace(-1)", "CallCenter_SendDispCode(\"5\", -1)"));
+    Ring(77);
+    EXPECT_THAT(requestsOfAllKeys(), IsEmpty());
+    Act(TALK_ACTION_ANSWER);
+    Establish(77);
+    EXPECT_THAT(requestsOfAllKeys(), ElementsAre("CallCenter_OriginatedTrace(77)", "CallCenter_SendDispCode(\"5\", 77)",
+                                                 "CallCenter_EmergencyEscalation(\"900\", 77)"));
+}
