@@ -16,5 +16,8 @@ inline constexpr unsigned SIM_MSG_HANG_UP = 0xd0005;
 /// With the name of the asker's queue, which gets the log as a CONTROL_MSG_ANSWER. The reply is 1.
 inline constexpr unsigned SIM_MSG_GET_LOG = 0xd0006;
 
+/// (0 idle, 1 ringing, 2 talking) with the number of another extension. The reply is 0 when no key watches it.
+inline constexpr unsigned SIM_MSG_PARTY_STATUS = 0xd0010;
+
 /// The reply to SIM_MSG_RING when the phone gave none.
 inline constexpr int SIM_NO_REPLY = -1000;

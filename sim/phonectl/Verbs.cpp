@@ -204,6 +204,18 @@ bool HangUp(int nCallId)
     return DoAsFarEnd(SIM_MSG_HANG_UP, nCallId, "call");
 }
 
+bool Party(const std::string& strNumber, const std::string& strState)
+{
+    constexpr std::string_view STATES[] = {"idle", "ringing", "talking"};
+    const std::string_view* pState = std::find(std::begin(STATES), std::end(STATES), strState);
+    if (pState == std::end(STATES))
+        return Fail("a party is idle, ringing or talking");
+
+    const std::optional<int> watched =
+        Ask(SIMULATOR_THREAD_NAME, WithBytes(SIM_MSG_PARTY_STATUS, pState - STATES, 0, strNumber));
+    return watched && (*watched != 0 || Fail("no BLF key watches " + strNumber));
+}
+
 bool Log()
 {
     return Print(AskForBytes(SIMULATOR_THREAD_NAME, SIM_MSG_GET_LOG));

@@ -26,6 +26,8 @@ bool Ring(int nAccountId, const std::string& strNumber, const std::string& strNa
 bool Answer(int nCallId);
 bool Busy(int nCallId);
 bool HangUp(int nCallId);
+/// The state is "idle", "ringing" or "talking".
+bool Party(const std::string& strNumber, const std::string& strState);
 bool Log();
 
 bool Keys(const std::vector<std::string>& names);

@@ -67,6 +67,12 @@ private:
         Needs(AddVerb("busy", "ID: the far end is busy", [this] { return Verbs::Busy(m_nNumber); }), "ID", m_nNumber);
         Needs(AddVerb("hangup", "ID: the far end hangs up", [this] { return Verbs::HangUp(m_nNumber); }), "ID",
               m_nNumber);
+
+        CLI::App& party = AddVerb("party", "NUMBER STATE: an extension that a BLF key watches changes its state",
+                                  [this] { return Verbs::Party(m_strSubject, m_strValue); });
+        Needs(party, "NUMBER", m_strSubject);
+        Needs(party, "STATE", m_strValue, "idle, ringing or talking");
+
         AddVerb("log", "Prints what the neighbours received: THREAD ID WPARAM LPARAM HEXBYTES", Verbs::Log);
     }
 

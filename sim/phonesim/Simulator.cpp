@@ -113,6 +113,9 @@ int Simulator::TryThreadMessage(msgObject& msg)
     case SIM_MSG_HANG_UP:
         msg.ReplyMessage(m_sipStack.HangUp(msg.SignedWParam()));
         break;
+    case SIM_MSG_PARTY_STATUS:
+        msg.ReplyMessage(m_sipStack.Parties().SetStatus(msg.ExtraText(), msg.SignedWParam()));
+        break;
     case SIM_MSG_GET_LOG:
         msg.ReplyMessage(1);
         SendLog(msg);

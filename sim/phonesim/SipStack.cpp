@@ -80,6 +80,10 @@ void SipStack::OnServerMessage(const msgObject& msg)
 {
     if (msg.message == BROAD_MSG_CONFIG_CHANGE && msg.SignedWParam() == ST_ACCOUNT)
         ReportLineState(msg.SignedLParam());
+
+    const bool bKeysEdited = msg.message == BROAD_MSG_CONFIG_CHANGE && msg.SignedWParam() == ST_DSSKEY_EDITED;
+    if (bKeysEdited || msg.message == SIP_REQ_QUERY_BLF_STATUS)
+        m_parties.Report();
 }
 
 void SipStack::OnClientRequest(int nAccountId, const msgObject& msg)
@@ -179,6 +183,11 @@ void SipStack::OnInvite(int nCallId, const std::string& strTarget)
     if (UserOf(strTarget) == std::to_string(SIP_BUSY_HERE))
     {
         Busy(nCallId);
+        return;
+    }
+    if (m_parties.PickUp(UserOf(strTarget)))
+    {
+        Answer(nCallId);
         return;
     }
     Tell(PHONE_MSG_CALL_RINGBACK, nCallId, RINGBACK_LOCAL);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WatchedParties.h"
+
 #include <kva/Timer.h>
 
 #include <map>
@@ -28,6 +30,8 @@ public:
     /// False when there is no such call.
     bool HangUp(int nCallId);
 
+    WatchedParties& Parties() { return m_parties; }
+
 private:
     enum class State
     {
@@ -51,5 +55,6 @@ private:
 
     const bool m_bManual;
     std::map<int, Call> m_calls;
+    WatchedParties m_parties;
     int m_nLastCallId = 0;
 };

@@ -29,7 +29,10 @@ protected:
     {
         ZVList<std::string> listLines;
         dsskey_GetPickupMenuList(listLines);
-        return {listLines.begin(), listLines.end()};
+        std::vector<std::string> vecLines;
+        for (const std::string& strLine : listLines)
+            vecLines.push_back(strLine);
+        return vecLines;
     }
 
     static std::string Party(int nKey, int nStatus, const char* pszCaller, const char* pszLocal = "Alice")

@@ -3,6 +3,7 @@
 #include <audiopath/Voice.h>
 #include <expport/ExpSimulator.h>
 #include <keypanel/EXPHelper.h>
+#include <kva/Clock.h>
 #include <kva/Messaging.h>
 #include <kva/Thread.h>
 #include <misc/Text.h>

@@ -37,6 +37,20 @@ protected:
     }
 };
 
+TEST_F(FarEnd, RingsAWatchedPartyWhoseCallItsKeyPicksUp)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ScreenShows("[green]"));
+    Ctl({"party", "1002", "ringing"});
+    ASSERT_TRUE(ScreenShows("<- 5550199"));
+    Ctl({"key", "cancel"});
+    ASSERT_TRUE(ScreenShows("[red flashing]"));
+
+    Ctl({"key", "line3"});
+    EXPECT_TRUE(ScreenShows("CDlgTalkingUI"));
+    EXPECT_TRUE(Eventually({"screen"}, AllOf(HasSubstr("*971002"), Not(HasSubstr("[red flashing]")))));
+}
+
 TEST_F(FarEnd, CallsInAndFollowsAnswerHoldAndHangUp)
 {
     ASSERT_TRUE(Start());

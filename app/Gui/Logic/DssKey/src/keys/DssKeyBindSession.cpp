@@ -20,7 +20,18 @@ ZVList<int>::iterator FindInRange(ZVList<int>& listStatus, Dsskey_Status eLow, D
 
 CDssKeyBindSession::~CDssKeyBindSession()
 {
-    CDsskeyBindManager::GetInstance()->DeleteBindByDsskey(this);
+    CDsskeyBindManager* pBindings = CDsskeyBindManager::GetInstance();
+    const CBaseSession* pSession = GetBoundSession();
+    CDssKeyBindSession* const keysOfCall[] = {pBindings->GetDsskeyBySession(pSession, true),
+                                              pBindings->GetDsskeyBySession(pSession, false)};
+    pBindings->DeleteBindByDsskey(this);
+
+    // The call has lost its other key as well, which would otherwise show that call for ever.
+    for (CDssKeyBindSession* pKey : keysOfCall)
+    {
+        if (pKey != nullptr && pKey != this)
+            pKey->ProcessUnbindDsskey();
+    }
 }
 
 void CDssKeyBindSession::InitDssKeyImpl(DssKeyLogicData& data)
