@@ -283,6 +283,7 @@ class RecordingKey : public CDssKeyBindSession
 public:
     RecordingKey() : CDssKeyBindSession(DT_SPEED_DIAL) {}
 
+    bool OnKeyPress() override { return false; }
     std::string GetCallOutNumber() override { return "300"; }
     int GetRealAccount() override { return ANY_ACCOUNT_ID; }
     void LightCtrl(int nLight, bool) override { iLight = nLight; }

@@ -158,7 +158,8 @@ TEST_F(BLFList, TheMenuPicksUpAtAMemberThatAlsoTalksAndClosesWithTheNetwork)
     Set(cfg::DPickupCode, "*97");
     Start({{DT_BLF_LIST}});
     const std::string strIdle = TopDialog();
-    const std::string strBody = ListBody(m_strMembers, DialogPart("1001", Dialog("confirmed") + Dialog("early", "Eve")));
+    const std::string strBody =
+        ListBody(m_strMembers, DialogPart("1001", Dialog("confirmed") + Dialog("early", "Eve")));
 
     Notify(strBody);
     EXPECT_THAT(Texts(), ElementsAre("Alice <- Eve"));

@@ -3,9 +3,7 @@
 #include <audiopath/Voice.h>
 #include <expport/ExpSimulator.h>
 #include <keypanel/EXPHelper.h>
-#include <kva/Clock.h>
 #include <kva/Messaging.h>
-#include <kva/Thread.h>
 #include <misc/Text.h>
 #include <protocol/ExpansionMessages.h>
 
@@ -157,7 +155,8 @@ TEST_F(Expansion, DrawingCommandsBecomeRequestsWithinTheBytesReceived)
     const std::string strHeader("\x01\x00\x47\x85", 4);
     const char* pszText = "40045A18 m1 p1 r1 c1 f1200 v5 ";
 
-    EXPECT_THAT(Draw(41, 6, strHeader + "Hi"), ElementsAre(pszText + std::string("Hi"), "40045A20 m1 p1 r9 c1 f0 v16 "));
+    EXPECT_THAT(Draw(41, 6, strHeader + "Hi"),
+                ElementsAre(pszText + std::string("Hi"), "40045A20 m1 p1 r9 c1 f0 v16 "));
     EXPECT_THAT(Draw(41, 9999, strHeader + "Hi"), ElementsAre(pszText + std::string("Hi"), _));
     EXPECT_THAT(Draw(41, 60, strHeader + std::string(56, 'x')), ElementsAre(pszText + std::string(46, 'x'), _));
     EXPECT_THAT(Draw(26, 7, AsExtra(ExpDrawValue{1, 0x301})), ElementsAre("40045A16 m1 p0 r3 c1 f0 v7 "));
@@ -173,9 +172,8 @@ TEST_F(Expansion, DrawingCommandsBecomeRequestsWithinTheBytesReceived)
 TEST_F(Expansion, TheScanPausesAfterAShortRead)
 {
     StartWith({0});
-    const uint64_t uRetryDue = kvaGetTickCount() + 100;
     ExpSimulator::SendBytes("short");
-    ASSERT_TRUE(WaitUntil([&] { return uCSystemShareHelpergetGlobalObject().GetNextTimerDue() == uRetryDue; }));
+    ASSERT_TRUE(WaitUntil([&] { return Log().Contains("the expansion port gave no event"); }));
 
     ExpSimulator::SendKey(0, 0, 0, true);
     Advance(99);

@@ -2,14 +2,20 @@
 
 #include <agentdesk/CallCenterApi.h>
 #include <callcore/CallInfo.h>
+#include <contacts/DirectoryApi.h>
+#include <contactsview/DirectoryUI.h>
 #include <diversion/Dnd.h>
+#include <diversion/Forward.h>
 #include <keyfilter/InputHook.h>
-#include <kva/Thread.h>
 #include <testsupport/HttpServer.h>
 #include <workers/NetworkFileAction.h>
 
 SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))
 SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
+SPY_ON(int, Directory_GetLocalGroupCount, (), ())
+SPY_ON(bool, DM_EnterLocalDir, (int nGroup, bool bEnter, bool bIdle), (nGroup, bEnter, bIdle))
+SPY_ON(bool, DM_EnterRemoteDir, (int nGroup, bool bEnter, bool bIdle), (nGroup, bEnter, bIdle))
+SPY_ON(bool, DM_EnterLDAPDir, (int nGroup, bool bEnter, bool bIdle), (nGroup, bEnter, bIdle))
 SPY_ON(bool, ACD_ReqChangeACDStatus, (ACD_ACTION eAction), (eAction))
 SPY_ON(bool, CallCenter_IsTraceOn, (), ())
 SPY_ON(bool, CallCenter_IsDispCodeOn, (), ())
@@ -44,6 +50,40 @@ TEST_F(FeatureKeys, TheDndKeySwitchesDndAndIsRemembered)
     EXPECT_FALSE(dnd_IsDNDOn());
     EXPECT_EQ(configParser_GetConfigInt(cfg::MemoryLightDND), -1);
     EXPECT_EQ(Light(0), DL_OFF);
+}
+
+TEST_F(FeatureKeys, TheForwardKeyIsLitWhileForwardIsOnAndSwitchesItOffAndOn)
+{
+    Start({{}, {DT_FORWARD}});
+    fwd_SyncForwardData(0, FWD_ALWAYS, 1, "300", 0);
+    EXPECT_EQ(Light(1), DL_GREEN);
+
+    Click(1);
+    EXPECT_FALSE(fwd_IsForwardOn());
+    EXPECT_EQ(Light(1), DL_OFF);
+    Click(1);
+    EXPECT_EQ(Light(1), DL_GREEN);
+    EXPECT_EQ(configParser_GetConfigInt(cfg::MemoryLightFWD), 1);
+
+    fwd_SyncForwardData(0, FWD_ALWAYS, 0, "300", 0);
+    EXPECT_EQ(configParser_GetConfigInt(cfg::MemoryLightFWD), -1);
+}
+
+TEST_F(FeatureKeys, DirectoryKeysOpenTheirGroupButNeverTheBlacklist)
+{
+    Start({{DT_LOCAL_GROUP, "", 0}, {DT_LOCAL_GROUP, "", 1}, {DT_XML_GROUP, "", 2}, {DT_LDAP}});
+    Spy::Replace("Directory_GetLocalGroupCount", [] { return 2; });
+    for (const char* pszName : {"DM_EnterLocalDir", "DM_EnterRemoteDir", "DM_EnterLDAPDir"})
+        Spy::Replace(pszName, [](int, bool, bool) { return true; });
+
+    Click(0);
+    Click(1);
+    TalkWith(77);
+    Click(2);
+    Click(3);
+    EXPECT_THAT(Spy::Calls("DM_Enter"),
+                ElementsAre("DM_EnterLocalDir(0, true, true)", "DM_EnterRemoteDir(2, true, false)",
+                            "DM_EnterLDAPDir(0, false, false)"));
 }
 
 TEST_F(FeatureKeys, CallKeysActOnTheFocusedCallAndAreRefusedWithoutOne)
@@ -177,6 +217,7 @@ TEST_F(FeatureKeys, TheUrlRecordKeyKeepsItsSchemeAndWorksAgainAfterAFailedStart)
     Click(0);
     Click(0);
     EXPECT_THAT(vecUrls, AllOf(SizeIs(2), Each(StartsWith("https://recorder.example/go"))));
+    // The list goes before the phone does.
     Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
 }
 
@@ -208,7 +249,8 @@ TEST_F(FeatureKeys, CallCenterRequestsNameTheFocusedCallAndWaitWhileOneRings)
 {
     Set(cfg::BSFTActive, 1);
     Start({{DT_ACD_TRACE}, {DT_DISPOSITION_CODE, "5"}, {DT_EMERGENCY_ESCALATION, "900"}});
-    for (const char* pszName : {"CallCenter_IsTraceOn", "CallCenter_IsDispCodeOn", "CallCenter_IsEmergencyEscalationOn"})
+    for (const char* pszName :
+         {"CallCenter_IsTraceOn", "CallCenter_IsDispCodeOn", "CallCenter_IsEmergencyEscalationOn"})
         Spy::Replace(pszName, [] { return true; });
     const auto requestsOfAllKeys = [this] {
         Spy::Clear();
@@ -219,7 +261,8 @@ TEST_F(FeatureKeys, CallCenterRequestsNameTheFocusedCallAndWaitWhileOneRings)
         return vecCalls;
     };
 
-    EXPECT_THAT(requestsOfAllKeys(), ElementsAre("CallCenter_OriginatedTrace(-1)", "CallCenter_SendDispCode(\"5\", -1)"));
+    EXPECT_THAT(requestsOfAllKeys(),
+                ElementsAre("CallCenter_OriginatedTrace(-1)", "CallCenter_SendDispCode(\"5\", -1)"));
     Ring(77);
     EXPECT_THAT(requestsOfAllKeys(), IsEmpty());
     Act(TALK_ACTION_ANSWER);

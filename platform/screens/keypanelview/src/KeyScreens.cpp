@@ -41,7 +41,9 @@ void CKeyScreens::Open()
 void CKeyScreens::ReloadExpansion()
 {
     m_vecModules.clear();
-    for (int nModule = 0; nModule < dsskey_GetEXPNum(); ++nModule)
+    // A headset adapter alone on the port is counted too.
+    const int nModuleCount = DSSKEYINFO::IsEXPModule(dsskey_GetEXPType()) ? dsskey_GetEXPNum() : 0;
+    for (int nModule = 0; nModule < nModuleCount; ++nModule)
     {
         ReadPanel(dsskey_GetEXPType(), nModule, true);
         m_vecModules.emplace_back(nModule, GetFaces(nModule));

@@ -1,5 +1,7 @@
 #include "EXPScanThread.h"
 
+#include "../KeyLog.h"
+
 namespace
 {
 
@@ -44,4 +46,5 @@ void CEXPScanThread::RetryLater()
 {
     UnwatchDescriptor(m_nHandle);
     m_timerRetry.SetSingleShot(RETRY_MS, [this] { Watch(); });
+    KEY_DEBUG("the expansion port gave no event\n");
 }
