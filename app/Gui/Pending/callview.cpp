@@ -6,7 +6,3 @@ bool talkUI_IsExistSCAMenu()
     return false;
 }
 void talkUI_ExitSCAMenu() {}
-bool TalkUI_OpenPool(bool)
-{
-    return false;
-}

@@ -105,7 +105,7 @@ void CDlgDialingUI::Fill(const void* pRecord)
     if (!bEmpty || data.eType == DIAL_TYPE_PARK)
         AddSoftKey(PURPOSES[data.eType].pszConfirm, [this] { Confirm(); });
     else if (!IsKeypadLocked())
-        AddSoftKey("Directory", [] { DM_EnterLocalDir(0, false, false); });
+        AddSoftKey("Directory", [] { DM_EnterSources(false); });
     if (bEmpty || data.eType != DIAL_TYPE_TRANSFER)
         m_vecSoftKey.emplace_back(QString(), SOFTKEY_ACTION_IME);
     if (!bEmpty)

@@ -3,7 +3,9 @@
 #include "CallScreens.h"
 #include "DlgDialingUI.h"
 
+#include <callcore/TalkLogic.h>
 #include <callcore/TalklogicManager.h>
+#include <contactsview/DirectoryUI.h>
 #include <ime/Ime.h>
 #include <viewcore/MessageBox.h>
 #include <viewcore/WidgetStyle.h>
@@ -88,4 +90,11 @@ void talkUI_UpdateChannelIcon()
 {
     if (CTalkDialog* pDialog = CCallScreens::Instance().GetDialog())
         pDialog->UpdateTitleNote();
+}
+
+bool TalkUI_OpenPool(bool bShow)
+{
+    if (!bShow)
+        DM_ExitDirectory();
+    return bShow && DM_EnterSources(!talkLogic_SessionExist());
 }

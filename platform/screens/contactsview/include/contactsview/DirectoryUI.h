@@ -21,8 +21,14 @@ bool DM_EnterRemoteDir(int nGroup, bool bEnterGroup, bool bFromIdle);
 bool DM_EnterBroadSoftUI(int nGroup, bool bEnterGroup, bool bFromIdle);
 bool DM_EnterLDAPDir(int nGroup, bool bEnterGroup, bool bFromIdle);
 bool DM_EnterLocalBlacklist(bool bFromIdle);
+/// The front page: the directories and call logs that favorite_setting.xml lists.
+bool DM_EnterSources(bool bFromIdle);
+
+/// Opens the form for a new local contact with these filled in.
+void DM_AddContact(const std::string& strName, const std::string& strNumber, bool bToBlacklist);
 
 /// In select mode a chosen contact goes to the callback, which stays the caller's, instead of being dialled.
+/// It ends with the pick, or when the user leaves the directory.
 void DM_SetSelectMode(bool bOn, CMenuCallback* pCallback);
 /// Closes the contact screens.
 void DM_ExitDirectory();

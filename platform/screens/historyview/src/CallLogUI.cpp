@@ -1,0 +1,8 @@
+#include <historyview/CallLogUI.h>
+
+#include "LocalCallLogPages.h"
+
+void CallLogUI_RegisterDlgClass()
+{
+    RegisterLocalCallLogPages();
+}
