@@ -2,6 +2,7 @@
 
 #include "DirectoryShortcut.h"
 
+#include <contacts/ContactBroadSoftModel.h>
 #include <contacts/ContactGeneralModel.h>
 #include <contacts/ContactGroupController.h>
 #include <dirquery/LdapApi.h>
@@ -21,7 +22,8 @@ CDefaultIconTable g_directoryIcons;
 
 bool Directory_PreLoadConfigureFile()
 {
-    return CContactGeneralModel::GetInstance() != nullptr;
+    return CContactGeneralModel::GetInstance() != nullptr &&
+           NS_DIRECTORY::CContactBroadSoftModel::GetInstance() != nullptr;
 }
 
 bool Directory_UnInit()

@@ -3,6 +3,7 @@
 
 #include "ContactsLog.h"
 #include "DirectoryShortcut.h"
+#include "NetworkDirectoryMessages.h"
 #include "exchange/XPortFactory.h"
 #include "local/ContactFiles.h"
 
@@ -81,6 +82,12 @@ int OnSectionChanged(int nSection, int nDetail)
         return OnContactFilesReplaced();
     case ST_CONTACT_EXCHANGE:
         return OnExchangeRequest(nDetail);
+    case ST_REMOTE_PHONEBOOK:
+        return OnRemotePhoneBookChanged(nDetail);
+    case ST_BS_DIRECTORY:
+    case ST_BS_DIRECTORY_LIST:
+    case ST_BS_CALLLOG:
+        return OnHostedDirectoryChanged(nSection);
     case ST_LDAP:
     case ST_SUPERSEARCH:
         CONTACTS_INFO("OnDirectoryMessage Handle ST_SUPERSEARCH\n");

@@ -14,11 +14,6 @@
 #include <set>
 #include <vector>
 
-namespace pugi
-{
-class xml_node;
-}
-
 namespace NS_TA
 {
 class CNetworkFileAction;
@@ -76,6 +71,8 @@ public:
     bool Update();
     /// Gives up waiting for the list that was opened last.
     bool CancelDownload();
+    /// Drops one list, so that opening it downloads it again. False when there is none.
+    bool MyRemoveListByUrl(const std::string& strUrl);
 
     // The sources: "All Contact", the fixed directories that are switched on, then the custom ones in use.
     int GetTotalConfigurableItemCount() const;
@@ -171,7 +168,6 @@ private:
 
     ListItemData* MyFindItemData(const std::string& strUrl) const;
     bool MyClearMap(bool bKeepConfigured);
-    bool MyRemoveListByUrl(const std::string& strUrl);
     void MyRemoveEntry(ListItemData& list, EntryList::iterator position);
     void ReCreatAllContactList(const std::list<std::string>& urls);
     const ListItemData* MyGetListToSearch(const std::string& strSource);
@@ -186,12 +182,14 @@ private:
     FileDownloadStatus MyMakeReadyForDownload(const std::string& strUrl);
     FileDownloadStatus MyExecDownload(const std::string& strUrl);
     std::string MyNextDownloadFile();
+    TransferRef MyCreateTransfer(const std::string& strPath, const std::string& strUrl);
     bool MyStartTransfer(const TransferRef& transfer);
     void OnListAnswer(const NS_TA::CNetworkFileAction& action, const std::string& strUrl, ListItemData& list);
     bool MyLoadDataFromFile(const std::string& strUrl, const std::string& strPath, bool bFirstPage);
     void MyRequestNextPage(const std::string& strUrl, ListItemData& list, const std::string& strPageSize);
 
     int AddPersonal(const std::string& strUrl, const ContactBroadSoftPersonal& entry, bool bCompletesEdit);
+    void MyPlacePersonal(ListItemData& list, const ContactBroadSoftPersonal& entry);
     int EditPersonal(const std::string& strUrl, const std::string& strOldName, const ContactBroadSoftPersonal& entry);
     bool BeforeDeleteList(const std::string& strUrl, std::list<std::string>& names);
     int DeletePersonal(const std::string& strUrl);

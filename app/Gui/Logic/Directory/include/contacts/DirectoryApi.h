@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct RemoteSearchListData;
+
 namespace NS_TA
 {
 class CTaskActionCallbackBase;
@@ -72,8 +74,14 @@ bool Directory_IsRemoteContactConfigured();
 std::string Directory_GetRemoteDisplayName();
 std::string Directory_GetRemoteGroupName(int nSlot);
 std::string Directory_GetRemoteContactNameByNumber(const std::string& strNumber);
+/// Search the loaded remote entries. A hit carries the number that matched, or all its numbers.
+bool Directory_SearchRemoteWithOneNumber(RemoteSearchListData* pData);
+bool Directory_SearchRemoteWithMultNumber(RemoteSearchListData* pData);
 
 bool Directory_IsBroadSoftContactConfigured();
 std::string Directory_GetBroadSoftDisplayName();
+/// Whether the click action names a personal directory that the phone may edit.
+bool Directory_IsBroadSoftPersonal(const std::string& strClickAction);
+std::string Directory_GetBroadSoftGroupName(int nIndex);
 std::string Directory_GetBroadSoftConfiguredItemNameInConfigured(int nIndex);
 std::string Directory_GetBstContactNameByNumber(const std::string& strNumber);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "HostedEntries.h"
+
+#include <optional>
+
+namespace NS_DIRECTORY
+{
+
+/// One page of a directory, as the server sent it.
+struct HostedAnswer
+{
+    EntryList entries;
+    std::string strNumberOfRecords; ///< both counters are empty when the server left them out
+    std::string strTotalAvailableRecords;
+};
+
+/// Nothing when the file is missing or holds no directory of a known kind.
+std::optional<HostedAnswer> ReadHostedAnswer(const std::string& strPath);
+/// The names in the server's list of custom directories, each once. Nothing when the file holds no such list.
+std::optional<std::list<std::string>> ReadCustomDirectoryNames(const std::string& strPath);
+
+} // namespace NS_DIRECTORY
