@@ -49,6 +49,8 @@ enum ACTION_URL_EVENT : int
     ACTION_URL_AUTOP_FINISH = 40,
 };
 
+/// Starts taking PHONE_MSG_ACTION_URI and reports ACTION_URL_SETUP_COMPLETED. Whoever posts that message must have
+/// checked the requester against AURILimitIP.
 bool ActionUr_Init();
 /// Stops taking action URIs. Action URLs can still be sent.
 void ActionUr_Final();
@@ -57,3 +59,6 @@ void ActionUr_Final();
 bool ActionUR_SendUrl(int nEvent);
 /// The same, with values for the URL's call variables.
 bool ActionUR_SendUrlAndData(int nEvent, const ActionUrlData& data);
+/// Tells the server in AUUCServer the phone's address and accounts. This happens by itself ten seconds after the start
+/// and when either changes.
+void ActionUR_SendPhoneInfo();
