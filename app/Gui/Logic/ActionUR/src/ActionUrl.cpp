@@ -45,8 +45,9 @@ std::string Substitute(std::string_view text, std::initializer_list<Variable> va
     std::string strResult;
     while (!text.empty())
     {
-        const Variable* pFound = std::find_if(variables.begin(), variables.end(),
-                                              [&](const Variable& variable) { return text.starts_with(variable.name); });
+        const Variable* pFound = std::find_if(variables.begin(), variables.end(), [&](const Variable& variable) {
+            return text.starts_with(variable.name);
+        });
         const bool bVariable = pFound != variables.end();
         strResult += bVariable ? EncodeValue(pFound->strValue) : std::string(1, text.front());
         text.remove_prefix(bVariable ? pFound->name.size() : 1);

@@ -6,8 +6,8 @@ namespace NS_AU
 struct EventRow
 {
     int nEvent;
-    const char* pszUrlKey;               ///< The setting that holds the administrator's URL.
-    const char* pszControllerPath = "";  ///< Empty for an event that the remote controller is not told.
+    const char* pszUrlKey;              ///< The setting that holds the administrator's URL.
+    const char* pszControllerPath = ""; ///< Empty for an event that the remote controller is not told.
     const char* pszControllerQuery = "";
 };
 

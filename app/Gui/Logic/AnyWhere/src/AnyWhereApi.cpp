@@ -54,7 +54,8 @@ void AnyWhere_RequestModifyLocation(const std::string& strNumber, const SAYWLoca
     CAnywhereModel::GetInstance()->RequestModifyLocation(strNumber, location);
 }
 
-bool AnyWhere_RequestModifyMutilLocations(const std::vector<std::string>& vecNumbers, const SAYWLocationArray& locations)
+bool AnyWhere_RequestModifyMutilLocations(const std::vector<std::string>& vecNumbers,
+                                          const SAYWLocationArray& locations)
 {
     AYW_INFO("%s\n", __func__);
     return CAnywhereModel::GetInstance()->RequestModifyMutilLocations(vecNumbers, locations);

@@ -65,7 +65,8 @@ private:
 
         const auto& names = PHONES_TO_RING_NAMES;
         const auto found = std::find(names.begin(), names.end(), root.child_value("phonesToRing"));
-        m_settings.nPhonesToRing = found != names.end() ? static_cast<int>(found - names.begin()) : PHONES_TO_RING_FIXED;
+        m_settings.nPhonesToRing =
+            found != names.end() ? static_cast<int>(found - names.begin()) : PHONES_TO_RING_FIXED;
         return true;
     }
 

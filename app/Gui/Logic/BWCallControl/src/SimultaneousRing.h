@@ -12,7 +12,10 @@ public:
     bool QuerySimultaneousRing(int nLineID);
     bool SetSimultaneousRing(const SSimultaneousRing& settings, int nLineID);
     bool GetSimultaneousRingInfo(SSimultaneousRing& settings, int nLineID) { return m_settings.Get(settings, nLineID); }
-    void SaveSimultaneousRingInfo(const SSimultaneousRing& settings, int nLineID) { m_settings.Save(settings, nLineID); }
+    void SaveSimultaneousRingInfo(const SSimultaneousRing& settings, int nLineID)
+    {
+        m_settings.Save(settings, nLineID);
+    }
     bool CheckNumberExit(const char* pszNumber);
     void CancelRequest();
 

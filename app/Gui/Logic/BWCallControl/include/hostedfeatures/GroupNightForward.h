@@ -11,7 +11,8 @@ public:
     static CGroupNightForwardManager& GetInstance();
 
     bool QueryGroupNightForward(int nLineID);
-    /// The request goes out with an empty body, whatever the values, and only its failure is notified. False for line -1.
+    /// The request goes out with an empty body, whatever the values, and only its failure is notified. False for line
+    /// -1.
     bool SetGroupNightForward(const SGroupNightForward& values, int nLineID);
     /// Line -1 stands for the one last queried or asked for; false when there is none.
     bool GetGroupNightForwardInfo(SGroupNightForward& values, int nLineID) { return m_values.Get(values, nLineID); }

@@ -19,7 +19,8 @@ public:
     /// The file exists and is empty; a command without a body leaves it so. False fails the request. Not for DELETE.
     virtual bool SaveRequestCmdToFile(const char* pszPath) = 0;
     virtual void OnRequestError(NS_TA::TaskActionErrorType eError) = 0;
-    /// After a GET the file holds the answer; after a PUT or POST, still the body that was sent. It goes after the call.
+    /// After a GET the file holds the answer; after a PUT or POST, still the body that was sent. It goes after the
+    /// call.
     virtual void OnXSIActionResponse(const char* pszPath) = 0;
 
     EActionMethod GetActionMethod() const { return m_eMethod; }
