@@ -17,6 +17,13 @@ constexpr int SCREEN_SETTLE_MS = 600;
 constexpr int CLOSING_SCREEN_MS = 3500;
 constexpr int SIGNAL_STATUS_BASE = 128;
 
+int g_nInheritedFailures = 0;
+
+int CountFailures()
+{
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 struct ChildPhone : SoakPhone
 {
     void TestBody() override {}
@@ -35,20 +42,24 @@ int SoakPhone::Live(const std::function<void(SoakPhone&)>& body)
     const pid_t pid = fork();
     if (pid == 0)
     {
-        const int nEarlierFailures =
-            testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        g_nInheritedFailures = CountFailures();
         {
             ChildPhone phone;
             body(phone);
         }
-        std::fflush(nullptr);
-        _exit(testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > nEarlierFailures);
+        EndLife();
     }
 
     int nStatus = 0;
     if (pid < 0 || TEMP_FAILURE_RETRY(waitpid(pid, &nStatus, 0)) != pid)
         return -1;
     return WIFSIGNALED(nStatus) ? SIGNAL_STATUS_BASE + WTERMSIG(nStatus) : WEXITSTATUS(nStatus);
+}
+
+void SoakPhone::EndLife()
+{
+    std::fflush(nullptr);
+    _exit(CountFailures() > g_nInheritedFailures ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 void SoakPhone::Start()

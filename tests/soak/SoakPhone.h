@@ -12,6 +12,8 @@ public:
     /// Runs one life of the phone in a child process, on a root that the caller has shared and that outlasts it.
     /// The body starts the phone. Gives the exit status: 0 when every expectation held, 128 plus a fatal signal.
     static int Live(const std::function<void(SoakPhone&)>& body);
+    /// From within the body: ends the child at once, without the phone's shut-down.
+    [[noreturn]] static void EndLife();
 
     void Start();
 

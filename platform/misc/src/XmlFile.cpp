@@ -61,7 +61,10 @@ std::string XmlToText(const pugi::xml_document& document)
 
 bool SaveXmlFile(const pugi::xml_document& document, std::string_view path)
 {
-    return DeviceFiles::Replace(path, XmlToText(document));
+    if (DeviceFiles::Replace(path, XmlToText(document)))
+        return true;
+    app_log(LOG_MODULE_PLATFORM, APP_LOG_ERROR, "cannot write %s", std::string(path).c_str());
+    return false;
 }
 
 bool SaveUserXmlFile(const pugi::xml_document& document, std::string_view path)
