@@ -9,12 +9,15 @@
 #include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
 #include <kva/Thread.h>
+#include <misc/CharField.h>
 #include <paramdb/ConfigFiles.h>
 #include <paramdb/ConfigMapper.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/PhoneKeys.h>
 #include <protocol/ScreenControlMessages.h>
+#include <protocol/SipEvents.h>
 #include <protocol/SystemMessages.h>
+#include <protocol/TextMessageHeader.h>
 #include <protocol/ThreadNames.h>
 
 #include <unistd.h>
@@ -300,6 +303,15 @@ bool Push(const std::string& strFile)
 
     // Waiting keeps the next push from replacing the file before the phone has taken it.
     return Ask(GUI_THREAD_NAME, {PHONE_MSG_PUSH_XML, 0, 0}).has_value();
+}
+
+bool TextMessage(int nAccountId, const std::string& strNumber, const std::string& strText)
+{
+    TextMessageHeader header{};
+    CopyToField(header.szUserName, strNumber);
+    const std::string strBytes = strText + std::string(reinterpret_cast<const char*>(&header), sizeof header);
+    return Ask(GUI_THREAD_NAME, WithBytes(PHONE_MSG_INSTANCE_MESSAGE, nAccountId, std::ssize(strText), strBytes))
+        .has_value();
 }
 
 bool Uri(const std::string& strRequest)

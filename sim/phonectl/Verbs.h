@@ -42,5 +42,6 @@ bool Send(const std::string& strThread, const Message& message);
 bool Broadcast(const Message& message);
 bool Push(const std::string& strFile);
 bool Uri(const std::string& strRequest);
+bool TextMessage(int nAccountId, const std::string& strNumber, const std::string& strText);
 
 } // namespace Verbs

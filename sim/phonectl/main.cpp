@@ -62,6 +62,12 @@ private:
         Needs(ring, "NUMBER", m_strSubject);
         ring.add_option("NAME", m_strValue);
 
+        CLI::App& sms = AddVerb("sms", "ACCOUNT NUMBER TEXT: delivers a text message",
+                                [this] { return Verbs::TextMessage(m_nNumber, m_strSubject, m_strValue); });
+        Needs(sms, "ACCOUNT", m_nNumber, "Counted from 0");
+        Needs(sms, "NUMBER", m_strSubject);
+        Needs(sms, "TEXT", m_strValue);
+
         Needs(AddVerb("answer", "ID: the far end answers", [this] { return Verbs::Answer(m_nNumber); }), "ID",
               m_nNumber);
         Needs(AddVerb("busy", "ID: the far end is busy", [this] { return Verbs::Busy(m_nNumber); }), "ID", m_nNumber);

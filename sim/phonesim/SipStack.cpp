@@ -20,6 +20,7 @@ constexpr int SIP_BUSY_HERE = 486;
 constexpr char BUSY_REASON[] = "Busy Here";
 constexpr int CALL_ADMITTED = 1;
 constexpr int TRANSFER_SUCCEEDED = 0;
+constexpr int MESSAGE_DELIVERED = 0;
 constexpr int HOLD_BIT = 1;
 constexpr int32_t MEDIA_SEND_RECEIVE = 0;
 
@@ -103,6 +104,8 @@ void SipStack::OnClientRequest(int nAccountId, const msgObject& msg)
         return OnHold(nCallId, (msg.lParam & HOLD_BIT) != 0);
     case SIP_REQ_TRANSFER:
         return OnTransfer(nCallId, msg.SignedLParam());
+    case SIP_REQ_TEXT_MESSAGE:
+        return Tell(PHONE_MSG_SMS_RESULT, nAccountId, MESSAGE_DELIVERED);
     case SIP_REQ_HANG_UP:
     case SIP_REQ_REFUSE:
     case SIP_REQ_FORWARD:

@@ -1,3 +1,5 @@
 #include <firstboot/ZeroApi.h>
 
 void zero_Enter(bool) {}
+
+void zero_EnterNextStage(const std::string&, const std::string&) {}

@@ -4,27 +4,28 @@
 
 #include <keypanel/DssKeyManager.h>
 #include <keypanel/DssKeyTypeNames.h>
+#include <keypanel/KeyMirror.h>
 #include <kva/IniFile.h>
 #include <kva/RegistryDocuments.h>
 #include <misc/Text.h>
 
-namespace
-{
-
 /// The key files of the modules count from 0 and these from 1.
-std::string GetMirrorFile(const CDssKeyModule& module)
+std::string GetMirrorFile(DSSKEY_MODULE_TYPE eType, int nExpIndex)
 {
-    if (DSSKEYINFO::IsEXPModule(module.GetModuleType()))
-        return CommonAPI_FormatString("/config/user/Sidmo_%.14d.cfg", module.GetEXPModuleIndex() + 1);
+    if (DSSKEYINFO::IsEXPModule(eType))
+        return CommonAPI_FormatString("/config/user/Sidmo_%.14d.cfg", nExpIndex + 1);
     return "/config/user/korvo.ini";
 }
 
-std::string GetMirrorSection(const CDssKeyModule& module, int nKeyIndex)
+std::string GetMirrorSection(DSSKEY_MODULE_TYPE eType, int nKeyIndex)
 {
-    if (DSSKEYINFO::IsEXPModule(module.GetModuleType()))
+    if (DSSKEYINFO::IsEXPModule(eType))
         return "Key" + std::to_string(nKeyIndex);
     return "memory" + std::to_string(nKeyIndex + 1);
 }
+
+namespace
+{
 
 /// Stores a range of keys in one write.
 bool MirrorKeys(const CDssKeyModule* pModule, int nFirst, int nCount)
@@ -33,14 +34,15 @@ bool MirrorKeys(const CDssKeyModule* pModule, int nFirst, int nCount)
     if (pModule == nullptr || !pModule->GetDssKeyAttrib(nFirst, nCount, listData))
         return false;
 
-    const auto result = regDocumentManager::Update(GetMirrorFile(*pModule), [&](KVA_FileHelper::iniDocument& ini) {
+    const std::string strFile = GetMirrorFile(pModule->GetModuleType(), pModule->GetEXPModuleIndex());
+    const auto result = regDocumentManager::Update(strFile, [&](KVA_FileHelper::iniDocument& ini) {
         bool bChanged = false;
         for (const DssKeyLogicData& data : listData)
         {
-            const std::string strSection = GetMirrorSection(*pModule, data.iDsskeyID);
-            bChanged |= ini.SetIntValue(strSection, "DKtype", data.eKeyType);
-            bChanged |= ini.SetTextValue(strSection, "Value", data.strValue);
-            bChanged |= ini.SetIntValue(strSection, "Line", data.iLine);
+            const std::string strSection = GetMirrorSection(pModule->GetModuleType(), data.iDsskeyID);
+            bChanged |= ini.SetIntValue(strSection, MIRROR_TYPE_ITEM, data.eKeyType);
+            bChanged |= ini.SetTextValue(strSection, MIRROR_VALUE_ITEM, data.strValue);
+            bChanged |= ini.SetIntValue(strSection, MIRROR_LINE_ITEM, data.iLine);
         }
         return bChanged;
     });

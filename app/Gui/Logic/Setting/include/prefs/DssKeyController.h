@@ -49,6 +49,9 @@ public:
     bool GetDssKeyDataById(DssKeyData* pData, int nKeyIndex, int nModule, int nExpIndex) const;
     bool SetDssKeyDataById(const DssKeyData& data, int nKeyIndex, int nModule, int nExpIndex);
 
+    /// The label in the key file. The getters above give the one on show, which a key without a label makes up.
+    std::string GetStoredLabel(const std::string& strClickAction, int nExpIndex) const;
+
     /// Empty for KEY_POSITION_EVENT and outside the list.
     std::string GetDssKeyNameByType(int nPosition, bool bKeyEvent) const;
     /// The DssKey_Type of a name; DT_NA for an unknown one.

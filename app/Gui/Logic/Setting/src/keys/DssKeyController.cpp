@@ -3,7 +3,7 @@
 #include "Page.h"
 
 #include <keypanel/DssKeyApi.h>
-#include <keypanel/DssKeyLogicData.h>
+#include <keypanel/DssKeyManager.h>
 #include <lines/AccountManager.h>
 #include <misc/ClickAction.h>
 
@@ -116,6 +116,14 @@ bool CDssKeyController::GetDssKeyDataById(DssKeyData* pData, int nKeyIndex, int 
         .m_eLockType = key.iLockType,
     };
     return true;
+}
+
+std::string CDssKeyController::GetStoredLabel(const std::string& strClickAction, int nExpIndex) const
+{
+    const KeyPlace key = FindKey(strClickAction);
+    DssKeyLogicData stored;
+    GetDsskeyManagerInstance()->GetDssKeyAttrib(static_cast<DSSKEY_MODULE_TYPE>(key.nModule), key.nKeyIndex, stored, nExpIndex);
+    return stored.strLabel;
 }
 
 bool CDssKeyController::BeSameDsskeyData(const DssKeyData& first, const DssKeyData& second) const

@@ -1,13 +1,13 @@
-// Writing one key into its panel's key file, and into the ini mirror that the SIP stack and the web server read.
+// Writing one key into its panel's key file, and into the ini mirror that the SIP stack reads.
 
 #include <prefs/DssKeyController.h>
 
-#include <keypanel/DssKeyTypes.h>
+#include <keypanel/DssKeyManager.h>
+#include <keypanel/KeyMirror.h>
 #include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
 #include <kva/Registry.h>
 #include <logsink/Log.h>
-#include <misc/Text.h>
 #include <misc/XmlFile.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
@@ -25,7 +25,6 @@ constexpr int KEY_LOG_MODULE = 27;
 /// DSSKEYINFO cannot name a key beyond this, and the file grows by an item for each key before the edited one.
 constexpr int KEY_INDEX_LIMIT = 64;
 
-constexpr char MIRROR_FILE[] = "/config/user/korvo.ini";
 constexpr char ROOT_ELEMENT[] = "dsskey";
 constexpr char ITEM_ELEMENT[] = "item";
 constexpr char DATA_ELEMENT[] = "itemdata";
@@ -35,25 +34,13 @@ bool IsExpansion(int nModule)
     return DSSKEYINFO::IsEXPModule(static_cast<DSSKEY_MODULE_TYPE>(nModule));
 }
 
-/// Empty when there is no such panel.
-std::string KeyFile(int nModule, int nExpIndex)
-{
-    if (nModule == DMT_LINEKEY)
-        return "/config/data/linekey.xml";
-    if (nModule == DMT_MEMKEY)
-        return "/config/data/memkey.xml";
-    return IsExpansion(nModule) && nExpIndex >= 0 ? CommonAPI_FormatString("/config/data/expkey%d.xml", nExpIndex) : "";
-}
-
-/// Line key n and memory key n share a section. Only the expansion modules' sections count from 0.
 regSection* OpenMirrorSection(int nKeyIndex, int nModule, int nExpIndex)
 {
-    if (!IsExpansion(nModule))
-        return registryOpen(MIRROR_FILE, CommonAPI_FormatString("memory%d", nKeyIndex + 1).c_str());
-    if (nExpIndex < 0)
+    if (IsExpansion(nModule) && nExpIndex < 0)
         return nullptr;
-    return registryOpen(CommonAPI_FormatString("/config/user/Sidmo_%.14d.cfg", nExpIndex + 1).c_str(),
-                        CommonAPI_FormatString("Key%d", nKeyIndex).c_str());
+
+    const auto eType = static_cast<DSSKEY_MODULE_TYPE>(nModule);
+    return registryOpen(GetMirrorFile(eType, nExpIndex).c_str(), GetMirrorSection(eType, nKeyIndex).c_str());
 }
 
 pugi::xml_node Child(pugi::xml_node parent, const char* pszName)
@@ -119,7 +106,7 @@ bool CDssKeyController::SetDssKeyDataById(const DssKeyData& data, int nKeyIndex,
     if (nKeyIndex < 0 || nKeyIndex >= KEY_INDEX_LIMIT)
         return false;
 
-    const std::string strFile = KeyFile(nModule, nExpIndex);
+    const std::string strFile = CDssKeyManager::GetConfigFilePath(static_cast<DSSKEY_MODULE_TYPE>(nModule), nExpIndex);
     pugi::xml_document document;
     if (!LoadXmlFile(document, strFile))
     {
@@ -137,7 +124,7 @@ bool CDssKeyController::SetDssKeyDataById(const DssKeyData& data, int nKeyIndex,
     }
     app_log(KEY_LOG_MODULE, APP_LOG_INFO, "save dsskey [%s] successful\n", strFile.c_str());
 
-    const bool bMirrorExists = pathFileExist(MIRROR_FILE);
+    const bool bMirrorExists = DeviceFiles::Exists(GetMirrorFile(DMT_LINEKEY, -1));
     app_log(KEY_LOG_MODULE, APP_LOG_INFO, "%s...\n", bMirrorExists ? "SaveConfigToINI" : "CopyXMLConfigToINI");
     if (bMirrorExists)
         SaveConfigToINI(nKeyIndex, item, nModule, nExpIndex);
@@ -181,9 +168,9 @@ bool CDssKeyController::SaveConfigToINI(int nKeyIndex, pugi::xml_node item, int 
         return false;
 
     const pugi::xml_node data = item.child(DATA_ELEMENT);
-    registrySetInt(pSection, "DKtype", nType);
-    registrySetString(pSection, "Value", data.attribute("value").value());
-    registrySetString(pSection, "Line", data.attribute("line").value());
+    registrySetInt(pSection, MIRROR_TYPE_ITEM, nType);
+    registrySetString(pSection, MIRROR_VALUE_ITEM, data.attribute("value").value());
+    registrySetString(pSection, MIRROR_LINE_ITEM, data.attribute("line").value());
     return registryFlush(pSection);
 }
 
