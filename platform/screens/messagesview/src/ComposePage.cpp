@@ -49,6 +49,7 @@ bool Send(CFormPage& form, const std::function<void()>& fnReplace)
     if (pAccount == nullptr || !pAccount->IsAccountUsable())
         return form.Refuse("No registered account", FROM_FIELD);
 
+    form.Close();
     if (fnReplace)
         fnReplace();
     if (!Messages().SendTheMessage(message))

@@ -96,7 +96,9 @@ bool PcPortPage(CSettingsForm& form)
     return form.TrySaveWith([&](CFormPage& page) {
         Network().SetPCPortMode(nMode);
         Network().SetRouterData(&router);
-        OfferReboot(page.IsChanged());
+        const bool bChanged = page.IsChanged();
+        page.Close();
+        OfferReboot(bChanged);
         return true;
     });
 }
@@ -134,6 +136,7 @@ bool VpnPage(CSettingsForm& form)
         if (data.m_bEnable && !Network().IsOpenVPNConfigExist())
             return page.Refuse("The VPN configuration file is missing");
 
+        page.Close();
         OfferReboot(Network().SetVpnData(data));
         return true;
     });

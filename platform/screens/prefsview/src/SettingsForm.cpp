@@ -93,7 +93,8 @@ CSettingsForm& CSettingsForm::When(const std::string& strCaption, int nValue)
 
 bool CSettingsForm::SaveWith(std::function<void()> fnSave)
 {
-    return TrySaveWith([fnSave = std::move(fnSave)](CFormPage&) {
+    return TrySaveWith([fnSave = std::move(fnSave)](CFormPage& page) {
+        page.Close();
         fnSave();
         return true;
     });

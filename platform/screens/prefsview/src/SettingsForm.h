@@ -56,6 +56,7 @@ public:
     CSettingsForm& Always() { return When(Condition()); }
 
     /// Both answer true, for the page's function to return. Without either the form is for reading only.
+    /// This function runs once the page has closed, since a message box would close along with it.
     bool SaveWith(std::function<void()> fnSave);
     /// False from the function keeps the page open; see `CFormPage::Refuse`.
     bool TrySaveWith(std::function<bool(CFormPage& page)> fnSave);
