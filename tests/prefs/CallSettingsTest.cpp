@@ -81,7 +81,7 @@ TEST_F(CallSettings, AnAccountsForwardIsStoredWholeInItsOwnSection)
 TEST_F(CallSettings, CallWaitingPostsEveryChangeOfSwitchOrCode)
 {
     const std::pair<CallWaitingData, size_t> steps[] = {
-        {{true, true, "*43", "*43"}, 1},  {{true, true, "*43", "#43"}, 1},  {{true, true, "*43", "#43"}, 0},
+        {{true, true, "*43", "*43"}, 1},  {{true, true, "*43", "#43"}, 1},   {{true, true, "*43", "#43"}, 0},
         {{true, false, "*43", "#43"}, 0}, {{false, false, "*43", "#43"}, 1},
     };
     for (const auto& [data, uPosts] : steps)

@@ -214,7 +214,8 @@ TEST_F(TextMessages, ASentDraftLeavesTheDrafts)
 {
     MessageUI_GotoNewMessageDlg();
     Enter("1002");
-    PressSoftKey("Draft");
+    PressSoftKey("Back");
+    Advance(5000);
     MessageUI_CreateSubPage(MESSAGE_DRAFTS_ACTION, 0);
     Open("1002");
     MoveTo("Text");

@@ -96,7 +96,7 @@ TEST_F(SettingsAtStart, LevelDigitsHideItemsOrMakeThemReadOnly)
     EXPECT_EQ(Setting_GetUserMode(), USER_MODE_USER);
 
     // One letter for each level: hidden, read-only or writable.
-    const std::pair<const char*, std::string> cases[] = {{"", "www"},   {"02", "rrw"}, {"01", "rww"}, {"11", "hrw"},
+    const std::pair<const char*, std::string> cases[] = {{"", "www"},  {"02", "rrw"}, {"01", "rww"}, {"11", "hrw"},
                                                          {"1", "hww"}, {"39", "hhw"}, {"-1", "rww"}};
     for (const UserMode eMode : {USER_MODE_USER, USER_MODE_VAR, USER_MODE_ADMIN})
     {

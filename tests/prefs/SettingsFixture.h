@@ -42,6 +42,12 @@ public:
     }
 
     /// Until `Unblock`, nothing can be saved in this folder, though what it held can no longer be read either.
-    void Block(const std::string& strFolder) { ASSERT_TRUE(DeviceFiles::Rename(strFolder, strFolder + ".away") && DeviceFiles::Replace(strFolder, "")); }
-    void Unblock(const std::string& strFolder) { ASSERT_TRUE(DeviceFiles::Remove(strFolder) && DeviceFiles::Rename(strFolder + ".away", strFolder)); }
+    void Block(const std::string& strFolder)
+    {
+        ASSERT_TRUE(DeviceFiles::Rename(strFolder, strFolder + ".away") && DeviceFiles::Replace(strFolder, ""));
+    }
+    void Unblock(const std::string& strFolder)
+    {
+        ASSERT_TRUE(DeviceFiles::Remove(strFolder) && DeviceFiles::Rename(strFolder + ".away", strFolder));
+    }
 };

@@ -31,14 +31,47 @@ protected:
 TEST_F(SettingsPages, EveryFormAcceptsTheFactorysOwnValues)
 {
     const std::string strIdle = TopDialog();
-    for (const char* pszPage :
-         {"account_1", "call_forward_always_forward", "call_forward_busy_forward", "call_forward_no_answer_forward",
-          "call_forward_option", "dnd", "call_waiting", "intercom", "auto_answer_line_6", "anonymous_call_line_1",
-          "line_key_item_1", "call_feature_general", "call_completion", "auto_redial", "hotline", "language",
-          "time_zone", "time_manual", "time_format", "time_dhcp", "backlight", "screen_saver", "idle_shortcuts",
-          "contrast", "volume", "key_tone", "network_ip_mode", "network_wan_ipv4", "network_wan_ipv6",
-          "network_pc_port", "network_vlan", "network_802_1x", "network_vpn", "network_web_server", "auto_provision",
-          "set_aes_key", "phone_lock", "ip_camera_setting_4", "video_line_1", "video_tv", "set_voice_mail"})
+    for (const char* pszPage : {"account_1",
+                                "call_forward_always_forward",
+                                "call_forward_busy_forward",
+                                "call_forward_no_answer_forward",
+                                "call_forward_option",
+                                "dnd",
+                                "call_waiting",
+                                "intercom",
+                                "auto_answer_line_6",
+                                "anonymous_call_line_1",
+                                "line_key_item_1",
+                                "call_feature_general",
+                                "call_completion",
+                                "auto_redial",
+                                "hotline",
+                                "language",
+                                "time_zone",
+                                "time_manual",
+                                "time_format",
+                                "time_dhcp",
+                                "backlight",
+                                "screen_saver",
+                                "idle_shortcuts",
+                                "contrast",
+                                "volume",
+                                "key_tone",
+                                "network_ip_mode",
+                                "network_wan_ipv4",
+                                "network_wan_ipv6",
+                                "network_pc_port",
+                                "network_vlan",
+                                "network_802_1x",
+                                "network_vpn",
+                                "network_web_server",
+                                "auto_provision",
+                                "set_aes_key",
+                                "phone_lock",
+                                "ip_camera_setting_4",
+                                "video_line_1",
+                                "video_tv",
+                                "set_voice_mail"})
     {
         OpenPage(pszPage);
         Shot(pszPage);
@@ -51,10 +84,17 @@ TEST_F(SettingsPages, EveryFormAcceptsTheFactorysOwnValues)
 TEST_F(SettingsPages, ListsShowTheirControllersData)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"status_general", "1.0.0.1"},     {"status_network", "DHCP"},  {"status_phone", "1.0.0.1"},
-        {"status_accounts", "Registered"}, {"dnd_custom", "Off"},       {"call_forward_for_custom", "100"},
-        {"line_keys", "Line"},             {"wallpaper", "Forest"},     {"ring_tone", "Ring2"},
-        {"view_voice_mail", "0 new, 0 old"}, {"default_account", "100@pbx.example"},
+        {"status_general", "1.0.0.1"},
+        {"status_network", "DHCP"},
+        {"status_phone", "1.0.0.1"},
+        {"status_accounts", "Registered"},
+        {"dnd_custom", "Off"},
+        {"call_forward_for_custom", "100"},
+        {"line_keys", "Line"},
+        {"wallpaper", "Forest"},
+        {"ring_tone", "Ring2"},
+        {"view_voice_mail", "0 new, 0 old"},
+        {"default_account", "100@pbx.example"},
     };
     for (const auto& [pszPage, pszText] : cases)
     {

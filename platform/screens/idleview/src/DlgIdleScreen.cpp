@@ -37,7 +37,8 @@ constexpr QColor COLOR_CARD{10, 22, 38, 130};
 
 constexpr unsigned REFRESH_MESSAGES[] = {PHONESTATE_TOP_LIST_CHANGED,     DEFAULT_ACCOUNT_CHANGED,
                                          ACCOUNT_STATUS_CHANGED,          CU_NOTIFY_WALLPAPER_CHANGED,
-                                         SETTING_NOTIFY_LANGUAGE_CHANGED, BROAD_MSG_CONFIG_CHANGE, SETTING_NOTIFY_VOICE_MAIL_COUNT};
+                                         SETTING_NOTIFY_LANGUAGE_CHANGED, BROAD_MSG_CONFIG_CHANGE,
+                                         SETTING_NOTIFY_VOICE_MAIL_COUNT};
 
 } // namespace
 

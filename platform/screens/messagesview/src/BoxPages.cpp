@@ -21,7 +21,8 @@ TextMsgSendItemData AddressedToPeer(const TextMsgItemDetailData& message)
     next.m_strTarget = bReceived ? message.m_strFromUserName : message.m_strToUserName;
     if (!strPeerServer.empty() && strPeerServer != strOwnServer)
         next.m_strTarget += '@' + strPeerServer;
-    if (const CAccount* pOwn = CAccountManager::GetInstance()->GetAccountBySIPName(strOwnUser.c_str(), strOwnServer.c_str()))
+    if (const CAccount* pOwn =
+            CAccountManager::GetInstance()->GetAccountBySIPName(strOwnUser.c_str(), strOwnServer.c_str()))
         next.m_nAccountId = pOwn->GetAccountId();
     return next;
 }
@@ -55,7 +56,8 @@ std::vector<ListRow> BoxRows(const std::string& strBox)
 
 /// A message is known only by its place in the box, which changes when another arrives or goes out. So a question
 /// that was asked before such a change no longer counts.
-void ConfirmWhileUnchanged(const char* pszQuestion, const std::shared_ptr<int>& pChanges, std::function<void()> fnRemove)
+void ConfirmWhileUnchanged(const char* pszQuestion, const std::shared_ptr<int>& pChanges,
+                           std::function<void()> fnRemove)
 {
     Pages_Confirm(pszQuestion, [=, nChangesWhenAsked = *pChanges] {
         if (*pChanges == nChangesWhenAsked)

@@ -57,12 +57,19 @@ bool Send(CFormPage& form, const std::function<void()>& fnReplace)
     return true;
 }
 
-void KeepAsDraft(CFormPage& form, const std::function<void()>& fnReplace)
+/// Going back keeps whatever has been typed, as a draft.
+void Leave(CFormPage& form, const std::function<void()>& fnReplace)
 {
+    const bool bChanged = form.IsChanged();
+    const TextMsgSendItemData message = TypedMessage(form);
+    form.Close();
+    if (!bChanged)
+        return;
+
     if (fnReplace)
         fnReplace();
-    Messages().AddDraftMessage(TypedMessage(form));
-    form.Close();
+    Messages().AddDraftMessage(message);
+    Pages_ShowNote("Saved as a draft");
 }
 
 } // namespace
@@ -76,11 +83,11 @@ void OpenComposer(const TextMsgSendItemData& start, std::function<void()> fnRepl
             SenderField(start.m_nAccountId),
         };
     };
-    Pages_OpenForm({
+    CFormPage& page = Pages_OpenForm({
         .strTitle = "New Message",
         .fnFields = fnFields,
         .fnSave = [fnReplace](CFormPage& form) { return Send(form, fnReplace); },
         .strSaveLabel = "Send",
-        .vecKeys = {{"Draft", [fnReplace](CFormPage& form) { KeepAsDraft(form, fnReplace); }}},
     });
+    page.OnBack([&page, fnReplace] { Leave(page, fnReplace); });
 }

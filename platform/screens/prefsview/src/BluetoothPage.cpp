@@ -52,9 +52,10 @@ const char* HeadsetStateName(BT_STATE eState)
 std::vector<ListRow> BluetoothRows(const std::string&)
 {
     const bool bScanning = Bluetooth_GetDeviceState() == DEVICE_STATE_SCANNING;
-    std::vector<ListRow> vecRows = {
-        {.strText = Pages_Translate("Bluetooth"),
-         .strDetail = Pages_Translate(!Bluetooth_IsEnable() ? "Off" : bScanning ? "Scanning..." : "On")}};
+    std::vector<ListRow> vecRows = {{.strText = Pages_Translate("Bluetooth"),
+                                     .strDetail = Pages_Translate(!Bluetooth_IsEnable() ? "Off"
+                                                                  : bScanning           ? "Scanning..."
+                                                                                        : "On")}};
     for (const DeviceInfo& headset : Headsets())
         vecRows.push_back({.strText = headset.strName.empty() ? headset.szMac : headset.strName,
                            .strDetail = Pages_Translate(HeadsetStateName(headset.eState)),

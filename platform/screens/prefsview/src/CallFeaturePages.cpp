@@ -133,8 +133,9 @@ std::vector<ListRow> DefaultAccountRows(const std::string&)
     for (const AccountData& account : list.m_listData)
     {
         const bool bDefault = account.m_nAccountId == Features().GetDefaultAccountID();
-        vecRows.push_back(
-            {.strText = account.m_strName, .eMark = bDefault ? ROW_MARK_ON : ROW_MARK_OFF, .nId = account.m_nAccountId});
+        vecRows.push_back({.strText = account.m_strName,
+                           .eMark = bDefault ? ROW_MARK_ON : ROW_MARK_OFF,
+                           .nId = account.m_nAccountId});
     }
     return vecRows;
 }

@@ -23,13 +23,13 @@ constexpr int LAST_GROUP = 99;
 
 // Which rows a type has. Every type but "N/A" has a label.
 constexpr DssKey_Type TYPES_WITH_LINE[] = {
-    DT_LINE,       DT_SHARE_LINE, DT_SPEED_DIAL, DT_INTERCOM,     DT_BLF,     DT_BLF_LIST,      DT_PICKUP,
-    DT_GROUP_PICKUP, DT_CALL_PARK, DT_VOICE_MAIL, DT_RETRIEVE_PARK, DT_MEET_ME, DT_ACD,
+    DT_LINE,         DT_SHARE_LINE, DT_SPEED_DIAL, DT_INTERCOM,      DT_BLF,     DT_BLF_LIST, DT_PICKUP,
+    DT_GROUP_PICKUP, DT_CALL_PARK,  DT_VOICE_MAIL, DT_RETRIEVE_PARK, DT_MEET_ME, DT_ACD,
 };
 constexpr DssKey_Type TYPES_WITH_GROUP[] = {DT_XML_GROUP, DT_LOCAL_GROUP, DT_BROADSOFT_GROUP};
 constexpr DssKey_Type TYPES_WITH_NUMBER[] = {
-    DT_SHARE_LINE, DT_SPEED_DIAL, DT_INTERCOM,      DT_BLF,     DT_PICKUP,  DT_GROUP_PICKUP,
-    DT_CALL_PARK,  DT_VOICE_MAIL, DT_RETRIEVE_PARK, DT_MEET_ME, DT_FORWARD, DT_TRANSFER,
+    DT_SHARE_LINE, DT_SPEED_DIAL, DT_INTERCOM,      DT_BLF,     DT_PICKUP,           DT_GROUP_PICKUP,
+    DT_CALL_PARK,  DT_VOICE_MAIL, DT_RETRIEVE_PARK, DT_MEET_ME, DT_FORWARD,          DT_TRANSFER,
     DT_CONFERENCE, DT_DTMF,       DT_PREFIX,        DT_PAGING,  DT_DISPOSITION_CODE, DT_EMERGENCY_ESCALATION,
 };
 constexpr DssKey_Type TYPES_WITH_URL[] = {DT_URL, DT_URL_RECORD, DT_XML_BROWSER};
@@ -95,7 +95,7 @@ bool KeyPage(CSettingsForm& form)
     AddKeyRows(form, data, data.m_iIndex >= 0);
     return form.TrySaveWith([&, nExpIndex](CFormPage& page) {
         return !page.IsChanged() || Keys().SetDssKeyDataByClickAction(data, form.Action(), nExpIndex) ||
- page.Refuse("Save failed");
+               page.Refuse("Save failed");
     });
 }
 

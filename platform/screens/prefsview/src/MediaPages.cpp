@@ -106,9 +106,9 @@ ListSpec ThemeList()
         Pictures().GetThemeListData(&list);
         return FileRows(list.m_listData, ChosenOrDefault(Pictures().GetCurrentTheme(), Pictures().GetDefaultTheme()));
     };
-    return {.strTitle = "Theme",
-            .fnRows = fnRows,
-            .cmdOpen = {"Select", [](CListPage&, const ListRow& row) { Pictures().SetCurrentTheme(row.strId); }}};
+    return {.strTitle = "Theme", .fnRows = fnRows, .cmdOpen = {"Select", [](CListPage&, const ListRow& row) {
+                                                                   Pictures().SetCurrentTheme(row.strId);
+                                                               }}};
 }
 
 ListSpec PhotoList()

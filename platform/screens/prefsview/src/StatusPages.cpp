@@ -118,17 +118,20 @@ StatusRows AccountRows(const std::string&)
 
     StatusRows rows;
     for (const AccountStatusData& account : list.m_listData)
-        rows.push_back({.strText = account.m_strDisplayName.empty() ? Pages_Translate("Empty") : account.m_strDisplayName,
-                        .strDetail = Pages_Translate(LineStateName(account.m_iState))});
+        rows.push_back(
+            {.strText = account.m_strDisplayName.empty() ? Pages_Translate("Empty") : account.m_strDisplayName,
+             .strDetail = Pages_Translate(LineStateName(account.m_iState))});
     return rows;
 }
 
 ListSpec GeneralStatusList()
 {
-    const auto fnOpen = [](CListPage&, const ListRow& row) { BaseUI_CreateSubPage("OpenSubPage(" + row.strId + ')', 0); };
-    return {.strTitle = "Status",
-            .fnRows = GeneralRows,
-            .cmdOpen = {"Enter", fnOpen, true, [](const ListRow& row) { return !row.strId.empty(); }}};
+    const auto fnOpen = [](CListPage&, const ListRow& row) {
+        BaseUI_CreateSubPage("OpenSubPage(" + row.strId + ')', 0);
+    };
+    return {.strTitle = "Status", .fnRows = GeneralRows, .cmdOpen = {"Enter", fnOpen, true, [](const ListRow& row) {
+                                                                         return !row.strId.empty();
+                                                                     }}};
 }
 
 } // namespace
@@ -138,7 +141,12 @@ void RegisterStatusPages()
     const std::vector<unsigned> vecNetworkEvents = {SYS_MSG_NETWORK_STATUS, SYS_MSG_NEW_IP, SYS_MSG_CABLE_IN,
                                                     SYS_MSG_CABLE_OUT};
     RegisterList("status_general", GeneralStatusList, vecNetworkEvents);
-    RegisterList("status_network", [] { return ListSpec{"Network", NetworkRows}; }, vecNetworkEvents);
+    RegisterList(
+        "status_network",
+        [] {
+            return ListSpec{"Network", NetworkRows};
+        },
+        vecNetworkEvents);
     RegisterList("status_ip_mode_status", [] { return ListSpec{"IP Mode", IPModeRows}; });
     RegisterList("status_phone", [] { return ListSpec{"Phone", PhoneRows}; });
     RegisterList("status_accounts", [] { return ListSpec{"Accounts", AccountRows}; }, {ACCOUNT_STATUS_CHANGED});

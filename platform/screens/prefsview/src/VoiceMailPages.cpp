@@ -43,11 +43,11 @@ std::vector<ListRow> MailboxRows(const std::string&)
     for (const VoiceMailInfoData& mailbox : Mailboxes())
     {
         if (IsRegisteredState(mailbox.m_nLineState))
-            vecRows.push_back({.strText = mailbox.m_strDisplayName,
-                               .strDetail = CommonAPI_FormatString("%d %s, %d %s", mailbox.m_nUnRead,
-                                                                   Pages_Translate("new").c_str(), mailbox.m_nRead,
-                                                                   Pages_Translate("old").c_str()),
-                               .nId = nAccountId});
+            vecRows.push_back(
+                {.strText = mailbox.m_strDisplayName,
+                 .strDetail = CommonAPI_FormatString("%d %s, %d %s", mailbox.m_nUnRead, Pages_Translate("new").c_str(),
+                                                     mailbox.m_nRead, Pages_Translate("old").c_str()),
+                 .nId = nAccountId});
         ++nAccountId;
     }
     return vecRows;

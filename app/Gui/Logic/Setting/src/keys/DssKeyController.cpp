@@ -122,7 +122,8 @@ std::string CDssKeyController::GetStoredLabel(const std::string& strClickAction,
 {
     const KeyPlace key = FindKey(strClickAction);
     DssKeyLogicData stored;
-    GetDsskeyManagerInstance()->GetDssKeyAttrib(static_cast<DSSKEY_MODULE_TYPE>(key.nModule), key.nKeyIndex, stored, nExpIndex);
+    GetDsskeyManagerInstance()->GetDssKeyAttrib(static_cast<DSSKEY_MODULE_TYPE>(key.nModule), key.nKeyIndex, stored,
+                                                nExpIndex);
     return stored.strLabel;
 }
 
