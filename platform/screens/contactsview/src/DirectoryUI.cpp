@@ -2,6 +2,7 @@
 
 #include "ContactCommands.h"
 #include "LocalContactPages.h"
+#include "network/NetworkPages.h"
 
 #include <contacts/DirectoryApi.h>
 #include <historyview/CallLogUI.h>
@@ -50,6 +51,8 @@ std::vector<ListRow> RowsOfSources(const std::string&)
 void DM_InitData()
 {
     RegisterLocalContactPages();
+    RegisterRemoteContactPages();
+    RegisterHostedContactPages();
 }
 
 bool DM_EnterSources(bool bFromIdle)

@@ -36,6 +36,8 @@ enum HostedLoadResult : int
 inline constexpr char kHostedAllContacts[] = "All Contact";
 /// "broadsoft_phonebook_1" in a click action names source 0.
 inline constexpr char kHostedSourcePattern[] = "broadsoft_phonebook_x";
+/// Opens the choice of sources.
+inline constexpr char kHostedSourcesAction[] = "OpenDirectoryPage(broadsoft_contact_list.xml)";
 
 namespace NS_DIRECTORY
 {

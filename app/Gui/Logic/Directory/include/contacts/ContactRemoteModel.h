@@ -24,6 +24,8 @@ inline constexpr unsigned REMOTE_NOTIFY_RELOAD_STARTED = 1823;
 inline constexpr char kRemoteRootUrl[] = "<URL>All";
 /// "remote_phonebook_1" in a click action names slot 0.
 inline constexpr char kRemoteSourcePattern[] = "remote_phonebook_x";
+/// Opens the choice of sources.
+inline constexpr char kRemoteSourcesAction[] = "OpenDirectoryPage(remote_contact_list.xml)";
 
 namespace NS_DIRECTORY
 {
@@ -116,6 +118,8 @@ public:
     bool LeaveBack(bool bToRoot);
     int LeaveOut();
     std::string GetTitle() const;
+    /// Of the current page, in its order.
+    std::vector<std::string> GetHotKeyNames() const;
     /// The URL itself or, when that is empty, the current page's.
     std::string MyGetUrl(const std::string& strUrl) const;
 

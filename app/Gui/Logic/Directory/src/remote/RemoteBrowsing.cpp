@@ -248,6 +248,19 @@ std::string CContactRemoteModel::GetTitle() const
     return pPage != nullptr ? pPage->GetData().strTitle : "";
 }
 
+std::vector<std::string> CContactRemoteModel::GetHotKeyNames() const
+{
+    std::vector<std::string> names;
+    const chAutoLock lock(m_treeLock);
+    const Node* pPage = m_tree.Find(m_strCurUrl);
+    for (int i = 0; pPage != nullptr && i < pPage->GetChildCount(); ++i)
+    {
+        if (const ContactRemoteHotKey* pKey = Base2HotKey(pPage->GetChild(i)->GetData().pItem.get()))
+            names.push_back(pKey->m_strName);
+    }
+    return names;
+}
+
 bool CContactRemoteModel::GetPageListData(ContactRemoteListData* pList) const
 {
     CONTACTS_INFO("CContactRemoteModel::GetPageListData,m_ePageStatus[%d]\n", m_ePageStatus);
