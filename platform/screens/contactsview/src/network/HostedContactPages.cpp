@@ -93,6 +93,7 @@ void CHostedListPage::Open()
     m_pPage->Listen(HOSTED_NOTIFY_LIST_LOADED,
                     [this](msgObject& msg) { m_bLoginRefused = msg.lParam == HOSTED_LOAD_UNAUTHORIZED; });
     m_pPage->ReloadOn(HOSTED_NOTIFY_LIST_LOADED);
+    m_pPage->ReloadOn(HOSTED_NOTIFY_EDIT_COMPLETED);
     m_pPage->Reload();
 }
 

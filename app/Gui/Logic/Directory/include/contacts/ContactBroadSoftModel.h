@@ -24,6 +24,8 @@ class CNetworkFileAction;
 inline constexpr unsigned HOSTED_NOTIFY_LIST_LOADED = 1920;
 /// The settings changed, but there was no network to reload with.
 inline constexpr unsigned HOSTED_NOTIFY_RELOAD_REFUSED = 1921;
+/// An edited personal entry, which left its list when the edit began, is back in it.
+inline constexpr unsigned HOSTED_NOTIFY_EDIT_COMPLETED = 1922;
 
 enum HostedLoadResult : int
 {

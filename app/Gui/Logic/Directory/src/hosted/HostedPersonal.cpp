@@ -7,6 +7,7 @@
 #include "HostedUrl.h"
 
 #include <kva/DeviceFiles.h>
+#include <kvamsg/KvaMsgHandler.h>
 #include <misc/Text.h>
 #include <misc/Url.h>
 #include <misc/XmlElements.h>
@@ -232,8 +233,9 @@ void CContactBroadSoftModel::OnDeleteAnswer(const std::string& strUrl)
     if (!m_listPendingDelete.empty())
         MyDeleteNext(strUrl);
     CONTACTS_INFO("Url = %s\n", MaskUrlPassword(strUrl).c_str());
-    if (const auto edit = m_mapPendingEdit.extract(strUrl); !edit.empty())
-        AddPersonal(WithoutLastSegment(strUrl), edit.mapped(), true);
+    const auto edit = m_mapPendingEdit.extract(strUrl);
+    if (!edit.empty() && AddPersonal(WithoutLastSegment(strUrl), edit.mapped(), true) != 0)
+        KvaMsgHandler_NotifyApp(false, HOSTED_NOTIFY_EDIT_COMPLETED, 0, 0);
 }
 
 } // namespace NS_DIRECTORY

@@ -1,0 +1,295 @@
+#include "NetworkFixture.h"
+
+#include <misc/Numbers.h>
+#include <sundry/ContactError.h>
+#include <workers/TaskActionThreadManager.h>
+
+class HostedLists : public HostedFixture
+{
+protected:
+    /// 120 people in pages of 50, of whom the last is Ann Smith.
+    static HttpReply PagedGroup(const HttpRequest& request)
+    {
+        const size_t uStart = request.strTarget.find("start=");
+        const int nFirst = uStart == std::string::npos ? 1 : LeadingNumber(request.strTarget.substr(uStart + 6));
+        const int nCount = std::min(50, 121 - nFirst);
+        std::string strPeople;
+        for (int n = nFirst; n < nFirst + nCount; ++n)
+            strPeople += Person(n == 120 ? "Ann" : "P", "Smith", std::to_string(n));
+        return GroupPage(strPeople, Counters(nCount, 120));
+    }
+
+    void ServeCustomList(const Lines& names)
+    {
+        std::string strList;
+        for (const std::string& strName : names)
+            strList += Element("directory", Element("name", strName));
+        ServeDirectory("CustomContact", Element("CustomContact", strList));
+        m_server.On(m_strBase + "CustomContact/*", [this](const HttpRequest& request) {
+            const std::string strName = request.strPath.substr(m_strBase.size() + sizeof "CustomContact");
+            return Element("Directory", Element("contacts", Person("In", strName.substr(0, 1), "1", "", "contact")));
+        });
+    }
+
+    static std::string CustomStatus()
+    {
+        return configParser_GetConfigString(cfg::BsftCustomListStatus) + ' ' +
+               configParser_GetConfigString(cfg::BsftCustomListFailReason);
+    }
+
+    void Reload(int nSection = ST_BS_DIRECTORY)
+    {
+        m_server.ClearRequests();
+        Broadcast(BROAD_MSG_CONFIG_CHANGE, nSection);
+        Settle();
+    }
+
+    /// The request that the criteria lead to, if any.
+    Lines AskServer(const std::string& strAction, ContactBroadSoftItemData criteria)
+    {
+        m_server.ClearRequests();
+        ContactBroadSoftListData list;
+        Hosted().GetContactListByClickAction(&list, strAction, criteria, true, true);
+        Settle();
+        return DirectoryRequests();
+    }
+};
+
+TEST_F(HostedLists, FetchesPageAfterPage)
+{
+    m_server.On(m_strBase + "Group", PagedGroup);
+    Load({cfg::BsftGroup});
+    EXPECT_THAT(DirectoryRequests(),
+                ElementsAre("GET Group", "GET Group?start=51&results=50", "GET Group?start=101&results=50"));
+    EXPECT_THAT(Notifications().Of(HOSTED_NOTIFY_LIST_LOADED),
+                AllOf(SizeIs(3), Each(IsMessage(HOSTED_NOTIFY_LIST_LOADED, 2, HOSTED_LOAD_OK))));
+    EXPECT_THAT(std::string(Notifications().Last(HOSTED_NOTIFY_LIST_LOADED).ExtraText()), EndsWith("101&results=50"));
+    EXPECT_EQ(Directory_GetBstContactNameByNumber("120"), "Ann,Smith");
+
+    for (const char* pszSource : {FIRST, ALL})
+    {
+        ContactBroadSoftListData page{{}, 118, 10};
+        ContactBroadSoftItemData noCriteria;
+        EXPECT_EQ(Hosted().GetContactListByClickAction(&page, pszSource, noCriteria, false, false), NET_LIST_OK);
+        EXPECT_THAT(LinesOf(page), ElementsAre("P,Smith 119", "Ann,Smith 120"));
+        EXPECT_EQ(page.nTotalCount, 120);
+    }
+    EXPECT_EQ(OpenResult("OpenSubPage(broadsoft_phonebook_3)"), NET_LIST_NO_HOSTED_SOURCE);
+
+    m_server.RequireLogin("personal.common", "changed");
+    Reload();
+    EXPECT_THAT(Notifications().Last(HOSTED_NOTIFY_LIST_LOADED),
+                IsMessage(HOSTED_NOTIFY_LIST_LOADED, 2, HOSTED_LOAD_UNAUTHORIZED));
+}
+
+TEST_F(HostedLists, ABrokenOrEndlessListSpoilsNoOther)
+{
+    m_server.On(m_strBase + "Group", [](const HttpRequest& request) {
+        const bool bFirstPage = request.strTarget.ends_with("Group");
+        return GroupPage(bFirstPage ? Person("Ann", "Smith", "1") : "", Counters(1, 9));
+    });
+    ServeDirectory("Enterprise", "<html>Sorry</html>");
+    ServeDirectory("Personal", "<Personal><entry>");
+    Load({cfg::BsftGroup, cfg::BsftEnterprise, cfg::BsftGroupCommon, cfg::BsftPersonal});
+
+    EXPECT_THAT(Requests(m_strBase + "Group?"), ElementsAre("GET start=2&results=1"));
+    EXPECT_THAT(Listing(ALL), ElementsAre("Ann,Smith 1"));
+    for (const int nSource : {3, 4, 5})
+        EXPECT_THAT(Notifications().All(), Contains(IsMessage(HOSTED_NOTIFY_LIST_LOADED, nSource, HOSTED_LOAD_FAILED)));
+
+    SetNetwork(false);
+    EXPECT_EQ(OpenResult("OpenSubPage(broadsoft_phonebook_3)"), NET_LIST_NO_NETWORK);
+    EXPECT_EQ(Send(BROAD_MSG_CONFIG_CHANGE, ST_BS_DIRECTORY_LIST), CONTACT_ERR_NO_NETWORK);
+    EXPECT_EQ(Notifications().Count(HOSTED_NOTIFY_RELOAD_REFUSED), 1u);
+    EXPECT_THAT(Listing(FIRST), SizeIs(1));
+}
+
+TEST_F(HostedLists, ReopeningAListThatFailedHalfWayStartsItAfresh)
+{
+    m_server.On(m_strBase + "Group", [](const HttpRequest& request) {
+        return request.strTarget.ends_with("Group") ? PagedGroup(request) : HttpReply::Status(500);
+    });
+    Load({cfg::BsftGroup});
+    m_server.On(m_strBase + "Group", PagedGroup);
+    EXPECT_EQ(OpenResult(FIRST), NET_LIST_DOWNLOADING);
+    Settle();
+    const Lines people = Listing(FIRST);
+    EXPECT_EQ(people.size(), 120u);
+    EXPECT_EQ(std::set(people.begin(), people.end()).size(), 120u);
+}
+
+TEST_F(HostedLists, AnswersForADroppedOrCancelledListAreIgnored)
+{
+    m_server.On(m_strBase + "Group", PagedGroup);
+    Load({cfg::BsftGroup});
+    m_server.ClearRequests();
+    ClearRecords();
+    m_server.Hold();
+    Hosted().ReloadConfigure();
+    Hosted().ReloadConfigure();
+    WaitForRequests(2, m_strBase);
+    m_server.Release();
+    Settle();
+    EXPECT_EQ(Listing(FIRST).size(), 120u);
+    EXPECT_EQ(Notifications().Count(HOSTED_NOTIFY_LIST_LOADED), 3u);
+
+    ClearRecords();
+    Hosted().Update();
+    EXPECT_TRUE(Hosted().CancelDownload());
+    Settle();
+    EXPECT_EQ(Notifications().Count(HOSTED_NOTIFY_LIST_LOADED), 0u);
+    EXPECT_THAT(Listing(ALL), IsEmpty());
+}
+
+TEST_F(HostedLists, MergesByLastNameAndPrefersPersonalNames)
+{
+    const std::string strDetails = "<mobile>0</mobile><extension>11</extension><additionalDetails><mobile>555</mobile>"
+                                   "<paper>7</paper><number>0</number></additionalDetails>";
+    ServeDirectory("Group", GroupPage(Person("Only", "InGroup", "9")));
+    ServeDirectory("Enterprise", "<?xml version='1.0' encoding='ISO-8859-1'?>" +
+                                     Element("Enterprise", Person("Ren\xe9", "Adler", "+41", strDetails, "entry") +
+                                                               Person("Ann", "Smith", "1", "", "entry")));
+    ServeDirectory("GroupCommon", Element("GroupCommon", Listed("Taxi", "1", "commonPhoneEntry")));
+    ServeDirectory("Personal", Element("Personal", Listed("mum", "1")));
+    Load({cfg::BsftGroup, cfg::BsftEnterprise, cfg::BsftGroupCommon, cfg::BsftPersonal});
+
+    EXPECT_THAT(Listing(ALL), ElementsAre("René,Adler +41", "mum 1", "Ann,Smith 1", "Taxi 1"));
+    EXPECT_EQ(Base2Enterprise(Hosted().GetBroadSoftContactByName("René,Adler"))->strPaper, "7");
+    for (const auto& [pszNumber, pszName] :
+         {std::pair{"1", "mum"}, {"555", "René,Adler"}, {"11", "René,Adler"}, {"41", ""}, {"9", ""}})
+        EXPECT_EQ(Directory_GetBstContactNameByNumber(pszNumber), pszName) << pszNumber;
+
+    EXPECT_THAT(Find("A"), ElementsAre("René,Adler +41", "Ann,Smith 1", "Taxi 1"));
+    EXPECT_THAT(Find("an"), ElementsAre("Ann,Smith 1"));
+    EXPECT_THAT(Find("686"), ElementsAre("mum 1"));
+    EXPECT_THAT(Find("55"), ElementsAre("René,Adler +41"));
+    EXPECT_THAT(Find("only", Hosted().GetCofigUrl(FIRST)), ElementsAre("Only,InGroup 9"));
+
+    EXPECT_GE(Hosted().BroadSoft2Local("René,Adler"), 0);
+    EXPECT_EQ(LocalNumbers("Adler,René"), "555/+41/");
+    EXPECT_EQ(Hosted().BroadSoft2Black("Taxi"), -1);
+    EXPECT_GE(Hosted().BroadSoft2Black("mum"), 0);
+    EXPECT_EQ(LocalNumbers("mum"), "1//");
+}
+
+TEST_F(HostedLists, SearchesOnTheServerByWhatEachDirectoryHolds)
+{
+    ServeDirectory("Group", GroupPage(Person("Ann", "Smith", "1")));
+    ServeDirectory("Personal", Element("Personal", Listed("Mum", "2")));
+    Load({cfg::BsftGroup, cfg::BsftPersonal});
+    const std::string strPersonal = "OpenSubPage(broadsoft_phonebook_3)";
+    EXPECT_FALSE(Directory_IsBroadSoftPersonal(FIRST));
+    EXPECT_TRUE(Directory_IsBroadSoftPersonal(strPersonal));
+
+    ContactBroadSoftItemData criteria;
+    criteria.strName = ",";
+    EXPECT_THAT(AskServer(ALL, criteria), IsEmpty());
+    criteria.strDepartment = "R&D";
+    EXPECT_THAT(AskServer(ALL, criteria), ElementsAre("GET Group?department=R%26D"));
+    criteria.Reset();
+    criteria.strName = "A b,#/?";
+    criteria.strMobile = "+4";
+    EXPECT_THAT(AskServer(FIRST, criteria),
+                ElementsAre("GET Group?firstName=*A%20b*/i&lastName=*%23%2F%3F*/i&mobile=%2B4/i"));
+    criteria.Reset();
+    criteria.strName = "Mu,";
+    EXPECT_THAT(AskServer(strPersonal, criteria), ElementsAre("GET Personal?name=*Mu*/i"));
+
+    ContactBroadSoftListData hits;
+    EXPECT_EQ(Hosted().GetContactListByClickAction(&hits, strPersonal, criteria, false, true), NET_LIST_OK);
+    EXPECT_THAT(LinesOf(hits), ElementsAre("Mum 2"));
+}
+
+TEST_F(HostedLists, CustomDirectoriesComeFromTheServer)
+{
+    ServeCustomList({"A", "B"});
+    configParser_SetConfigInt(cfg::BsftCustomListStatus, FILE_STATUS_DOWNLOADING);
+    Load({cfg::BsftCustom});
+    EXPECT_EQ(configParser_GetConfigString(cfg::BsftCustomListAll), "A,B");
+    EXPECT_EQ(configParser_GetConfigString(cfg::BsftCustomListUse), "A,B");
+    EXPECT_EQ(CustomStatus(), "3 ");
+    EXPECT_THAT(Listing(ALL), ElementsAre("In,A 1", "In,B 1"));
+
+    configParser_SetConfigString(cfg::BsftCustomListUse, "Sales");
+    ServeCustomList({"Sales2"});
+    Reload();
+    EXPECT_THAT(DirectoryRequests(), ElementsAre("GET CustomContact"));
+
+    configParser_SetConfigString(cfg::BsftCustomListUse, "Sales2");
+    ServeCustomList({"My personal/a?", "..", "Sales2"});
+    Reload(ST_BS_CALLLOG);
+    EXPECT_THAT(Requests(m_strBase + "CustomContact/"),
+                UnorderedElementsAre("GET My%20personal%2Fa%3F", "GET %2E%2E", "GET Sales2"));
+    EXPECT_EQ(Directory_GetBroadSoftGroupName(1), "My personal/a?");
+    EXPECT_FALSE(Directory_IsBroadSoftPersonal(FIRST));
+}
+
+TEST_F(HostedLists, TenDownloadsAtOnceKeepTheirAnswersApart)
+{
+    ServeCustomList({"A", "B", "C", "D", "E", "F", "G"});
+    ServeDirectory("Group", GroupPage(Person("In", "Group", "1")));
+    ServeDirectory("Enterprise", Element("Enterprise", Person("In", "Enterprise", "1", "", "entry")));
+    for (const char* pszName : {"GroupCommon", "EnterpriseCommon"})
+        ServeDirectory(pszName, Element(pszName, Listed(pszName, "1", "commonPhoneEntry")));
+    ServeDirectory("Personal", Element("Personal", Listed("Personal", "1")));
+    Load({cfg::BsftGroup, cfg::BsftEnterprise, cfg::BsftGroupCommon, cfg::BsftEnterpriseCommon, cfg::BsftPersonal,
+          cfg::BsftCustom});
+
+    // Every file is written before the first is read.
+    ClearRecords();
+    Hosted().Update();
+    while (!NS_TA::CTaskActionThreadManager::GetInstance()->IsIdle())
+        sched_yield();
+    Settle();
+
+    const Lines names = {"In,Group", "In,Enterprise", "GroupCommon", "EnterpriseCommon", "Personal", "In,A", "In,B",
+                         "In,C",     "In,D",          "In,E"};
+    ASSERT_EQ(Hosted().GetTotalConfigurableItemCount(), 11);
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_THAT(Listing("broadsoft_phonebook_" + std::to_string(i + 2)), ElementsAre(names[i] + " 1"));
+    EXPECT_THAT(Notifications().All(), Contains(IsMessage(HOSTED_NOTIFY_LIST_LOADED, -1, HOSTED_LOAD_OK)).Times(4));
+}
+
+TEST_F(HostedLists, TheOtherDirectoriesLoadWhenTheCustomListFails)
+{
+    ServeDirectory("Group", GroupPage(Person("Ann", "Smith", "1")));
+    Load({cfg::BsftGroup, cfg::BsftCustom});
+    EXPECT_EQ(CustomStatus(), "4 Load Fail");
+    ServeDirectory("CustomContact", "<html/>");
+    Reload();
+    EXPECT_EQ(CustomStatus(), "4 Prase Fail");
+    EXPECT_THAT(Listing(FIRST), SizeIs(1));
+    m_server.RequireLogin("personal.common", "changed");
+    Reload();
+    EXPECT_EQ(CustomStatus(), "4 auth error");
+}
+
+TEST_F(HostedLists, ACustomListThatIsNoLongerWantedMakesNoSources)
+{
+    ServeCustomList({"A"});
+    Load({cfg::BsftCustom});
+    Hosted().ReloadConfigure();
+    configParser_SetConfigInt(cfg::BSFTActive, 0);
+    Hosted().ReloadConfigure();
+    Settle();
+    EXPECT_EQ(Hosted().GetTotalConfigurableItemCount(), 0);
+    EXPECT_EQ(CustomStatus(), "0 ");
+}
+
+TEST_F(HostedLists, RefreshesBetweenCallsUnlessTheIntervalIsZero)
+{
+    configParser_SetConfigInt(cfg::BstDirUpdateInterVal, 1);
+    Load({cfg::BsftGroup});
+    const auto requestsAfter = [this](int nMilliseconds) {
+        Advance(nMilliseconds);
+        Settle();
+        return DirectoryRequests().size();
+    };
+    Advance(50'000);
+    SetCall(true);
+    EXPECT_EQ(requestsAfter(10'000), 1u);
+    SetCall(false);
+    configParser_SetConfigInt(cfg::BstDirUpdateInterVal, 0);
+    EXPECT_EQ(requestsAfter(50'000), 2u);
+    EXPECT_EQ(requestsAfter(120'000), 2u);
+}
