@@ -1,0 +1,94 @@
+#include "HooksFixture.h"
+
+#include <board/BoardSimulator.h>
+#include <callcore/ActionUrlData.h>
+#include <eventhooks/ActionUR.h>
+#include <protocol/ConfigSections.h>
+#include <viewcore/AfterInit.h>
+
+namespace
+{
+
+using ActionUrl = HooksFixture;
+
+TEST_F(ActionUrl, ReportsTheStartOnceWithThePhonesIdentity)
+{
+    configParser_SetConfigString(cfg::PhoneFirmware, "7.1");
+    configParser_SetConfigString(cfg::AUSetupCompleted, ServerAddress() + "/up?ip=$ip&mac=$mac&is=$model/$firmware");
+    StartPhone();
+    EXPECT_TRUE(ActionUr_Init());
+    EXPECT_THAT(TakeFetched(), ElementsAre("/up?ip=192.0.2.10&mac=02-00-5E-10-00-01&is=Desk%20phone/7.1"));
+}
+
+TEST_F(ActionUrl, EachCallVariableHasItsOwnValue)
+{
+    StartPhone();
+    configParser_SetConfigString(cfg::AUHold, m_server.Url("/$active_url/$active_user/$active_host/$local/$display_local/"
+                                                           "$remote/$display_remote/$call_id/$duration/$callDirection/"
+                                                           "$callNumber?again=$local&$other$"));
+    const ActionUrlData data = {"sip:a@x", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "", "", ""};
+    EXPECT_TRUE(ActionUR_SendUrlAndData(ACTION_URL_HOLD, data));
+    EXPECT_THAT(TakeFetched(), ElementsAre("/sip:a@x/b/c/d/e/f/g/h/i/j/k?again=d&$other$"));
+}
+
+TEST_F(ActionUrl, ACallerCannotChangeTheRequest)
+{
+    configParser_SetConfigString(cfg::AUIncomingCall, m_server.Url("/in?name=$display_remote&from=$callNumber"));
+    StartPhone();
+    Ring("+1001", "Zoë&admin=1 #$callNumber\r\nX: y");
+    EXPECT_THAT(TakeFetched(), ElementsAre("/in?name=Zo%C3%AB%26admin%3D1%20%23%24callNumber%0D%0AX:%20y&from=%2B1001"));
+}
+
+TEST_F(ActionUrl, TheResultIsAboutTheConfiguredUrlOnly)
+{
+    StartPhone();
+    configParser_SetConfigString(cfg::AURemoteIP, m_server.Url("/"));
+    configParser_SetConfigString(cfg::AUOnHook, m_server.Url("/down"));
+    m_server.Serve("/down", HttpReply::Status(500));
+
+    for (const int nEvent : std::vector<int>{0, 41, ACTION_URL_OFF_HOOK, ACTION_URL_MISSED_CALL,
+                                             ACTION_URL_ATTENDED_TRANSFER, ACTION_URL_TRANSFER_FINISHED})
+        EXPECT_FALSE(ActionUR_SendUrl(nEvent));
+    EXPECT_THAT(TakeFetched(), UnorderedElementsAre("/offHook.do", "/attendedTranfer.do?callNumber=&display_remote=",
+                                                    "/transferFineshed.do"));
+
+    ActionUr_Final();
+    EXPECT_TRUE(ActionUR_SendUrl(ACTION_URL_ON_HOOK));
+    EXPECT_THAT(TakeFetched(), UnorderedElementsAre("/onHook.do", "/down"));
+
+    g_bAfterInit = false;
+    EXPECT_FALSE(ActionUR_SendUrl(ACTION_URL_ON_HOOK));
+    EXPECT_THAT(TakeFetched(), IsEmpty());
+}
+
+TEST_F(ActionUrl, PhoneInformationFollowsTheStartTheAddressAndTheAccounts)
+{
+    const auto information = [](const std::string& strAddress) {
+        return ElementsAre("/uc/ZenvoroIPPhoneInfo.do?phoneIP=" + strAddress +
+                           "&phoneType=Nalto&account=sip:200@pbx.test,sip:201@pbx.test");
+    };
+    configParser_SetConfigString(cfg::AUUCServer, m_server.Url("/uc"));
+    configParser_SetAccountString(cfg::AccountRegisterName, 0, "200");
+    configParser_SetAccountString(cfg::AccountRegisterName, 1, "201");
+    StartPhone();
+    Advance(9000);
+    EXPECT_THAT(TakeFetched(), IsEmpty());
+    Advance(1000);
+    EXPECT_THAT(TakeFetched(), information("192.0.2.10"));
+
+    Advance(30'000);
+    Broadcast(SYS_MSG_NEW_IP);
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_DIAL_PLAN);
+    EXPECT_THAT(TakeFetched(), IsEmpty());
+
+    BoardSimulator::Inputs board = BoardSimulator::GetInputs();
+    board.ipv4.strAddress = "192.0.2.99";
+    BoardSimulator::SetInputs(board);
+    Broadcast(SYS_MSG_NEW_IP);
+    EXPECT_THAT(TakeFetched(), information("192.0.2.99"));
+
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT);
+    EXPECT_THAT(TakeFetched(), information("192.0.2.99"));
+}
+
+} // namespace
