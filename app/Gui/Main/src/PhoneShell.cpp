@@ -20,6 +20,7 @@
 #include <history/CallLogApi.h>
 #include <historyview/CallLogUI.h>
 #include <holdbay/CallParkApi.h>
+#include <hostedview/HostedUI.h>
 #include <idleview/IdleScreenUI.h>
 #include <keyfilter/InputHook.h>
 #include <keypanel/DssKeyApi.h>
@@ -83,6 +84,7 @@ void RegisterScreens()
     talkUI_Init();
     BaseUI_RegisterDlgClass();
     SettingUI_RegisterDlgClass();
+    HostedUI_RegisterPages();
     RegisterSettingDefaultIcons();
     MessageUI_RegisterDlgClass();
     CallLogUI_RegisterDlgClass();
