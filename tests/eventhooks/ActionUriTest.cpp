@@ -35,9 +35,8 @@ protected:
     /// From now on keys go no further than TakeKeys.
     void CatchKeys()
     {
-        Spy::Replace("inputHook_SendKey", [this](int iKey, bool bPressed) {
-            (bPressed ? m_vecPressed : m_vecReleased).push_back(iKey);
-        });
+        Spy::Replace("inputHook_SendKey",
+                     [this](int iKey, bool bPressed) { (bPressed ? m_vecPressed : m_vecReleased).push_back(iKey); });
     }
 
     std::vector<int> TakeKeys()

@@ -23,9 +23,10 @@ TEST_F(ActionUrl, ReportsTheStartOnceWithThePhonesIdentity)
 TEST_F(ActionUrl, EachCallVariableHasItsOwnValue)
 {
     StartPhone();
-    configParser_SetConfigString(cfg::AUHold, m_server.Url("/$active_url/$active_user/$active_host/$local/$display_local/"
-                                                           "$remote/$display_remote/$call_id/$duration/$callDirection/"
-                                                           "$callNumber?again=$local&$other$"));
+    configParser_SetConfigString(cfg::AUHold,
+                                 m_server.Url("/$active_url/$active_user/$active_host/$local/$display_local/"
+                                              "$remote/$display_remote/$call_id/$duration/$callDirection/"
+                                              "$callNumber?again=$local&$other$"));
     const ActionUrlData data = {"sip:a@x", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "", "", ""};
     EXPECT_TRUE(ActionUR_SendUrlAndData(ACTION_URL_HOLD, data));
     EXPECT_THAT(TakeFetched(), ElementsAre("/sip:a@x/b/c/d/e/f/g/h/i/j/k?again=d&$other$"));
@@ -36,7 +37,8 @@ TEST_F(ActionUrl, ACallerCannotChangeTheRequest)
     configParser_SetConfigString(cfg::AUIncomingCall, m_server.Url("/in?name=$display_remote&from=$callNumber"));
     StartPhone();
     Ring("+1001", "Zoë&admin=1 #$callNumber\r\nX: y");
-    EXPECT_THAT(TakeFetched(), ElementsAre("/in?name=Zo%C3%AB%26admin%3D1%20%23%24callNumber%0D%0AX:%20y&from=%2B1001"));
+    EXPECT_THAT(TakeFetched(),
+                ElementsAre("/in?name=Zo%C3%AB%26admin%3D1%20%23%24callNumber%0D%0AX:%20y&from=%2B1001"));
 }
 
 TEST_F(ActionUrl, TheResultIsAboutTheConfiguredUrlOnly)

@@ -15,12 +15,9 @@ namespace
 using LinePageOpener = void (*)(int nLineID);
 
 constexpr std::pair<const char*, LinePageOpener> HOSTED_PAGES[] = {
-    {"hosted_caller_id", OpenCallerIdForm},
-    {"hosted_anonymous_rejection", OpenAnonymousRejectionForm},
-    {"hosted_remote_office", OpenRemoteOfficeForm},
-    {"hosted_simultaneous_ring", OpenSimultaneousRingForm},
-    {"hosted_anywhere", OpenAnywhereList},
-    {"hosted_mobility", OpenMobilityForm},
+    {"hosted_caller_id", OpenCallerIdForm},         {"hosted_anonymous_rejection", OpenAnonymousRejectionForm},
+    {"hosted_remote_office", OpenRemoteOfficeForm}, {"hosted_simultaneous_ring", OpenSimultaneousRingForm},
+    {"hosted_anywhere", OpenAnywhereList},          {"hosted_mobility", OpenMobilityForm},
     {"hosted_night_forward", OpenNightForwardForm},
 };
 

@@ -112,8 +112,9 @@ void OpenCallerIdForm(int nLineID)
 
 void OpenAnonymousRejectionForm(int nLineID)
 {
-    OpenSwitchForm({"Reject Anonymous Calls", CLID_QueryAnonymousCallRejectionState, CLID_GetAnonymousCallRejectionState,
-                    CLID_SetAnonymousCallRejectonState, CLID_NOTIFY_REJECTION_READ, CLID_NOTIFY_REJECTION_SET},
+    OpenSwitchForm({"Reject Anonymous Calls", CLID_QueryAnonymousCallRejectionState,
+                    CLID_GetAnonymousCallRejectionState, CLID_SetAnonymousCallRejectonState, CLID_NOTIFY_REJECTION_READ,
+                    CLID_NOTIFY_REJECTION_SET},
                    nLineID);
 }
 
