@@ -51,6 +51,15 @@ TEST_F(FarEnd, RingsAWatchedPartyWhoseCallItsKeyPicksUp)
     EXPECT_TRUE(Eventually({"screen"}, AllOf(HasSubstr("*971002"), Not(HasSubstr("[red flashing]")))));
 }
 
+TEST_F(FarEnd, SendsATextMessageThatThePhoneShows)
+{
+    ASSERT_TRUE(Start());
+    Ctl({"sms", "0", "5550199", "Lunch at one?"});
+    ASSERT_TRUE(ScreenShows("1 New Text Message"));
+    Ctl({"key", "ok"});
+    EXPECT_TRUE(ScreenShows("Lunch at one?"));
+}
+
 TEST_F(FarEnd, CallsInAndFollowsAnswerHoldAndHangUp)
 {
     ASSERT_TRUE(Start());

@@ -17,7 +17,7 @@ struct FormPageEntry
 
 void RegisterForms(std::initializer_list<FormPageEntry> pages);
 
-/// A list page; the spec's title is for when no menu gives it one.
+/// A list page; its own title is for when no menu gives it one.
 void RegisterList(const char* pszName, ListSpec (*pfnDescribe)(), std::vector<unsigned> vecReloadOn = {});
 
 /// "Line 1" and so on, for choosing an account whether it exists or not.
