@@ -5,6 +5,7 @@
 #include <bluelink/RadioSimulator.h>
 #include <board/BoardSimulator.h>
 #include <firstboot/ZeroApi.h>
+#include <passfile/FilePassword.h>
 #include <sundry/Bluetooth.h>
 
 SPY_ON(void, zero_EnterNextStage, (const std::string& strPage, const std::string& strAction), (strPage, strAction))
@@ -93,6 +94,10 @@ TEST_F(SettingsPages, ListsShowTheirControllersData)
         {"line_keys", "Line"},
         {"wallpaper", "Forest"},
         {"ring_tone", "Ring2"},
+        {"photos", "No photos"},
+        {"usb_files", "No files"},
+        {"expand_keys", "No keys"},
+        {"theme", "NaltoImage"},
         {"view_voice_mail", "0 new, 0 old"},
         {"default_account", "100@pbx.example"},
     };
@@ -157,6 +162,34 @@ TEST_F(SettingsPages, TheLockNeedsAPinAndChangesOnlyWithIt)
     PressSoftKey("Save");
     EXPECT_EQ(BoxText(), "Wrong PIN");
     EXPECT_EQ(configParser_GetConfigString(cfg::UnlockPIN), "4711");
+}
+
+TEST_F(SettingsPages, ANewPasswordHasToBeTypedTwice)
+{
+    filePassword file(WEB_PASSWORD_FILE);
+    ASSERT_TRUE(file.SetUserPassword("admin", "one") && file.SaveToFile(WEB_PASSWORD_FILE));
+    OpenPage("set_password");
+    Type("Old Password", "one");
+    Type("New Password", "two");
+    PressSoftKey("Save");
+    EXPECT_EQ(BoxText(), "The passwords differ");
+    Advance(5000);
+
+    Enter("two");
+    PressSoftKey("Save");
+    EXPECT_TRUE(filePassword(WEB_PASSWORD_FILE).IsRightUserPassword("admin", "two"));
+}
+
+TEST_F(SettingsPages, AFactoryResetNeedsAYes)
+{
+    OpenPage("reset_factory");
+    for (const int iAnswer : {PHONE_KEY_CANCEL, PHONE_KEY_OK})
+    {
+        EXPECT_EQ(Notifications().Count(BROAD_MSG_FACTORY_RESET), 0u);
+        PressSoftKey("Reset");
+        Press(iAnswer);
+    }
+    EXPECT_THAT(Notifications().Of(BROAD_MSG_FACTORY_RESET), ElementsAre(IsMessage(BROAD_MSG_FACTORY_RESET, 3)));
 }
 
 TEST_F(SettingsPages, ProvisioningAsASetupStepReportsBothWaysOut)
