@@ -7,6 +7,7 @@
 #include <contacts/DirectoryApi.h>
 #include <contactsview/DirectoryUI.h>
 #include <misc/ClickAction.h>
+#include <padlock/KeyGuard.h>
 
 #include <algorithm>
 
@@ -204,7 +205,7 @@ std::vector<ListRow> RowsOfLocalGroups(const std::string&)
     return vecRows;
 }
 
-bool OpenLocalGroups(const SubMenuData& request)
+bool OpenLocalGroups(int nFirstRow)
 {
     const auto fnEnter = [](CListPage&, const ListRow& row) {
         if (row.nId == FAVORITES_ROW)
@@ -224,16 +225,21 @@ bool OpenLocalGroups(const SubMenuData& request)
                         .vecOptions = {{"Edit", [](CListPage&, const ListRow& row) { OpenGroupForm(row.strText); },
                                         true, fnIsUserGroup},
                                        {"Delete", fnDelete, true, fnIsUserGroup}},
-                        .nFirstRow = request.m_nReserved1})
+                        .nFirstRow = nFirstRow})
         .ReloadOn(CONTACT_NOTIFY_CHANGED);
     return true;
+}
+
+/// A lock of the menu alone leaves the directory open. Any other asks for the PIN.
+bool AreFunctionKeysUnlocked()
+{
+    return keyGuard_IsEnableModuld(KGM_DSSKEY, nullptr);
 }
 
 } // namespace
 
 void RegisterLocalContactPages()
 {
-    Pages_Register("local_contact_list.xml", OpenLocalGroups);
     Pages_Register("local_contact_*", [](const SubMenuData& request) {
         return OpenContactsOfGroup(CommonAPI_ParseIdByClickAction(request.m_strAction, LOCAL_CONTACT_ACTION_PATTERN));
     });
@@ -241,16 +247,14 @@ void RegisterLocalContactPages()
 
 bool DM_EnterLocalDir(int nGroup, bool bEnterGroup, bool)
 {
-    const int nGroupId = Directory_GetGIdByGName(Directory_GetGroupNameByIndex(nGroup));
-    if (bEnterGroup && nGroupId >= 0)
-        return Pages_Open(SubMenuData(LocalGroupAction(nGroupId)));
+    if (!AreFunctionKeysUnlocked())
+        return false;
 
-    SubMenuData request("OpenDirectoryPage(local_contact_list.xml)");
-    request.m_nReserved1 = nGroup;
-    return Pages_Open(request);
+    const int nGroupId = Directory_GetGIdByGName(Directory_GetGroupNameByIndex(nGroup));
+    return bEnterGroup && nGroupId >= 0 ? OpenContactsOfGroup(nGroupId) : OpenLocalGroups(nGroup);
 }
 
 bool DM_EnterLocalBlacklist(bool)
 {
-    return Pages_Open(SubMenuData(LocalGroupAction(GROUP_ID_BLACKLIST)));
+    return AreFunctionKeysUnlocked() && OpenContactsOfGroup(GROUP_ID_BLACKLIST);
 }

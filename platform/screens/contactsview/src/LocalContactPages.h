@@ -1,4 +1,4 @@
 #pragma once
 
-/// The list of groups, and the contacts of each as "local_contact_<id + 1>".
+/// The contacts of each group, as "local_contact_<id + 1>".
 void RegisterLocalContactPages();

@@ -4,6 +4,9 @@
 #include <history/CallLogApi.h>
 #include <history/CallLogModel.h>
 #include <prefs/SettingApi.h>
+#include <prefs/TimeText.h>
+
+#include <ctime>
 
 namespace
 {
@@ -29,11 +32,21 @@ CallLook LookOfCall(CALL_TYPE eType)
     }
 }
 
+/// The lists give only the date of an older call.
+std::string DayAndTimeOfCall(time_t tStart)
+{
+    tm local{};
+    localtime_r(&tStart, &local);
+    const std::string strTime = GetHourMinute(local.tm_hour, local.tm_min);
+    const std::string strListed = Setting_CallLogTime2String(tStart, "");
+    return strListed.ends_with(strTime) ? strListed : strListed + " " + strTime;
+}
+
 std::vector<FormField> CallDetailFields(const CallLogDetailData& call)
 {
     std::vector vecFields = {InfoField("Name", call.m_strDisplayName),
                              InfoField("Number", call.m_strNumber),
-                             InfoField("Time", Setting_CallLogTime2String(call.m_nStartTime, "")),
+                             InfoField("Time", DayAndTimeOfCall(call.m_nStartTime)),
                              InfoField("Duration", call.m_strDuration),
                              InfoField("Line", call.m_strLocalSIPName),
                              InfoField("Server", call.m_strRemoteServer)};

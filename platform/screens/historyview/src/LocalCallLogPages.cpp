@@ -7,6 +7,7 @@
 #include <history/CallLogModel.h>
 #include <historyview/CallLogUI.h>
 #include <misc/ClickAction.h>
+#include <padlock/KeyGuard.h>
 
 namespace
 {
@@ -106,12 +107,12 @@ std::vector<ListRow> RowsOfCallLists(const std::string&)
     return vecRows;
 }
 
-bool OpenChoiceOfCallLists(const SubMenuData& request)
+bool OpenChoiceOfCallLists(int nFirstRow)
 {
     Pages_OpenList({.strTitle = "Local CallLog",
                     .fnRows = RowsOfCallLists,
                     .cmdOpen = {"Enter", [](CListPage&, const ListRow& row) { OpenCallList(row.nId, true); }},
-                    .nFirstRow = request.m_nReserved1});
+                    .nFirstRow = nFirstRow});
     return true;
 }
 
@@ -119,7 +120,6 @@ bool OpenChoiceOfCallLists(const SubMenuData& request)
 
 void RegisterLocalCallLogPages()
 {
-    Pages_Register("local_call_log_list.xml", OpenChoiceOfCallLists);
     Pages_Register("call_log_*", [](const SubMenuData& request) {
         return OpenCallList(CommonAPI_ParseIdByClickAction(request.m_strAction, CALL_LOG_ACTION_PATTERN), false);
     });
@@ -127,10 +127,8 @@ void RegisterLocalCallLogPages()
 
 bool CallLogUI_EnterLocal(int nIndex, bool bEnterList, bool)
 {
-    if (bEnterList && nIndex >= 0 && nIndex < std::ssize(CALL_LIST_TITLES))
-        return Pages_Open(SubMenuData(CallLogListAction(static_cast<CALL_LOG_LIST>(nIndex))));
-
-    SubMenuData request("OpenCallLogPage(local_call_log_list.xml)");
-    request.m_nReserved1 = nIndex;
-    return Pages_Open(request);
+    // A lock of the menu alone leaves the call log open. Any other asks for the PIN, also from a pop-up.
+    if (!keyGuard_IsEnableModuld(KGM_DSSKEY, nullptr))
+        return false;
+    return (bEnterList && OpenCallList(nIndex, false)) || OpenChoiceOfCallLists(nIndex);
 }

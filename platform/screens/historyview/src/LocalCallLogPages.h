@@ -1,4 +1,4 @@
 #pragma once
 
-/// The choice of lists, and each list as "call_log_<n>".
+/// Each list, as "call_log_<n>".
 void RegisterLocalCallLogPages();

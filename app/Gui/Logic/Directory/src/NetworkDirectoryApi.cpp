@@ -27,6 +27,21 @@ std::string Directory_GetRemoteGroupName(int nSlot)
     return CContactRemoteModel::GetInstance()->GetConfiguredItemName(nSlot);
 }
 
+bool Directory_GetAllConfiguredItemName(std::list<std::string>* pNames)
+{
+    if (pNames == nullptr)
+        return false;
+
+    const CContactRemoteModel* pModel = CContactRemoteModel::GetInstance();
+    pNames->clear();
+    for (int nSlot = 0; nSlot < pModel->GetTotalConfigurableItemCount(); ++nSlot)
+    {
+        if (pModel->IsItemConfigured(nSlot))
+            pNames->push_back(pModel->GetConfiguredItemName(nSlot));
+    }
+    return true;
+}
+
 std::string Directory_GetRemoteContactNameByNumber(const std::string& strNumber)
 {
     return CContactRemoteModel::GetInstance()->GetContactNameByNumber(strNumber);

@@ -45,6 +45,13 @@ bool IsToBeLogged(const CallLogAddItemData& data)
     return pAccount == nullptr || pAccount->IsSaveMissCallLog();
 }
 
+/// The name of a placed call can be its number, in which a dial plan may have moved a password out of the mask.
+const char* NameForLogLine(const CallLogAddItemData& data)
+{
+    const bool bMayHoldPassword = data.eType == CALL_TYPE_DIALED && configParser_GetConfigInt(cfg::EnablePSWDial) != 0;
+    return bMayHoldPassword ? "***" : data.strRemoteName.c_str();
+}
+
 std::string ContactNameOr(const std::string& strNumber, const std::string& strFallback)
 {
     const std::string strName = Directory_GetContactNameByNumber(strNumber.c_str());
@@ -105,7 +112,7 @@ int CCallLogModel::AddLog(const CallLogAddItemData& data)
         return NOT_LOGGED;
 
     HISTORY_INFO("Call log, to add log remote name(%s) forward to number(%s), forward to name(%s)\n",
-                 data.strRemoteName.c_str(), data.strForwardNumber.c_str(), data.strForwardName.c_str());
+                 NameForLogLine(data), data.strForwardNumber.c_str(), data.strForwardName.c_str());
     ItemData item;
     item.m_eType = data.eType;
     item.m_nStartTime = data.iStartTime;

@@ -73,6 +73,8 @@ bool Directory_IsOtherLocalContactConfigured();
 bool Directory_IsRemoteContactConfigured();
 std::string Directory_GetRemoteDisplayName();
 std::string Directory_GetRemoteGroupName(int nSlot);
+/// Replaces the list by the names of the slots in use; one that has only a URL gives an empty name.
+bool Directory_GetAllConfiguredItemName(std::list<std::string>* pNames);
 std::string Directory_GetRemoteContactNameByNumber(const std::string& strNumber);
 /// Search the loaded remote entries. A hit carries the number that matched, or all its numbers.
 bool Directory_SearchRemoteWithOneNumber(RemoteSearchListData* pData);
