@@ -1,0 +1,90 @@
+#include "ElementStatus.h"
+
+#include "BrowserLog.h"
+
+#include <ZVSTL/ZVList.h>
+#include <idleview/CustomNotify.h>
+#include <idleview/IdleScreenUI.h>
+#include <kva/Clock.h>
+#include <kva/Timer.h>
+
+#include <algorithm>
+
+CElementStatus::StatusList CElementStatus::s_listSets;
+
+namespace
+{
+
+void LogStatusSet(const char* pszEvent, const StatusAttr& attr)
+{
+    XB_INFO("%s. sessionId[%s], timeout[%d]\n", pszEvent, attr.sessionId.c_str(), attr.timeout);
+}
+
+} // namespace
+
+void CElementStatus::AfterCreate()
+{
+    CElementBase::AfterCreate();
+    ReceiveStatusData(std::move(_GetXData<XBStatusData>()));
+    UpdateStatusView();
+}
+
+void CElementStatus::ReceiveStatusData(XBStatusData set)
+{
+    const auto itOld = std::find_if(s_listSets.begin(), s_listSets.end(),
+                                    [&](const XBStatusData& old) { return old.attr.sessionId == set.attr.sessionId; });
+    if (itOld != s_listSets.end())
+    {
+        LogStatusSet("remove status data", itOld->attr);
+        ReleaseStatusData(itOld);
+    }
+
+    if (set.items.empty())
+    {
+        if (set.attr.sessionId.empty())
+            ReleaseStatusList();
+        return;
+    }
+
+    LogStatusSet("add status data", set.attr);
+    const XBStatusData& kept = s_listSets.emplace_back(std::move(set));
+    if (kept.attr.timeout > 0)
+        timerSetThreadTimer(timerIdOf(kept), kept.attr.timeout * MS_PER_SECOND);
+}
+
+bool CElementStatus::OnTimer(uintptr_t uTimerId)
+{
+    const auto it = std::find_if(s_listSets.begin(), s_listSets.end(),
+                                 [=](const XBStatusData& set) { return timerIdOf(set) == uTimerId; });
+    if (it == s_listSets.end())
+        return false;
+
+    LogStatusSet("status timeout", it->attr);
+    ReleaseStatusData(it);
+    UpdateStatusView();
+    return true;
+}
+
+void CElementStatus::ReleaseStatusData(StatusList::iterator itSet)
+{
+    timerKillThreadTimer(timerIdOf(*itSet));
+    s_listSets.erase(itSet);
+}
+
+void CElementStatus::ReleaseStatusList()
+{
+    XB_INFO("clean status data.\n");
+    while (!s_listSets.empty())
+        ReleaseStatusData(s_listSets.begin());
+}
+
+void CElementStatus::UpdateStatusView()
+{
+    ZVList<CustomNotify> listLines;
+    for (const XBStatusData& set : s_listSets)
+    {
+        for (const StatusItem& item : set.items)
+            listLines.push_back({item.align, item.size, item.color, item.iconPath, item.text, item.account});
+    }
+    IdleScreenUI_UpdateXMLBrowser(listLines);
+}

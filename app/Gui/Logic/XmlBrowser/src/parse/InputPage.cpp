@@ -1,0 +1,82 @@
+#include "PageParsers.h"
+#include "PageReading.h"
+
+#include <misc/Text.h>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr size_t MAX_INPUT_FIELDS = 999'999;
+
+constexpr Word<INPUT_TYPE> INPUT_TYPES[] = {
+    {"IP", INPUT_TYPE_IP},          {"number", INPUT_TYPE_NUMBER},    {"timeUS", INPUT_TYPE_TIME_US},
+    {"timeInt", INPUT_TYPE_TIME_INT}, {"dateUS", INPUT_TYPE_DATE_US}, {"dateInt", INPUT_TYPE_DATE_INT},
+    {"empty", INPUT_TYPE_EMPTY},
+};
+
+constexpr Word<INPUT_LANGUAGE> INPUT_LANGUAGES[] = {
+    {"French", INPUT_LANGUAGE_FRENCH},
+    {"German", INPUT_LANGUAGE_GERMAN},
+    {"Italian", INPUT_LANGUAGE_ITALIAN},
+    {"Spanish", INPUT_LANGUAGE_SPANISH},
+};
+
+constexpr Word<INPUT_DISPLAY_MODE> DISPLAY_MODES[] = {{"condensed", INPUT_DISPLAY_CONDENSED}};
+constexpr Word<bool> YES_OR_NO[] = {{"yes", true}, {"no", false}};
+
+InputField ReadFieldTexts(pugi::xml_node node, const InputAttr& attr)
+{
+    return {.type = attr.type,
+            .password = attr.password,
+            .prompt = node.child_value("Prompt"),
+            .parameter = node.child_value("Parameter"),
+            .selection = node.child_value("Selection"),
+            .defaultText = node.child_value("Default")};
+}
+
+/// A page without InputField elements is its own single field.
+std::vector<InputField> ReadFields(pugi::xml_node root, const InputAttr& attr)
+{
+    std::vector<InputField> fields;
+    for (const pugi::xml_node node : root.children("InputField"))
+    {
+        InputField& field = fields.emplace_back(ReadFieldTexts(node, attr));
+        ReadWord(node, "type", INPUT_TYPES, INPUT_TYPE_STRING, field.type);
+        ReadWord(node, "password", YES_OR_NO, attr.password, field.password);
+        field.editable = ReadUnlessNo(node, "editable");
+    }
+    if (fields.empty())
+        fields.push_back(ReadFieldTexts(root, attr));
+
+    std::erase_if(fields, [](const InputField& field) { return field.parameter.empty(); });
+    return fields;
+}
+
+} // namespace
+
+PARSE_ERROR ParseInputScreen(pugi::xml_node root, XBInputData& page)
+{
+    InputAttr& attr = page.attr;
+    ReadTitledPageAttr(root, attr);
+    attr.password = ReadIfYes(root, "Password");
+    ReadWord(root, "type", INPUT_TYPES, INPUT_TYPE_STRING, attr.type);
+    ReadWord(root, "inputLanguage", INPUT_LANGUAGES, INPUT_LANGUAGE_ENGLISH, attr.inputLanguage);
+    ReadWord(root, "displayMode", DISPLAY_MODES, INPUT_DISPLAY_NORMAL, attr.displayMode);
+
+    const std::string_view url = root.child_value("URL");
+    if (url.empty())
+        return PARSE_REFUSED;
+    attr.url = CommonAPI_TrimString(url, " \t\r\n", STT_BOTH);
+
+    page.fields = ReadFields(root, attr);
+    const auto itFirstReal = std::find_if(page.fields.begin(), page.fields.end(),
+                                          [](const InputField& field) { return field.type != INPUT_TYPE_EMPTY; });
+    if (itFirstReal == page.fields.end() || page.fields.size() > MAX_INPUT_FIELDS)
+        return PARSE_REFUSED;
+
+    attr.defaultIndex = ReadDefaultIndex(root, page.fields.size(), static_cast<int>(itFirstReal - page.fields.begin()));
+    ParseSoftkey(root, page.softkeys);
+    return PARSE_OK;
+}
