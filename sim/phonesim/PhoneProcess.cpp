@@ -38,6 +38,10 @@ PhoneProcess::PhoneProcess(std::vector<std::string> arguments) : m_command(std::
     m_command.insert(m_command.begin(), BuildPath("bin/phoneapp"));
     if (const char* pszEmulator = std::getenv("PHONE_EMULATOR"))
         m_command.insert(m_command.begin(), pszEmulator);
+
+    // The phone's scripts look for its helper programs on the search path.
+    const char* pszPath = std::getenv("PATH");
+    setenv("PATH", (BuildPath("bin") + ":" + (pszPath != nullptr ? pszPath : "/usr/bin:/bin")).c_str(), 1);
 }
 
 bool PhoneProcess::Start()

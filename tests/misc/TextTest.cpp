@@ -112,6 +112,9 @@ TEST(Url, EncodesValuesAndHidesPasswords)
     EXPECT_EQ(MaskUrlPassword("http://u:p@ss@host:80/a@b"), "http://u:******@host:80/a@b");
     for (const char* pszUrl : {"http://host:80/u:p@x", "http://u@host:80/", ""})
         EXPECT_EQ(MaskUrlPassword(pszUrl), pszUrl);
+    EXPECT_EQ(UrlForLog("http://u:p@ss@host:80/a@b?pin=1"), "http://host:80/a@b");
+    EXPECT_EQ(UrlForLog("http://host?mail=a@b&pin=1"), "http://");
+    EXPECT_EQ(UrlForLog("Dial:100@host"), "Dial:100@host");
     const auto [strUser, strPassword, strUrl] = SplitUrlCredentials("ftp://u:p:@x@host/f").value();
     EXPECT_EQ(strUser + '|' + strPassword + '|' + strUrl, "u|p:@x|ftp://host/f");
 }

@@ -88,7 +88,7 @@ public:
         m_answer.result = eOutcome == CURLE_OK ? ResultOfStatus() : dl_result{CodeOfFailure(eOutcome), szError};
         m_answer.strRedirectUrl = RedirectTarget();
         if (m_answer.result.nCode != DL_OK && m_settings.Logs(APP_LOG_NOTICE))
-            app_log(LOG_MODULE_PLATFORM, APP_LOG_NOTICE, "fetch %s: %s", MaskUrlPassword(request.strUrl).c_str(),
+            app_log(LOG_MODULE_PLATFORM, APP_LOG_NOTICE, "fetch %s: %s", UrlForLog(request.strUrl).c_str(),
                     m_answer.result.strMessage.c_str());
         return std::move(m_answer);
     }

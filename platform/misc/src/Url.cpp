@@ -92,6 +92,21 @@ std::string MaskUrlPassword(std::string_view url)
     return std::string(url.substr(0, marks->uColon + 1)).append(kMask).append(url.substr(marks->uAt));
 }
 
+std::string UrlForLog(std::string_view url)
+{
+    const size_t uQuery = url.find('?');
+    const size_t uSchemeEnd = url.substr(0, uQuery).find(kSchemeEnd);
+    if (uSchemeEnd == url.npos)
+        return std::string(url.substr(0, uQuery));
+
+    const size_t uStart = uSchemeEnd + kSchemeEnd.size();
+    const size_t uAt = url.substr(0, url.find('/', uStart)).rfind('@');
+    const size_t uHost = uAt != url.npos && uAt >= uStart ? uAt + 1 : uStart;
+    // A '?' before the '@' is inside a password or starts the query, so neither side is safe to show.
+    const size_t uEnd = std::max(uQuery, uHost);
+    return std::string(url.substr(0, uStart)).append(url.substr(uHost, uEnd - uHost));
+}
+
 std::string MaskSecret(std::string_view secret)
 {
     return secret.empty() ? std::string() : std::string(kMask);

@@ -28,5 +28,9 @@ std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url);
 /// "http://ann:secret@host/" gives "http://ann:******@host/".
 std::string MaskUrlPassword(std::string_view url);
 
+/// Without user information and query, where passwords and typed values travel: "http://ann:secret@host/a?pin=1"
+/// gives "http://host/a".
+std::string UrlForLog(std::string_view url);
+
 /// What a log shows in place of a secret: nothing of it, not even its length, only whether there is one.
 std::string MaskSecret(std::string_view secret);

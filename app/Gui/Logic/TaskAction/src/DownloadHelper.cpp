@@ -113,7 +113,7 @@ int CNetworkFileActionDownloadHelper::DownloadFile()
 
 int CNetworkFileActionDownloadHelper::HttpDownload()
 {
-    TA_INFO("Http download file: '%s' start.\n", m_strUrl.c_str());
+    TA_INFO("Http download file: '%s' start.\n", UrlForLog(m_strUrl).c_str());
     dl_result result;
     if (dl_http_recv_to_file(MakeRequest(DL_METHOD_GET), m_strSavedPath, m_strRedirectUrl, result) != DL_OK)
         TA_INFO("dl_http_recv_to_file err! ret_response = %d, %s\n\n", result.nCode, result.strMessage.c_str());
@@ -144,7 +144,7 @@ int CNetworkFileActionDownloadHelper::HttpsDownload()
 int CNetworkFileActionDownloadHelper::FtpDownload() const
 {
     const RemoteFile file(m_strUrl, "21");
-    TA_INFO("dl_ftp_recv_to_file[RemoteFile[%s], user = %s, port = %s\n", m_strUrl.c_str(), m_strUser.c_str(),
+    TA_INFO("dl_ftp_recv_to_file[RemoteFile[%s], user = %s, port = %s\n", UrlForLog(m_strUrl).c_str(), m_strUser.c_str(),
             file.strPort.c_str());
     dl_result result;
     if (dl_ftp_recv_to_file(file.strHost, LeadingNumber(file.strPort), m_strUser, m_strPassword, file.strPath,
@@ -178,7 +178,7 @@ int CNetworkFileActionDownloadHelper::Upload(dl_method eMethod)
     request.strHeaders = CommonAPI_FormatString("Content-Type:application/xml;charset=%s\r\nContent-Length:%zu\r\n",
                                                 m_strCharset.c_str(), request.strBody.size());
 
-    TA_INFO("PostFile: \n remotePath[%s]\n\n", request.strUrl.c_str());
+    TA_INFO("PostFile: \n remotePath[%s]\n\n", UrlForLog(request.strUrl).c_str());
     dl_result result;
     dl_http_handle handle = nullptr;
     std::string strIgnoredRedirect;

@@ -7,6 +7,7 @@
 #include <idleview/IdleScreenUI.h>
 #include <kva/Clock.h>
 #include <kva/Timer.h>
+#include <misc/Unicode.h>
 
 #include <algorithm>
 
@@ -84,7 +85,11 @@ void CElementStatus::UpdateStatusView()
     for (const XBStatusData& set : s_listSets)
     {
         for (const StatusItem& item : set.items)
-            listLines.push_back({item.align, item.size, item.color, item.iconPath, item.text, item.account});
+        {
+            // The idle screen lays a long line out afresh for each step of its scrolling.
+            const std::string strText(Utf8Prefix(item.text, XB_MAX_TEXT_BYTES));
+            listLines.push_back({item.align, item.size, item.color, item.iconPath, strText, item.account});
+        }
     }
     IdleScreenUI_UpdateXMLBrowser(listLines);
 }

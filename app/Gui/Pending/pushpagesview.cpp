@@ -1,3 +1,0 @@
-#include <pushpagesview/XmlBrowserUI.h>
-
-void XmlBrowserUI_Init() {}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QFontMetrics;
+class QLabel;
+
+/// A page's text for display. Nothing but the page's size limits most texts, and laying out a megabyte would stall the
+/// phone, so it ends where the longest running text would.
+QString toPageText(const std::string& strUtf8);
+
+/// Appends the number of items on each page and gives the size of `vecPerPage`; 0 without items. An item that is too
+/// tall for a page of its own has an empty page before it.
+int GetSumPage(int nPageHeight, const std::vector<int>& vecHeights, std::vector<int>& vecPerPage);
+
+/// The longest beginning that fits. Unless `bAnywhere` it ends before a blank, and is at least the first word.
+QString cutTextForWidth(const QString& strText, const QFontMetrics& metrics, int nWidth, bool bAnywhere);
+
+/// Shortens a text that is too wide and ends it in "...", provided that there is room for the dots.
+QString replaceTextByWidth(const QString& strText, int nWidth, const QFontMetrics& metrics);
+
+/// The same for a label's width and font. A label that wraps shows all of it.
+QString replaceLabelText(const QString& strText, const QLabel* pLabel);
+
+/// The height of the text in the label's font, alignment and wrapping, at that width.
+int MeasureTextHeight(const QString& strText, const QLabel& label, int nWidth);
