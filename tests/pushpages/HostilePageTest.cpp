@@ -1,0 +1,90 @@
+#include "BrowserFixture.h"
+
+#include <QLineEdit>
+
+namespace
+{
+
+class HostilePages : public BrowserFixture
+{
+protected:
+    /// A page of each kind that shows text, with `strText` wherever it takes one.
+    static std::vector<std::pair<std::string, std::string>> PagesFullOf(const std::string& strText)
+    {
+        const std::string strCommon = Tag("Title", strText) + SoftKey("1", strText, "SoftKey:Exit");
+        const std::string strLine = Tag("Line", strText);
+        return {
+            {"menu", Page("TextMenu", strCommon + Item(strText) + Item("short") + Item(strText))},
+            {"directory", Page("Directory", strCommon + Item(strText) + Item("short"))},
+            {"text", Page("TextScreen", strCommon + Tag("Text", strText.size() < 2000 ? strText : "t"))},
+            {"formatted", Page("FormattedTextScreen", strLine + Tag("Scroll", strLine) + strLine)},
+            {"input", Page("InputScreen", strCommon + "<URL>http://h/</URL>" +
+                                              Field("p", "", Tag("Prompt", strText) + Tag("Default", strText)))},
+            {"status", Page("Status", Tag("Message", strText, "Icon='Warning'"))},
+        };
+    }
+};
+
+TEST_F(HostilePages, MarkupIsShownAsText)
+{
+    const std::string strText = "<img src='/etc/x'><b>Größe</b> Съешь же ещё этих мягких булок ← ✓ €";
+    for (const auto& [strName, strPage] : PagesFullOf("<![CDATA[" + strText + "]]>"))
+    {
+        Push(strPage);
+        Shot("browser-long-" + strName);
+        EXPECT_THAT(Texts(), Contains(HasSubstr("<img"))) << strName;
+        for (const QLabel* pLabel : Widgets<QLabel>())
+            EXPECT_TRUE(!pLabel->text().contains('<') || pLabel->textFormat() == Qt::PlainText) << strName;
+    }
+}
+
+TEST_F(HostilePages, HugeTextsAreCutBeforeTheyAreLaidOut)
+{
+    for (const char* pszUnit : {"xx", "x\n", "\xff ", "é"})
+    {
+        for (const auto& [strName, strPage] : PagesFullOf(Repeat(pszUnit, 100'000)))
+        {
+            Push(strPage);
+            Shot("browser-huge-" + strName);
+            EXPECT_EQ(BoxText(), "") << strName;
+            EXPECT_THAT(Texts(), Each(SizeIs(Lt(3 * XB_MAX_TEXT_BYTES)))) << strName;
+        }
+    }
+}
+
+TEST_F(HostilePages, DeepNestingAndHugeNumbersDoNoHarm)
+{
+    const std::string strDeep = Repeat("<a>", 100'000) + Repeat("</a>", 100'000);
+    for (const std::string strNumber : {"99999999999999999999", "-99999999999999999999", "-2147483648"})
+    {
+        Push(Page("TextMenu", strDeep + Item("A") + Item("B") + SoftKey(strNumber, "x", ""),
+                  "defaultIndex='" + strNumber + "' Timeout='" + strNumber + "'"));
+        EXPECT_EQ(Screen().strFocus, "1.A");
+        EXPECT_THAT(SoftKeys(), ElementsAre("Exit", "", "", "Select"));
+    }
+}
+
+TEST_F(HostilePages, AFormOfThousandsOfFieldsBuildsOnlyThoseInView)
+{
+    Push(Page("InputScreen", "<URL>http://h/</URL>" + Numbered(Field("%", "", "<Default>d%</Default>"), 10'000),
+              "defaultIndex='5000'"));
+    EXPECT_EQ(Screen().strFocus, "5000");
+    EXPECT_THAT(Texts(), IsSupersetOf({"d4999", "d5000"}));
+    Press(PHONE_KEY_DOWN);
+    EXPECT_THAT(Texts(), Contains("d5001"));
+    EXPECT_LT(Widgets<QLineEdit>().size(), 100U);
+
+    Press(PHONE_KEY_OK);
+    EXPECT_THAT(TakeActions().back(), AllOf(StartsWith("111 0:d1 1:d2 "), EndsWith(" 9999:d10000")));
+}
+
+TEST_F(HostilePages, ABodyOfManyLinesGrowsAsItIsScrolled)
+{
+    Push(Page("FormattedTextScreen", Tag("Scroll", Numbered("<Line>%</Line>", 300) + Repeat("<Line/>", 140'000))));
+    for (int nPage = 0; nPage < 40 && !Value(Texts(), Contains("300")); ++nPage)
+        Press(PHONE_KEY_RIGHT);
+    EXPECT_THAT(Texts(), Contains("300"));
+    EXPECT_LT(Widgets<QLabel>().size(), 1000U);
+}
+
+} // namespace

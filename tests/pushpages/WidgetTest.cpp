@@ -1,0 +1,99 @@
+#include "BrowserFixture.h"
+
+#include "DlgXMLBrowser.h"
+#include "widget/AutoResizeLab.h"
+#include "widget/AutoResizeListView.h"
+#include "widget/TextFitting.h"
+
+#include <ZVSTL/ZVList.h>
+#include <idleview/CustomNotify.h>
+
+namespace
+{
+
+using BrowserWidgets = BrowserFixture;
+
+TEST(BrowserPaging, BreaksWhereTheHeightsFillAPage)
+{
+    const std::pair<std::vector<int>, std::vector<int>> cases[] = {
+        {{30, 30, 40, 50}, {3, 1}}, {{60, 50, 50}, {1, 2}}, {{150}, {0, 1}}, {{}, {}}};
+    for (const auto& [vecHeights, vecExpected] : cases)
+    {
+        std::vector<int> vecPerPage;
+        EXPECT_EQ(GetSumPage(100, vecHeights, vecPerPage), static_cast<int>(vecExpected.size()));
+        EXPECT_EQ(vecPerPage, vecExpected);
+    }
+}
+
+TEST(BrowserSoftKeys, ActionTextsGiveTypeAndUriBack)
+{
+    const auto parse = CDlgXMLBrowser::ToLogicSoftkeyAction;
+    EXPECT_THAT(parse("13_http://h/a_b"), FieldsAre(13, "", "http://h/a_b"));
+    EXPECT_THAT(parse("IME"), FieldsAre(11, "", ""));
+    EXPECT_THAT(parse("x_1"), FieldsAre(0, "", "1"));
+    EXPECT_THAT(parse("13"), FieldsAre(0, "", ""));
+}
+
+TEST_F(BrowserWidgets, TextsAreFittedToAWidth)
+{
+    const QFontMetrics metrics{QFont()};
+    const int nWidth = metrics.horizontalAdvance("one two t");
+    EXPECT_EQ(cutTextForWidth("one two three", metrics, nWidth, true), "one two t");
+    EXPECT_EQ(cutTextForWidth("one two three", metrics, nWidth, false), "one two");
+    EXPECT_EQ(cutTextForWidth("incomprehensible word", metrics, nWidth, false), "incomprehensible");
+    EXPECT_EQ(cutTextForWidth("one two three", metrics, 0, true), "one two three");
+
+    const int nDots = metrics.horizontalAdvance("...");
+    EXPECT_EQ(replaceTextByWidth("one two three four", nWidth + nDots, metrics), "one two ...");
+    EXPECT_EQ(replaceTextByWidth("one two t", nWidth, metrics), "one two t");
+    EXPECT_EQ(replaceTextByWidth("one two", nDots, metrics), "one two");
+    for (int nRoom = 1; nRoom < 60; ++nRoom)
+        EXPECT_TRUE(replaceTextByWidth(QString("😀").repeated(20), nDots + nRoom, metrics).isValidUtf16());
+}
+
+TEST_F(BrowserWidgets, ALabelKeepsTheWordsThatFitAHeight)
+{
+    AutoResizeLab label(0, 30, nullptr);
+    label.SetFixWidth(label.fontMetrics().horizontalAdvance("word w"));
+    label.SetLabText("word word word word");
+    EXPECT_EQ(label.height(), (label.CountTextHeight(label.text()) / 30 + 1) * 30);
+    label.ResetSetTextByHeight(label.CountTextHeight("word word"));
+    EXPECT_EQ(label.text(), "word word          ");
+    label.ResetSetTextByHeight(label.FontlineSpacing() - 1);
+    EXPECT_EQ(label.text(), "");
+}
+
+TEST_F(BrowserWidgets, AListViewReusesItsLabelsAndKeepsThemOffPageBreaks)
+{
+    AutoResizeListView view(100, nullptr);
+    view.SetLabMinimumHeight(40);
+    view.SetViewData(std::vector<LineData>(5), true);
+    const AutoResizeLab* pFirst = view.findChild<AutoResizeLab*>();
+    view.SetViewData(std::vector<LineData>(3), false);
+    EXPECT_THAT(view.findChildren<AutoResizeLab*>(), ElementsAre(pFirst, _, _));
+    EXPECT_EQ(view.height(), 120);
+
+    view.ResetLabPosByHeight(100);
+    EXPECT_EQ(view.findChildren<AutoResizeLab*>().back()->y(), 100);
+    EXPECT_EQ(view.height(), 140);
+}
+
+TEST_F(BrowserWidgets, TheStatusRegionShowsTheLinesThatFit)
+{
+    ZVList<CustomNotify> listLines;
+    for (int nLine = 0; nLine < 10; ++nLine)
+        listLines.push_back({nLine % 3, 1, nLine + 1, nLine < 5 ? "/phone/resource/xml_pic/note.png" : "",
+                             nLine == 3 ? Repeat("Größe ", 20) : "Строка " + std::to_string(nLine), ""});
+
+    Push(TextPage("t"));
+    CDlgXMLBrowser::Find()->UpdateUI({XET_STATUS, XB_TOP_ELEMENT, &listLines});
+    Shot("browser-status-region");
+    EXPECT_THAT(Texts(), ElementsAre("Строка 0", _, _, EndsWith("..."), _, _, _, "Строка 7"));
+    EXPECT_EQ(OnScreen(Label("Строка 7")), QRect(0, 7 * 28, 480, 28));
+
+    CDlgXMLBrowser::Find()->UpdateUI({XET_EXECUTE, XB_TOP_ELEMENT, nullptr});
+    EXPECT_THAT(Texts(), IsEmpty());
+    EXPECT_THAT(SoftKeys(), Each(""));
+}
+
+} // namespace
