@@ -1,5 +1,8 @@
 #include "RunningPhone.h"
 
+#include <testsupport/BuildTree.h>
+#include <testsupport/HttpServer.h>
+
 using namespace testing;
 
 namespace
@@ -46,6 +49,22 @@ TEST_F(Phonectl, MessagesReachTheNeighboursAndShowInTheLog)
     Ctl({"broadcast", "0x7777", "1", "2"});
     for (const char* pszLine : {"app_brivo3 0x4001c 77 -1 686900\n", "sondrel 0x5 0 0 00ff\n", "plemix 0x7777 1 2\n"})
         EXPECT_TRUE(NeighbourGets(pszLine));
+}
+
+TEST_F(Phonectl, PushedPagesAreShownAndFetchTheirPictures)
+{
+    ASSERT_TRUE(Start());
+    Ctl({"push", SourcePath("sim/pages/menu.xml")});
+    EXPECT_TRUE(ScreenShows("focus: 1.Today's notice"));
+    Ctl({"key", "down"});
+    EXPECT_TRUE(ScreenShows("focus: 2.Lunch"));
+
+    HttpServer server;
+    server.Serve("/p.png", Root().Read("/phone/resource/xml_pic/note.png"));
+    Root().Write("/tmp/page.xml",
+                 "<ZenvoroIPPhoneImageScreen><Image>" + server.Url("/p.png") + "</Image></ZenvoroIPPhoneImageScreen>");
+    Ctl({"push", Root().HostFolder() + "/tmp/page.xml"});
+    EXPECT_TRUE(ScreenShows("[picture]"));
 }
 
 TEST_F(Phonectl, AShotIsAPngOfTheWholeScreen)

@@ -15,7 +15,8 @@
 
 SPY_ON(void, voice_PlayTone, (TONE_TYPE e, int nMs, CHANNEL_MODE eMode, int nFlag), (e, nMs, eMode, nFlag))
 SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))
-SPY_ON(bool, talkLogic_CallOut, (const std::string& a, const std::string& b, int n, const CallOut_Param* p), (a, b, n, p))
+SPY_ON(bool, talkLogic_CallOut, (const std::string& a, const std::string& b, int n, const CallOut_Param* p),
+       (a, b, n, p))
 SPY_ON(bool, dsskey_OnDssKeyClick, (DSSKEYINFO key), (key))
 SPY_ON(void, dsskey_LightCtrl, (int nKey, int nLight), (nKey, nLight))
 SPY_ON(void, dsskey_EXPLightCtrl, (int nModule, int nKey, int nLight), (nModule, nKey, nLight))

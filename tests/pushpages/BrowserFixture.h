@@ -21,7 +21,8 @@ std::string Tag(const std::string& strName, const std::string& strContent, const
 std::string Page(const std::string& strKind, const std::string& strContent, const std::string& strAttributes = "");
 std::string TextPage(const std::string& strText, const std::string& strAttributes = "");
 std::string Item(const std::string& strPrompt, const std::string& strMore = "");
-std::string Field(const std::string& strParameter, const std::string& strAttributes = "", const std::string& strMore = "");
+std::string Field(const std::string& strParameter, const std::string& strAttributes = "",
+                  const std::string& strMore = "");
 std::string SoftKey(const std::string& strIndex, const std::string& strLabel, const std::string& strUri);
 std::string Repeat(const std::string& strText, int nTimes);
 /// With each '%' replaced by 1, 2, ...

@@ -1,14 +1,20 @@
 #include "BrowserFixture.h"
 
 #include <ZVSTL/ZVList.h>
+#include <callcore/CallLogAddItemData.h>
 #include <callcore/TalkLogic.h>
+#include <contacts/ContactGeneralModel.h>
+#include <history/CallLogModel.h>
 #include <idleview/CustomNotify.h>
 #include <idleview/IdleScreenUI.h>
 #include <keypanel/DssKeyTypes.h>
 #include <kva/Clock.h>
+#include <padlock/KeyGuard.h>
 #include <protocol/SystemMessages.h>
 
 SPY_ON(void, IdleScreenUI_UpdateXMLBrowser, (ZVList<CustomNotify> & listLines), (listLines))
+SPY_ON(void, keyGuard_Lock, (bool bLock), (bLock))
+SPY_ON(bool, keyGuard_IsEnableModuld, (KEY_GUARD_MODULE eModule, void* pPage), (eModule, pPage))
 
 namespace
 {
@@ -41,10 +47,29 @@ TEST_F(Commands, KeyLampAndDialUrisReachTheirServices)
         EXPECT_THAT(TakeCalls(""), ElementsAre(StartsWith(strCall))) << strUri;
     }
 
-    Execute({"Key:ok", "key:OK", "Key:LINE0", "Key:LINE65", "Key:LINE99999999999", "Key:EXP-7-1", "Key:EXP-1-65",
-             "Key:EXP-1", "Led:LINE0=on", "Led:LINE65=on", "Led:MEMO65_RED=on", "Led:LINE1", "Led:LINE1=",
-             "Led:EXP-1-41-RED=on", "Led:EXP-1-1-BLUE=on", "Led:LINE1=" + Repeat("x", 44), "Dial:", "Dial",
-             "Dial:" + Repeat("1", 1020), "Wav.Play:ring.wav", "ftp://host/p", "Command:Dance", ""});
+    Execute({"Key:ok",
+             "key:OK",
+             "Key:LINE0",
+             "Key:LINE65",
+             "Key:LINE99999999999",
+             "Key:EXP-7-1",
+             "Key:EXP-1-65",
+             "Key:EXP-1",
+             "Led:LINE0=on",
+             "Led:LINE65=on",
+             "Led:MEMO65_RED=on",
+             "Led:LINE1",
+             "Led:LINE1=",
+             "Led:EXP-1-41-RED=on",
+             "Led:EXP-1-1-BLUE=on",
+             "Led:LINE1=" + Repeat("x", 44),
+             "Dial:",
+             "Dial",
+             "Dial:" + Repeat("1", 1020),
+             "Wav.Play:ring.wav",
+             "ftp://host/p",
+             "Command:Dance",
+             ""});
     EXPECT_THAT(Spy::Calls(), IsEmpty());
 
     Execute({"Led:HEADSET=on"});
@@ -76,6 +101,40 @@ TEST_F(Commands, ResetAndRebootWaitForTheEndOfACall)
     EXPECT_THAT(Spy::Calls("XmlBrowserUI"), ElementsAre(EndsWith("(15, 0)"), EndsWith("(16, 0)")));
     EXPECT_EQ(Notifications().Count(BROAD_MSG_FACTORY_RESET), 1U);
     EXPECT_GE(Notifications().Count(BROAD_MSG_GOING_TO_REBOOT), 1U);
+}
+
+TEST_F(Commands, EachClearCommandEmptiesItsOwnList)
+{
+    auto& log = *NS_CALLLOG::CCallLogModel::GetInstance();
+    auto& contacts = *NS_DIRECTORY::CContactGeneralModel::GetInstance();
+    for (const CALL_TYPE eType : {CALL_TYPE_DIALED, CALL_TYPE_MISSED})
+    {
+        CallLogAddItemData call;
+        call.eType = eType;
+        call.strRemoteNumber = "200";
+        ASSERT_EQ(log.AddLog(call), 0);
+    }
+    contacts.AddContactById(GROUP_ID_ALL_CONTACTS, {.m_strDisplayName = "Ann", .m_strOfficeNumber = "200"});
+    const auto countAfter = [&](const char* pszCommand) {
+        Execute({pszCommand});
+        return std::tuple(log.GetLogCountByClickAction(CallLogListAction(CALL_LOG_DIALED)),
+                          log.GetLogCountByClickAction(CallLogListAction(CALL_LOG_MISSED)),
+                          contacts.GetCurrentContactCount());
+    };
+
+    EXPECT_THAT(countAfter("Command:ClearRedialList"), FieldsAre(0, 1, 1));
+    EXPECT_THAT(countAfter("Command:ClearCallersList"), FieldsAre(0, 0, 1));
+    EXPECT_THAT(countAfter("Command:ClearDirectory"), FieldsAre(0, 0, 0));
+}
+
+TEST_F(Commands, TheKeypadLockIsWorkedAndObeyed)
+{
+    Execute({"Command:Lock", "Command:Unlock"});
+    EXPECT_THAT(Spy::Calls("keyGuard_Lock"), ElementsAre("keyGuard_Lock(true)", "keyGuard_Lock(false)"));
+
+    Spy::Replace("keyGuard_IsEnableModuld", [](KEY_GUARD_MODULE eModule, void*) { return eModule != KGM_XML_BROWSER; });
+    Push(TextPage("t"));
+    EXPECT_EQ(TopDialog(), IDLE);
 }
 
 TEST_F(Commands, StatusLinesComeAndGoBySession)

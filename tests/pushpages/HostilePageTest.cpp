@@ -1,5 +1,7 @@
 #include "BrowserFixture.h"
 
+#include <protocol/SipEvents.h>
+
 #include <QLineEdit>
 
 namespace
@@ -62,6 +64,31 @@ TEST_F(HostilePages, DeepNestingAndHugeNumbersDoNoHarm)
         EXPECT_EQ(Screen().strFocus, "1.A");
         EXPECT_THAT(SoftKeys(), ElementsAre("Exit", "", "", "Select"));
     }
+}
+
+TEST_F(HostilePages, AKeyThatPressesItselfComesToRest)
+{
+    Push(Page("TextScreen", Tag("Text", "t") + SoftKey("1", "Again", "Key:HOTKEY1")));
+    PressSoftKey("Again");
+    EXPECT_THAT(TakeActions(), SizeIs(AllOf(Gt(30U), Lt(1000U))));
+    Press(PHONE_KEY_CANCEL);
+    EXPECT_EQ(TopDialog(), IDLE);
+}
+
+TEST_F(HostilePages, PagesThatOpenManyPagesCannotPileUpDownloads)
+{
+    const std::string strPage =
+        Page("Execute", Numbered("<ExecuteItem URI='" + m_server.Url("/%'/>"), 30), "Beep='no'");
+    configParser_SetConfigInt(cfg::EnableSIPNotifyPushXML, 1);
+    m_server.Serve("/*", strPage);
+    Post(PHONE_MSG_XML_SIP_NOTIFY, 0, 0, strPage);
+    ASSERT_TRUE(WaitUntil([&] { return Log().Contains("XMLBrowser: download failed !"); }));
+    xmlbrowser_CancelDownload();
+    Settle();
+
+    m_server.Serve("/p", TextPage("calm"));
+    Execute({m_server.Url("/p")});
+    EXPECT_THAT(Texts(), ElementsAre("calm"));
 }
 
 TEST_F(HostilePages, AFormOfThousandsOfFieldsBuildsOnlyThoseInView)

@@ -33,7 +33,8 @@ protected:
     void SetScript(const std::string& strBody)
     {
         Root().Write(SCRIPT, "#!/bin/sh\ncd \"$PHONE_ROOT/tmp\"\n" + strBody + "\n");
-        QFile::setPermissions(QString::fromStdString(DeviceFiles::HostPath(SCRIPT)), QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(QString::fromStdString(DeviceFiles::HostPath(SCRIPT)),
+                              QFile::ReadOwner | QFile::ExeOwner);
     }
 
     IMAGE_STATE State() { return TopData<XBImageScreenData>().image.state; }
@@ -176,7 +177,8 @@ TEST_F(Images, DigitKeysFollowTheUriList)
     const std::string strUris = "<URI key='1'>one</URI><URI key='1'>again</URI><URI key='20'>x</URI>"
                                 "<URI key='#'>Led:LINE1=on</URI>" +
                                 Tag("URI", m_server.Url("/whole"), "key='*'");
-    Push(Page("ImageMenu", "<Image type='bin'>none</Image>" + Tag("URIList", strUris, "base='" + m_server.Url("/b/'"))));
+    Push(
+        Page("ImageMenu", "<Image type='bin'>none</Image>" + Tag("URIList", strUris, "base='" + m_server.Url("/b/'"))));
     Strings targets;
     for (const char* pszKey : {"2", "#", "1", "*"})
     {

@@ -76,8 +76,8 @@ TEST_F(Parser, PlacesSoftKeysByTheirIndex)
 TEST_F(Parser, FieldsInheritFromTheirPage)
 {
     Push(Page("InputScreen",
-              Tag("URL", "\n http://h/ \t") + Field("a", "type='empty' password='no'") + Field("b", "password='maybe'") +
-                  Field("c", "type='odd' editable='no'"),
+              Tag("URL", "\n http://h/ \t") + Field("a", "type='empty' password='no'") +
+                  Field("b", "password='maybe'") + Field("c", "type='odd' editable='no'"),
               "type='number' Password='yes' defaultIndex='9'"));
     const XBInputData& page = TopData<XBInputData>();
     EXPECT_EQ(page.attr.url, "http://h/");
@@ -89,9 +89,10 @@ TEST_F(Parser, FieldsInheritFromTheirPage)
 
 TEST_F(Parser, SortsLinesIntoBandsUntilAnotherElementComes)
 {
-    Push(Page("FormattedTextScreen", "<Line>h</Line><Scroll><Line Size='x' Align='x' Color='x'>b</Line><X/><Line/></Scroll>"
-                                     "<Scroll><Line Size='double' Align='right' Color='cyan'>c</Line></Scroll>"
-                                     "<Line>f</Line><X/><Line>lost</Line>"));
+    Push(Page("FormattedTextScreen",
+              "<Line>h</Line><Scroll><Line Size='x' Align='x' Color='x'>b</Line><X/><Line/></Scroll>"
+              "<Scroll><Line Size='double' Align='right' Color='cyan'>c</Line></Scroll>"
+              "<Line>f</Line><X/><Line>lost</Line>"));
     ASSERT_EQ(Top().type, XET_FORMATTED_TEXT);
     const XBFormattedTextData& page = TopData<XBFormattedTextData>();
     EXPECT_THAT(page.header, ElementsAre(FieldsAre(1, 4, 1, "h")));
@@ -112,8 +113,8 @@ TEST_F(Parser, ConfigurationPagesBecomeAProvisioningFile)
     };
     const std::pair<std::string, std::string> cases[] = {
         {path("x", "memory1.DKtype=SpeedDial"), strHeader + "memorykey.1.type = 13\n"},
-        {path("x", "memory1.DKtype=speeddial") + path("EXP1", "expkey5.Label = Sales") + path("x", "memory2.Color=red") +
-             path("x", "linekey3.Value = a=b") + path("x", "linekey4.Label=BLF"),
+        {path("x", "memory1.DKtype=speeddial") + path("EXP1", "expkey5.Label = Sales") +
+             path("x", "memory2.Color=red") + path("x", "linekey3.Value = a=b") + path("x", "linekey4.Label=BLF"),
          strHeader + "memorykey.1.type = speeddial\nexpansion_module.1.key.5.label = Sales\nmemorykey.2. = red\n"
                      "linekey.3.value = a=b\nlinekey.4.label = BLF\n"},
         {path("", "memory1.Line=1") + path("EXT1", "expkey2.DKtype=BLF") + path("x", "account.Password=hunter2") +

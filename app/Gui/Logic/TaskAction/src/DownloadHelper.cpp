@@ -117,6 +117,7 @@ int CNetworkFileActionDownloadHelper::HttpDownload()
     dl_result result;
     if (dl_http_recv_to_file(MakeRequest(DL_METHOD_GET), m_strSavedPath, m_strRedirectUrl, result) != DL_OK)
         TA_INFO("dl_http_recv_to_file err! ret_response = %d, %s\n\n", result.nCode, result.strMessage.c_str());
+    m_bTooLarge = result.nCode == DL_ERROR_TOO_LARGE;
     return ErrorOf(result.nCode);
 }
 
@@ -130,6 +131,7 @@ int CNetworkFileActionDownloadHelper::HttpsDownload()
         strBody = ReadBody(handle, result);
     dl_http_close(handle);
 
+    m_bTooLarge = result.nCode == DL_ERROR_TOO_LARGE;
     int nError = result.nCode == DL_ERROR_REDIRECT ? TA_REDIRECTED : ErrorOf(result.nCode);
     // An empty body is saved too, or the previous download would pass for this one.
     if (nError == TA_NO_ERROR && !DeviceFiles::Replace(m_strSavedPath, strBody))
@@ -144,8 +146,8 @@ int CNetworkFileActionDownloadHelper::HttpsDownload()
 int CNetworkFileActionDownloadHelper::FtpDownload() const
 {
     const RemoteFile file(m_strUrl, "21");
-    TA_INFO("dl_ftp_recv_to_file[RemoteFile[%s], user = %s, port = %s\n", UrlForLog(m_strUrl).c_str(), m_strUser.c_str(),
-            file.strPort.c_str());
+    TA_INFO("dl_ftp_recv_to_file[RemoteFile[%s], user = %s, port = %s\n", UrlForLog(m_strUrl).c_str(),
+            m_strUser.c_str(), file.strPort.c_str());
     dl_result result;
     if (dl_ftp_recv_to_file(file.strHost, LeadingNumber(file.strPort), m_strUser, m_strPassword, file.strPath,
                             m_strSavedPath, result) != DL_OK)

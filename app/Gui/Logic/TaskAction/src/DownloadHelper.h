@@ -21,6 +21,7 @@ public:
     const std::string& GetFileUsername() const { return m_strUser; }
     const std::string& GetFilePassword() const { return m_strPassword; }
     const std::string& GetRedirectURL() const { return m_strRedirectUrl; }
+    bool IsTooLarge() const { return m_bTooLarge; }
 
     int DownloadFile();
     int TA_PostFile(bool bPut) { return Upload(bPut ? DL_METHOD_PUT : DL_METHOD_POST); }
@@ -49,6 +50,7 @@ private:
     std::string m_strPassword;
     std::string m_strCharset;
     std::string m_strRedirectUrl;
+    bool m_bTooLarge = false;
 };
 
 } // namespace NS_TA

@@ -80,6 +80,11 @@ void CNetworkFileAction::GetRedirectURL(std::string& strUrl) const
     strUrl = m_pHelper->GetRedirectURL();
 }
 
+bool CNetworkFileAction::IsTooLarge() const
+{
+    return m_pHelper->IsTooLarge();
+}
+
 void CNetworkFileAction::PrepareHelper()
 {
     m_pHelper->SetRemoteFilePath(m_strRemoteUrl);

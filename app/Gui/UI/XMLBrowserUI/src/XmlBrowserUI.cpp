@@ -1,51 +1,11 @@
 #include <pushpagesview/XmlBrowserUI.h>
 
 #include "DlgXMLBrowser.h"
-#include "ViewLog.h"
 #include "XBMessageManager.h"
+#include "XMLBrowserUIManager.h"
 
-#include <KVALib/_chTrace.h>
-#include <padlock/KeyGuard.h>
 #include <viewcore/DialogFactory.h>
-#include <viewcore/MessageBox.h>
 #include <windowmgr/UIManager.h>
-
-namespace
-{
-
-std::optional<XMLLogicToUIData> GetTopPage()
-{
-    XMLLogicToUIData page;
-    return xmlbrowser_GetData(page) ? std::optional(page) : std::nullopt;
-}
-
-void UpdateXMLBrowserWnd()
-{
-    if (!GetTopPage() || !keyGuard_IsEnableModuld(KGM_XML_BROWSER, nullptr))
-        return;
-    MsgBox_RemoveAllPopupBox();
-
-    // Asked again, since the unlock prompt and the owners of those boxes have had the chance to close pages.
-    std::optional<XMLLogicToUIData> page = GetTopPage();
-    if (!page)
-        return;
-
-    CDlgXMLBrowser* pDialog = CDlgXMLBrowser::Find();
-    if (pDialog == nullptr)
-        pDialog = qobject_cast<CDlgXMLBrowser*>(UIManager_CreatePrivateDlg(DLG_XML_BROWSER, DLG_XML_BROWSER));
-    if (pDialog == nullptr)
-    {
-        XBUI_TRACE("Create XML Browser Dialog error!");
-        return;
-    }
-
-    // The window type decides how much room the dialog gets, and the page is laid out in that room.
-    pDialog->SetData(&*page);
-    UIManager_UpdateWnd(pDialog);
-    pDialog->UpdateUI(*page);
-}
-
-} // namespace
 
 void XmlBrowserUI_Init()
 {
@@ -55,13 +15,12 @@ void XmlBrowserUI_Init()
 void XmlBrowserUI_UpdateWnd()
 {
     XmlBrowserUI_DestroyMessage();
-    UpdateXMLBrowserWnd();
+    GetXBUIManagerInstance()->UpdateXMLBrowserWnd();
 }
 
 void XmlBrowserUI_ExitXBDlg(int, bool)
 {
-    if (CDlgXMLBrowser* pDialog = CDlgXMLBrowser::Find())
-        UIManager_PutPrivateDlg(pDialog);
+    GetXBUIManagerInstance()->ExitXMLBrowserDlg();
     XmlBrowserUI_DestroyMessage();
 }
 

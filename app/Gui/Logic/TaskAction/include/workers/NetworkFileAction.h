@@ -46,6 +46,8 @@ public:
     std::string GetPassword() const;
     /// Where the server redirected the last download; empty when it did not.
     void GetRedirectURL(std::string& strUrl) const;
+    /// Whether the last HTTP or HTTPS download failed for its size, which the error type does not tell.
+    bool IsTooLarge() const;
 
 private:
     void PrepareHelper();

@@ -19,13 +19,13 @@ struct XMLLogicToUIData
 /// Each with what its data points to.
 enum XB_ACTION_TYPE : int
 {
-    XB_ACTION_BLANK_KEY = 12,       ///< has no effect
-    XB_ACTION_OTHER_SOFTKEY = 99,   ///< XBSoftkeyPress; has no effect
-    XB_ACTION_EXIT = 100,           ///< closes this page
-    XB_ACTION_SELECT = 101,         ///< int item
-    XB_ACTION_RUN_URI = 102,        ///< the URI's characters
-    XB_ACTION_DIAL = 103,           ///< int item
-    XB_ACTION_LINE_KEY = 104,       ///< XBLineKeyPress
+    XB_ACTION_BLANK_KEY = 12,     ///< has no effect
+    XB_ACTION_OTHER_SOFTKEY = 99, ///< XBSoftkeyPress; has no effect
+    XB_ACTION_EXIT = 100,         ///< closes this page
+    XB_ACTION_SELECT = 101,       ///< int item
+    XB_ACTION_RUN_URI = 102,      ///< the URI's characters
+    XB_ACTION_DIAL = 103,         ///< int item
+    XB_ACTION_LINE_KEY = 104,     ///< XBLineKeyPress
     XB_ACTION_PREVIOUS = 105,
     XB_ACTION_NEXT = 106,
     XB_ACTION_DIGIT_KEY = 107,      ///< int key

@@ -18,6 +18,17 @@ namespace
 
 constexpr uint64_t MAX_PAGE_BYTES = 1024 * 1024;
 constexpr int LOAD_NAME_COUNT = 200;
+/// Execute pages that open more Execute pages would otherwise multiply until memory runs out.
+constexpr int MAX_DOWNLOADS = 64;
+
+NS_TA::CTaskAction* CreateDownload(const std::string& strUrl)
+{
+    auto* pAction = TaskAction_CreateNetworkFileAction(xGetUniqueLoadName().c_str(), strUrl.c_str());
+    pAction->SetUsername(configParser_GetConfigString(cfg::XmlBrowserUser));
+    pAction->SetPassword(configParser_GetConfigString(cfg::XmlBrowserPassword));
+    pAction->SetRead(true);
+    return pAction;
+}
 
 void ShowLoadError(XB_TIP_TYPE eTip)
 {
@@ -68,15 +79,13 @@ void CXMLBrowserLoadMng::CancelLoad()
 bool CXMLBrowserLoadMng::Download(const std::string& strUrl)
 {
     XB_INFO("Download [%s]\n", UrlForLog(strUrl).c_str());
-    auto* pAction = TaskAction_CreateNetworkFileAction(xGetUniqueLoadName().c_str(), strUrl.c_str());
-    pAction->SetUsername(configParser_GetConfigString(cfg::XmlBrowserUser));
-    pAction->SetPassword(configParser_GetConfigString(cfg::XmlBrowserPassword));
-    pAction->SetRead(true);
-    if (Start(pAction))
-        return true;
-
-    XB_INFO("XMLBrowser: download failed !\n");
-    return false;
+    if (m_nDownloads >= MAX_DOWNLOADS || !Start(CreateDownload(strUrl)))
+    {
+        XB_INFO("XMLBrowser: download failed !\n");
+        return false;
+    }
+    ++m_nDownloads;
+    return true;
 }
 
 bool CXMLBrowserLoadMng::ParseXml(const std::string& strPath)
@@ -114,6 +123,7 @@ void CXMLBrowserLoadMng::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
 
 void CXMLBrowserLoadMng::OnDownloadDone(const NS_TA::CNetworkFileAction& action)
 {
+    --m_nDownloads;
     XB_INFO("NetworkFile download result id: %d\n", action.GetTaskActionErrorType());
     std::optional<LoadParam> request = TakeLoadParam(action.GetFilePathRemote());
     if (!request)
@@ -126,7 +136,7 @@ void CXMLBrowserLoadMng::OnDownloadDone(const NS_TA::CNetworkFileAction& action)
     request->localPath = action.GetFilePath();
     if (!action.IsOperationSucceed())
     {
-        OnDownloadFailed(*request);
+        OnDownloadFailed(*request, action.IsTooLarge());
     }
     else if (request->fileType == LOAD_FILE_IMAGE)
     {
@@ -141,12 +151,12 @@ void CXMLBrowserLoadMng::OnDownloadDone(const NS_TA::CNetworkFileAction& action)
     FreeParam(*request);
 }
 
-void CXMLBrowserLoadMng::OnDownloadFailed(const LoadParam& request)
+void CXMLBrowserLoadMng::OnDownloadFailed(const LoadParam& request, bool bTooLarge)
 {
-    // The page first: its redraw would take the tip away again.
+    // An image page hears of it first: its redraw would take the tip away again.
     if (request.fileType == LOAD_FILE_IMAGE)
         Elements().OnLoadFile(request.option, request.elementId, nullptr);
-    ShowLoadError(XB_TIP_LOAD_ERROR);
+    ShowLoadError(bTooLarge && request.fileType == LOAD_FILE_PAGE ? XB_TIP_FILE_TOO_LARGE : XB_TIP_LOAD_ERROR);
 }
 
 void CXMLBrowserLoadMng::OnParseXmlDone(CXMLParseAction& action)

@@ -52,7 +52,7 @@ private:
     bool Start(NS_TA::CTaskAction* pAction);
 
     void OnDownloadDone(const NS_TA::CNetworkFileAction& action);
-    void OnDownloadFailed(const LoadParam& request);
+    void OnDownloadFailed(const LoadParam& request, bool bTooLarge);
     void OnParseXmlDone(CXMLParseAction& action);
     void OnCompressImageDone(CImageCompressAction& action);
 
@@ -62,4 +62,5 @@ private:
     static void FreeParam(const LoadParam& request);
 
     std::list<LoadParam> m_listPending;
+    int m_nDownloads = 0; ///< not yet back from the workers, wanted or not
 };

@@ -10,9 +10,15 @@ namespace
 constexpr size_t MAX_CONFIG_ITEMS = 1000;
 
 constexpr Word<DssKey_Type> KEY_TYPE_NAMES[] = {
-    {"N/A", DT_NA},        {"Line", DT_LINE},                {"SpeedDial", DT_SPEED_DIAL},
-    {"BLF", DT_BLF},       {"BLFList", DT_BLF_LIST},         {"VoiceMail", DT_VOICE_MAIL},
-    {"PickUp", DT_PICKUP}, {"GroupPickUp", DT_GROUP_PICKUP}, {"CallPark", DT_CALL_PARK},
+    {"N/A", DT_NA},
+    {"Line", DT_LINE},
+    {"SpeedDial", DT_SPEED_DIAL},
+    {"BLF", DT_BLF},
+    {"BLFList", DT_BLF_LIST},
+    {"VoiceMail", DT_VOICE_MAIL},
+    {"PickUp", DT_PICKUP},
+    {"GroupPickUp", DT_GROUP_PICKUP},
+    {"CallPark", DT_CALL_PARK},
     {"Intercom", DT_INTERCOM},
 };
 

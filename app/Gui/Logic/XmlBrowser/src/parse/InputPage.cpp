@@ -11,8 +11,9 @@ namespace
 constexpr size_t MAX_INPUT_FIELDS = 999'999;
 
 constexpr Word<INPUT_TYPE> INPUT_TYPES[] = {
-    {"IP", INPUT_TYPE_IP},          {"number", INPUT_TYPE_NUMBER},    {"timeUS", INPUT_TYPE_TIME_US},
-    {"timeInt", INPUT_TYPE_TIME_INT}, {"dateUS", INPUT_TYPE_DATE_US}, {"dateInt", INPUT_TYPE_DATE_INT},
+    {"IP", INPUT_TYPE_IP},          {"number", INPUT_TYPE_NUMBER},
+    {"timeUS", INPUT_TYPE_TIME_US}, {"timeInt", INPUT_TYPE_TIME_INT},
+    {"dateUS", INPUT_TYPE_DATE_US}, {"dateInt", INPUT_TYPE_DATE_INT},
     {"empty", INPUT_TYPE_EMPTY},
 };
 

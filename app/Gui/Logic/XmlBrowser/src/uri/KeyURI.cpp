@@ -6,6 +6,7 @@
 #include <contactsview/DirectoryUI.h>
 #include <keyfilter/InputHook.h>
 #include <keypanel/DssKeyApi.h>
+#include <kva/Clock.h>
 #include <protocol/PhoneKeys.h>
 
 namespace
@@ -50,8 +51,29 @@ constexpr Word<int> KEY_NAMES[] = {
     {"POUND", PHONE_KEY_POUND},
 };
 
+/// A page can give a key the URI that presses that same key. Dropping one press of a long unbroken run ends the circle.
+bool IsRunawayKey()
+{
+    constexpr int MAX_KEYS_IN_A_RUN = 300;
+    constexpr unsigned RUN_ENDING_PAUSE_MS = 200;
+    static uint64_t s_uLastTick = 0;
+    static int s_nRun = 0;
+
+    const uint64_t uNow = kvaGetTickCount();
+    if (uNow - std::exchange(s_uLastTick, uNow) >= RUN_ENDING_PAUSE_MS)
+        s_nRun = 0;
+    s_nRun = (s_nRun + 1) % (MAX_KEYS_IN_A_RUN + 1);
+    return s_nRun == 0;
+}
+
 void SendKey(int iKey)
 {
+    if (IsRunawayKey())
+    {
+        XB_WARN("XMLBrowser: a page keeps pressing keys\n");
+        return;
+    }
+
     XB_INFO("xmlbrowser Send key (%d)\n", iKey);
     if (iKey == PHONE_KEY_PHONEBOOK)
     {

@@ -29,16 +29,16 @@ void commonAPI_ResetFactory()
 
 void xmlBrowser_RemoveAllHistory()
 {
-    NS_CALLLOG::CCallLogModel::GetInstance()->RemoveAllLogsByClickAction("OpenSubPage(call_log_1)");
+    NS_CALLLOG::CCallLogModel::GetInstance()->RemoveAllLogsByClickAction(CallLogListAction(CALL_LOG_ALL));
 }
 
 void xmlBrowser_RemoveDailHistory()
 {
-    NS_CALLLOG::CCallLogModel::GetInstance()->RemoveAllLogsByClickAction("OpenSubPage(call_log_3)");
+    NS_CALLLOG::CCallLogModel::GetInstance()->RemoveAllLogsByClickAction(CallLogListAction(CALL_LOG_DIALED));
 }
 
 void xmlBrowser_ClearDirectory()
 {
-    NS_DIRECTORY::CContactGeneralModel::GetInstance()->RemoveAllContactsByClickAction("OpenSubPage(local_contact_1)");
+    NS_DIRECTORY::CContactGeneralModel::GetInstance()->RemoveAllContactsByClickAction(ALL_CONTACTS_ACTION);
     KvaMsgHandler_NotifyApp(true, CONTACT_NOTIFY_CHANGED, 0, 0);
 }

@@ -26,8 +26,9 @@ std::span<const LineData> FirstLines(std::span<const LineData> lines, size_t uCo
 } // namespace
 
 CDlgFormattedTextScreen::CDlgFormattedTextScreen()
-    : m_pHeader(new AutoResizeListView(BAND_LINE_WIDTH, this)), m_pFooter(new AutoResizeListView(BAND_LINE_WIDTH, this)),
-      m_pBody(new AutoResizeListView(BODY_LINE_WIDTH, this)), m_pScrollPage(new CPemraScrollPage(this))
+    : m_pHeader(new AutoResizeListView(BAND_LINE_WIDTH, this)),
+      m_pFooter(new AutoResizeListView(BAND_LINE_WIDTH, this)), m_pBody(new AutoResizeListView(BODY_LINE_WIDTH, this)),
+      m_pScrollPage(new CPemraScrollPage(this))
 {
     m_pBody->resize(BODY_VIEW_WIDTH, 0);
     m_pScrollPage->SetChildPage(m_pBody, 0, false);

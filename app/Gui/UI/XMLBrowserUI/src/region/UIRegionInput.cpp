@@ -18,7 +18,8 @@ CUIRegionInput::CUIRegionInput() : m_pTitle(new AutoResizeLab(SCREEN_WIDTH, 0, t
     auto* pScrollPage = new CScrollPage(this);
     pScrollPage->setGeometry(RECT_PAGE);
     pScrollPage->SetChildPage(m_pInputFrame, 0, false);
-    connect(m_pInputFrame, &CXMLInputFrame::currentFocusWgtChange, pScrollPage, &CScrollPage::OnChildPageFocusWgtChange);
+    connect(m_pInputFrame, &CXMLInputFrame::currentFocusWgtChange, pScrollPage,
+            &CScrollPage::OnChildPageFocusWgtChange);
     connect(m_pInputFrame, &CXMLInputFrame::FocusWgtChange, this, [this] { emit RegionAction(REGION_ITEM_CHANGED); });
 }
 

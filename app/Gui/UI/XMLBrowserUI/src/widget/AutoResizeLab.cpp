@@ -126,6 +126,8 @@ void AutoResizeLab::paintEvent(QPaintEvent* pEvent)
     const int nRow = GetFirstRowHeight();
     QPainter painter(this);
     painter.drawPixmap(x, (nRow - LAB_ICON_SIZE) / 2, LAB_ICON_SIZE, LAB_ICON_SIZE, m_icon);
-    painter.drawText(x + LAB_ICON_SIZE, 0, width() - x - LAB_ICON_SIZE, nRow, Qt::AlignLeft | Qt::AlignVCenter, strFirst);
-    painter.drawText(0, nRow, width(), height(), alignment().toInt() | Qt::TextWordWrap, text().mid(strFirst.size() + 1));
+    painter.drawText(x + LAB_ICON_SIZE, 0, width() - x - LAB_ICON_SIZE, nRow, Qt::AlignLeft | Qt::AlignVCenter,
+                     strFirst);
+    painter.drawText(0, nRow, width(), height(), alignment().toInt() | Qt::TextWordWrap,
+                     text().mid(strFirst.size() + 1));
 }

@@ -170,7 +170,8 @@ QLineEdit* CXMLInputFrame::FocusField(int nField)
 bool CXMLInputFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::FocusIn)
-        OnFieldFocused(static_cast<int>(std::find(m_vecEdits.begin(), m_vecEdits.end(), pWatched) - m_vecEdits.begin()));
+        OnFieldFocused(
+            static_cast<int>(std::find(m_vecEdits.begin(), m_vecEdits.end(), pWatched) - m_vecEdits.begin()));
     return false;
 }
 
