@@ -30,11 +30,27 @@ enum KEY_GUARD_MODULE : int
     KGM_ALWAYS = 4,
 };
 
+/// Asks the user to unlock. True drops the make-call request that caused the question.
+using CheckUnlockPswFun = bool (*)();
+using PopupEmergencyNumNoteFun = void (*)(const std::string& strNote);
+
 bool keyGuard_IsEnable();
+/// Stored. Switching the guard off unlocks.
+void keyGuard_Enable(bool bEnable);
 bool keyGuard_IsLock();
 /// Locking needs the guard to be enabled.
 void keyGuard_Lock(bool bLock);
 KEY_GUARD_TYPE keyGuard_GetKeyGuardType();
+void keyGuard_SetKeyGuardType(KEY_GUARD_TYPE eType);
+
+/// Comparing the PIN and counting down to the automatic lock are the screens' work. Never log the PIN.
+std::string keyGuard_GetUnlockPIN();
+/// In seconds; 0 or less means never.
+int keyGuard_GetAutoLockTime();
+
+/// The callbacks run inside the call that causes them. Null removes one.
+void keyGuard_SetCheckUnlockPswFun(CheckUnlockPswFun pfnCheck);
+void keyGuard_SetPopupEmergencyNumNoteFun(PopupEmergencyNumNoteFun pfnNote);
 
 /// Whether the module may be used now; if not, the user is asked to unlock. For KGM_MENU, pPage points to the page's
 /// click action as a std::string.

@@ -11,6 +11,7 @@ enum EMenuDefaultIconType : int
     MENU_ICON_UC_CONTACT = 4,
     MENU_ICON_LOCAL_CALL_LOG = 5,
     MENU_ICON_BROADSOFT_CALL_LOG = 6,
+    MENU_ICON_CALL_CONTROL = 7,
     MENU_ICON_CALL_FORWARD = 8,
     MENU_ICON_CALL_WAITING = 9,
     MENU_ICON_AUTO_ANSWER = 10,
@@ -25,3 +26,5 @@ enum EMenuDefaultIconType : int
 };
 
 void Menu_SetDefaultIcon(EMenuDefaultIconType eType, const std::string& strPath);
+/// Empty if none was set.
+std::string Menu_GetDefaultIcon(EMenuDefaultIconType eType);
