@@ -29,6 +29,7 @@
 #include <lines/AccountManager.h>
 #include <logsink/LogOptions.h>
 #include <mainframe/MainWnd.h>
+#include <menuview/MenuUI.h>
 #include <messagesview/MessageUI.h>
 #include <navtree/MenuController.h>
 #include <paramdb/ConfigParser.h>
@@ -83,6 +84,7 @@ void RegisterScreens()
     dsskeyUI_RegisterDlgClass();
     talkUI_Init();
     BaseUI_RegisterDlgClass();
+    MenuUI_RegisterDlgClass();
     SettingUI_RegisterDlgClass();
     HostedUI_RegisterPages();
     RegisterSettingDefaultIcons();
@@ -135,6 +137,7 @@ void ShowIdleScreen()
 
     powerled_Init();
     dsskeyUI_Open();
+    MenuUI_StartKeyGuard();
     UIManager_UpdateWnd(pIdle);
     CommonUnits_TurnOnStatusMgr();
 }
@@ -209,6 +212,7 @@ CPhoneShell::CPhoneShell(int argc, char** argv) : m_argc(argc)
 CPhoneShell::~CPhoneShell()
 {
     // Dialogs call into the libraries as they close, so they go first.
+    MenuUI_StopKeyGuard();
     UIManager_Final();
     StopThreads();
     FinishLibraries();

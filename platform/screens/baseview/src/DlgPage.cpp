@@ -19,7 +19,7 @@ void CDlgPage::OnRecycle()
 {
     m_bOpen = false;
     m_vecSubscriptions.clear();
-    if (const auto fnClosed = std::exchange(m_fnClosed, nullptr))
+    for (const auto& fnClosed : std::exchange(m_vecOnClose, {}))
         fnClosed();
 }
 

@@ -25,6 +25,8 @@ public:
 
     void Init() override;
     void OnRecycle() override;
+    bool AllowKeyPadEventOnKeyLock(int, bool) override { return m_bAllowedWhileLocked; }
+    bool AllowMouseEventOnKeyLock(MOUSE_EVENT_TYPE, int, int) override { return m_bAllowedWhileLocked; }
     bool OnAction(const QString& strAction) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
@@ -51,10 +53,11 @@ protected:
     std::string m_strAction;
     std::string m_strGroup;
     std::function<void()> m_fnBack;
-    std::function<void()> m_fnClosed;
+    std::vector<std::function<void()>> m_vecOnClose;
     std::vector<CMsgSubscription> m_vecSubscriptions;
     bool m_bOpen = true;
     bool m_bStale = false;
+    bool m_bAllowedWhileLocked = false;
 
 private:
     std::vector<Key> m_vecKeys;
@@ -87,7 +90,7 @@ public:
         Listen(uMessage, [this](msgObject&) { ReloadWhenSeen(); });
     }
     void OnBack(std::function<void()> fnBack) override { m_fnBack = std::move(fnBack); }
-    void OnClose(std::function<void()> fnClosed) override { m_fnClosed = std::move(fnClosed); }
+    void OnClose(std::function<void()> fnClosed) override { m_vecOnClose.push_back(std::move(fnClosed)); }
     std::function<void()> WhileOpen(std::function<void()> fnRun) override
     {
         return [pPage = QPointer<CDlgPageOf>(this), fnRun = std::move(fnRun)] {
@@ -98,6 +101,7 @@ public:
 
     void SetGroup(const std::string& strGroup) override { m_strGroup = strGroup; }
     void KeepOpen() override { m_nFlags |= DLG_FLAG_STAYS_OPEN; }
+    void AllowWhileLocked() override { m_bAllowedWhileLocked = true; }
 };
 
 /// The click action whose opener is running, for the first page that it opens; empty after that.

@@ -3,6 +3,7 @@
 #include "DlgPage.h"
 
 #include <misc/ClickAction.h>
+#include <navtree/MenuController.h>
 #include <padlock/KeyGuard.h>
 #include <viewcore/MessageBox.h>
 #include <viewcore/WidgetStyle.h>
@@ -47,6 +48,15 @@ PageOpener FindOpener(const std::string& strAction)
     return fnBest;
 }
 
+bool IsOpenToUser(const std::string& strAction)
+{
+    // The menu files know a page only by its whole click action.
+    const bool bBareName = !CommonAPI_ParseActionInfo(nullptr, nullptr, strAction);
+    const NS_MENU::CMenuController* pMenus = NS_MENU::CMenuController::GetInstance();
+    return pMenus->IsAuthorityOK(
+        pMenus->GetPriviledgeByClickAction(bBareName ? "OpenSubPage(" + strAction + ")" : strAction));
+}
+
 } // namespace
 
 std::string TakeOpeningAction()
@@ -71,9 +81,9 @@ bool Pages_Open(const SubMenuData& request)
         return false;
 
     const PageOpener fnOpen = FindOpener(strAction);
-    if (!fnOpen)
+    if (!fnOpen || !IsOpenToUser(strAction))
     {
-        MsgBox_ShowNote("Not available on this phone");
+        MsgBox_ShowNote(fnOpen ? "Access denied" : "Not available on this phone");
         return false;
     }
 

@@ -29,6 +29,7 @@ public:
     bool IsShowVolumeBar() override { return true; }
     /// A locked phone still takes calls. What it may not do is left out of the screens: see IsKeypadLocked.
     bool AllowKeyPadEventOnKeyLock(int, bool) override { return true; }
+    bool AllowMouseEventOnKeyLock(MOUSE_EVENT_TYPE, int, int) override { return true; }
     void OnFocusChanged(bool bFocus) override;
     bool OnAction(const QString& strAction) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

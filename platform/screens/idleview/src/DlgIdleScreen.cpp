@@ -5,10 +5,12 @@
 #include "IdlePopups.h"
 #include "NotifyLines.h"
 
+#include <busyretry/CallCompletion.h>
 #include <callcore/PredialRoutine.h>
 #include <callcore/TalkLogic.h>
 #include <homeview/IdleScreenController.h>
 #include <lines/LineState.h>
+#include <padlock/KeyGuard.h>
 #include <pixcache/PxCache.h>
 #include <prefs/LanguageController.h>
 #include <prefs/SettingApi.h>
@@ -40,6 +42,16 @@ constexpr unsigned REFRESH_MESSAGES[] = {PHONESTATE_TOP_LIST_CHANGED,     DEFAUL
                                          SETTING_NOTIFY_LANGUAGE_CHANGED, BROAD_MSG_CONFIG_CHANGE,
                                          SETTING_NOTIFY_VOICE_MAIL_COUNT};
 
+/// The keypad lock counts these as function keys.
+bool IsFunctionKey(int iKey)
+{
+    std::string strLabel;
+    std::string strAction;
+    bool bDefaultLabel = false;
+    return iKey == PHONE_KEY_REDIAL || iKey == PHONE_KEY_MESSAGE ||
+           CommonUnits_GetProgramablekeyInfo(iKey, strLabel, strAction, bDefaultLabel);
+}
+
 } // namespace
 
 CDlgIdleScreen::CDlgIdleScreen()
@@ -59,6 +71,8 @@ CDlgIdleScreen::CDlgIdleScreen()
     }
     m_vecSubscriptions.emplace_back(TALK_NOTIFY_AUTOP_CODE,
                                     [](msgObject&) { CIdlePopups::Instance().AskAutoProvision(); });
+    m_vecSubscriptions.emplace_back(CALL_COMPLETION_CHANGED,
+                                    [](msgObject& msg) { CIdlePopups::Instance().UpdateCallBackOffer(msg.wParam != 0); });
 }
 
 void CDlgIdleScreen::SetXmlLines(std::vector<CustomNotify> vecLines)
@@ -79,7 +93,7 @@ void CDlgIdleScreen::OnFocusChanged(bool bFocus)
 
 bool CDlgIdleScreen::OnAction(const QString& strAction)
 {
-    return CommonUnits_OnProgramablekeyProcess(strAction.toInt());
+    return !keyGuard_IsEnableModuld(KGM_DSSKEY, nullptr) || CommonUnits_OnProgramablekeyProcess(strAction.toInt());
 }
 
 bool CDlgIdleScreen::eventFilter(QObject*, QEvent* pEvent)
@@ -97,6 +111,8 @@ bool CDlgIdleScreen::eventFilter(QObject*, QEvent* pEvent)
         talkLogic_EnterPredialUI(iKey);
         return true;
     }
+    if (IsFunctionKey(iKey) && !keyGuard_IsEnableModuld(KGM_DSSKEY, nullptr))
+        return true;
     if (iKey == PHONE_KEY_REDIAL)
         return KvaMsgHandler_NotifyApp(false, PHONE_MSG_REDIAL, 0, 0);
     if (iKey == PHONE_KEY_MESSAGE)

@@ -25,6 +25,8 @@ public:
     bool IsShowDsskey() override { return true; }
     bool IsShowVolumeBar() override { return true; }
     QString GetCustomPicPath() override { return m_strWallpaper; }
+    /// An emergency number can always be dialled.
+    bool AllowKeyPadEventOnKeyLock(int iKey, bool) override { return IsDialPadKey(iKey); }
     bool OnAction(const QString& strAction) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 

@@ -2,10 +2,12 @@
 
 #include "StatusItems.h"
 
+#include <busyretry/CallCompletion.h>
 #include <guestlogin/HotDesking.h>
 #include <historyview/CallLogUI.h>
 #include <homeview/IdleScreenController.h>
 #include <messagesview/MessageUI.h>
+#include <padlock/KeyGuard.h>
 #include <prefs/SettingApi.h>
 #include <prefsview/SettingUI.h>
 #include <sundry/AccessControl.h>
@@ -46,6 +48,12 @@ const StatusPopup& FindPopup(int nStatusId)
 {
     return *std::find_if(std::begin(STATUS_POPUPS), std::end(STATUS_POPUPS) - 1,
                          [=](const StatusPopup& popup) { return popup.nId == nStatusId; });
+}
+
+/// A box can be answered on a locked phone, but a yes then only brings up the PIN prompt.
+bool IsAccepted(int nResult)
+{
+    return nResult == POPUPBOX_RESULT_OK && keyGuard_IsEnableModuld(KGM_DSSKEY, nullptr);
 }
 
 QString MakeText(const StatusPopup& popup)
@@ -112,7 +120,7 @@ void CIdlePopups::OnStatusClosed(int nStatusId, int nResult)
     else if (CommonUnits_GetPopupStatus(nStatusId) == POPUP_SHOWN)
         CommonUnits_SetPopupStatus(nStatusId, POPUP_PENDING);
 
-    if (nResult == POPUPBOX_RESULT_OK)
+    if (IsAccepted(nResult))
         FindPopup(nStatusId).pfnOpen();
 }
 
@@ -128,7 +136,7 @@ void CIdlePopups::AskRemoteControl()
                                        .fnOnClose = [this](int nResult) {
                                            m_nRemoteControlBox = 0;
                                            accessCtr_ClearDelayNotifyFlag();
-                                           accessCtr_SetPermissions(nResult == POPUPBOX_RESULT_OK);
+                                           accessCtr_SetPermissions(IsAccepted(nResult));
                                        }});
 }
 
@@ -140,6 +148,33 @@ void CIdlePopups::AskHotDesking()
 
 void CIdlePopups::AskAutoProvision()
 {
+    if (!keyGuard_IsEnableModuld(KGM_MENU, nullptr))
+        return;
+
     MsgBox_Confirm("Start auto provisioning now?",
                    [] { NS_IDLESCREEN::CIdleScreenController::GetInstance()->LaunchAutoProvision(); });
+}
+
+void CIdlePopups::UpdateCallBackOffer(bool bOffer)
+{
+    CallCompletionData party;
+    const bool bFree = CallCompletion_GetSubscribeData(&party) && party.nStatus == CC_FREE;
+    if (bOffer || !bFree)
+        MsgBox_RemovePopupBox(m_nCallBackBox);
+    if (!bOffer || !bFree || !UIManager_IsInIdle())
+        return;
+
+    const auto onClose = [nCallId = party.nCallId](int nResult) {
+        if (nResult == POPUPBOX_RESULT_OK && keyGuard_IsEnableModuld(KGM_KEYPAD, nullptr))
+            CallCompletion_CallOut(nCallId);
+        else if (nResult == POPUPBOX_RESULT_CANCEL)
+            CallCompletion_UnsubscribeByCallId(nCallId);
+    };
+    const std::string& strName = party.strDisplayName.empty() ? party.strUserName : party.strDisplayName;
+    m_nCallBackBox = MsgBox_Show({.strTitle = Translate("Call Completion"),
+                                  .strText = Translate("%1 is free now. Call back?").arg(toQString(strName)),
+                                  .eType = POPUPBOX_CONFIRM,
+                                  .strOkLabel = Translate("Dial"),
+                                  .bYieldsToKeys = true,
+                                  .fnOnClose = onClose});
 }

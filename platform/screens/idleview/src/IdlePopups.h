@@ -16,6 +16,8 @@ public:
     void AskRemoteControl();
     void AskHotDesking();
     void AskAutoProvision();
+    /// Offers to call the party that call completion waited for, or takes back an offer that no longer holds.
+    void UpdateCallBackOffer(bool bOffer);
 
 private:
     void OnStatusClosed(int nStatusId, int nResult);
@@ -23,4 +25,5 @@ private:
     int m_nStatusBox = 0;
     int m_nStatusId = 0;
     int m_nRemoteControlBox = 0;
+    int m_nCallBackBox = 0;
 };

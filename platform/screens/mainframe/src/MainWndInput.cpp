@@ -5,6 +5,7 @@
 
 #include <ime/Ime.h>
 #include <misc/Numbers.h>
+#include <padlock/KeyGuard.h>
 #include <protocol/PhoneKeys.h>
 #include <viewcore/BaseDialog.h>
 #include <viewcore/PopupStack.h>
@@ -34,6 +35,20 @@ bool IsAudioKey(int iKey)
     return std::find(std::begin(AUDIO_KEYS), std::end(AUDIO_KEYS), iKey) != std::end(AUDIO_KEYS);
 }
 
+/// These two ask for the PIN when they answer true.
+bool IsKeyLockedOut(CBaseDialog& dialog, int iKey)
+{
+    return !IsAudioKey(iKey) && !dialog.AllowKeyPadEventOnKeyLock(iKey, true) &&
+           !keyGuard_IsEnableModuld(KGM_KEYPAD, nullptr);
+}
+
+bool IsTouchLockedOut(CBaseDialog* pDialog, const QPoint& position)
+{
+    return pDialog != nullptr && CPopupStack::Instance().Top() == nullptr &&
+           !pDialog->AllowMouseEventOnKeyLock(MOUSE_EVENT_PRESS, position.x(), position.y()) &&
+           !keyGuard_IsEnableModuld(KGM_KEYPAD, nullptr);
+}
+
 void CallSlot(const CSoftKeyBarData& entry, qSoftButton* pButton)
 {
     // SLOT() gives a code digit, the name and the parameters.
@@ -48,6 +63,8 @@ bool CMainWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::MouseButtonPress)
         OnUserActive();
+    if (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonDblClick)
+        return IsTouchLockedOut(m_pDialog, mapFromGlobal(static_cast<QMouseEvent*>(pEvent)->globalPosition().toPoint()));
 
     const bool bKey = pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::KeyRelease;
     return bKey && OnKey(pWatched, static_cast<QKeyEvent*>(pEvent));
@@ -85,6 +102,8 @@ bool CMainWnd::OnKey(QObject* pWatched, QKeyEvent* pEvent)
         return true;
     if (m_pDialog == nullptr)
         return false;
+    if (bPressed && IsKeyLockedOut(*m_pDialog, iKey))
+        return true;
 
     // A dialog may act on a key and still pass it. If another is on top by then, the key was not meant for that one.
     CBaseDialog* const pDialog = m_pDialog;

@@ -207,7 +207,7 @@ void CMenuGenerator::MyGenLocalContactMenuList()
     if (!NS_DIRECTORY::CContactGroupController::GetInstance()->GetGroupSimpleList(&groups))
         return;
 
-    for (const ContactGroupSimpleData& group : groups.m_listGroup)
+    for (const ContactGroupSimpleData& group : groups.m_listData)
     {
         MenuItemData item;
         if (MyLocalGroup2Menu(&item, group))
@@ -217,10 +217,10 @@ void CMenuGenerator::MyGenLocalContactMenuList()
 
 bool CMenuGenerator::MyLocalGroup2Menu(MenuItemData* pItem, const ContactGroupSimpleData& group) const
 {
-    if (pItem == nullptr || group.m_nId < 0)
+    if (pItem == nullptr || group.m_nGroupId < 0)
         return false;
 
-    *pItem = SubPageItem("local_contact_" + std::to_string(group.m_nId + 1LL), group.m_strDisplayName);
+    *pItem = SubPageItem("local_contact_" + std::to_string(group.m_nGroupId + 1LL), group.m_strDisplayName);
     return true;
 }
 

@@ -40,7 +40,7 @@ public:
     virtual void ReloadOn(unsigned uMessage) = 0;
     /// Runs in place of closing when the user presses Back or Cancel.
     virtual void OnBack(std::function<void()> fnBack) = 0;
-    /// Runs once when the page closes, for whatever reason.
+    /// Adds a function that runs once when the page closes, for whatever reason.
     virtual void OnClose(std::function<void()> fnClosed) = 0;
     /// Wraps a function so that it does nothing once the page has closed.
     virtual std::function<void()> WhileOpen(std::function<void()> fnRun) = 0;
@@ -49,6 +49,8 @@ public:
     virtual void SetGroup(const std::string& strGroup) = 0;
     /// Exempts it from the return to the idle screen after two minutes without a key.
     virtual void KeepOpen() = 0;
+    /// Lets keys and touches through to it although all keys are locked.
+    virtual void AllowWhileLocked() = 0;
 
 protected:
     ~CPage() = default;
@@ -64,7 +66,7 @@ void Pages_Register(const std::string& strName, PageOpener fnOpen);
 bool Pages_IsRegistered(const std::string& strAction);
 
 /// Takes a click action or a bare name. False when the keypad lock forbids the page, when the opener fails, or, with a
-/// note to the user, when nothing is registered. The `BaseUI_Create*` functions end here.
+/// note to the user, when nothing is registered or the page is above the user's level. The `BaseUI_Create*` functions end here.
 bool Pages_Open(const SubMenuData& request);
 
 /// Null when a page is not the top window.

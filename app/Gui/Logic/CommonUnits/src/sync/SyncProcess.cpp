@@ -4,15 +4,12 @@
 
 #include <strings.h>
 
+#include <protocol/Csta.h>
+
 #include <sstream>
 
 namespace NS_CU
 {
-namespace
-{
-constexpr char CSTA_NAMESPACE[] = "http://www.ecma-international.org/standards/ecma-323/csta/ed3";
-constexpr char CSTA_DECLARATION[] = R"(<?xml version="1.0" encoding="ISO-8859-1"?>)";
-} // namespace
 
 std::string CSyncProcessBase::GetXmlSyncData(int nAccountId) const
 {
