@@ -16,3 +16,8 @@ bool Ldap_IsOn()
 {
     return false;
 }
+
+std::string Ldap_GetName()
+{
+    return {};
+}

@@ -12,3 +12,33 @@ BroadSoftConfigItem* NS_CALLLOG::CBSCallLogModel::GetConfigDataByIndex(int)
 }
 
 void NS_CALLLOG::CBSCallLogModel::SetConfigDataByIndex(int, const BroadSoftConfigItem&) {}
+
+int NS_CALLLOG::CBSCallLogModel::GetTotalConfigurableItemCount() const
+{
+    return 0;
+}
+
+bool NS_CALLLOG::CBSCallLogModel::IsItemConfigured(int) const
+{
+    return false;
+}
+
+std::string NS_CALLLOG::CBSCallLogModel::GetConfiguredItemName(int) const
+{
+    return {};
+}
+
+bool CallLog_IsBroadSoftCallLogConfigured()
+{
+    return false;
+}
+
+bool CallLog_IsOtherLocalCallLogConfigured()
+{
+    return false;
+}
+
+std::string CallLog_GetBSCallLogDisplayName()
+{
+    return {};
+}

@@ -4,7 +4,9 @@
 
 #include <KVALib/_chString.h>
 
+class CAccount;
 enum BLF_STATUS_CODE : int;
+struct SCA_CallIn_Info;
 
 void bsSCA_Init();
 
@@ -23,3 +25,8 @@ int bsSCA_GetFirstIndexByStatus(BLF_STATUS_CODE eStatus, int nAccountId);
 void bsSCA_UpdateLightInfo(int nAccountId);
 /// Opens the menu of the account's calls. False if it is no shared line or has none.
 bool bsSCA_ShowSCAStatus(int nAccountId);
+
+/// What was noted of the call that rings on an appearance, or null. The record stays the library's.
+SCA_CallIn_Info* bsSCA_GetCallInData(int nAccountId, int nIndex);
+/// A new call needs no preparation: gives the account back.
+CAccount* bsSCA_NewBSSCACall(CAccount* pAccount);

@@ -11,6 +11,11 @@ class CBSCallLogModel
 public:
     static CBSCallLogModel* GetInstance();
 
+    int GetTotalConfigurableItemCount() const;
+    /// A source is configured when it has a name.
+    bool IsItemConfigured(int nIndex) const;
+    std::string GetConfiguredItemName(int nIndex) const;
+
     /// Null, and no effect, for an index out of range.
     BroadSoftConfigItem* GetConfigDataByIndex(int nIndex);
     void SetConfigDataByIndex(int nIndex, const BroadSoftConfigItem& item);

@@ -1,8 +1,0 @@
-#include <callview/TalkUI.h>
-
-void talkUI_EnterSCAMenu(void*) {}
-bool talkUI_IsExistSCAMenu()
-{
-    return false;
-}
-void talkUI_ExitSCAMenu() {}
