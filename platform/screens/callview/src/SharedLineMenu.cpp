@@ -37,7 +37,7 @@ std::vector<ListRow> MakeSharedCallRows(const std::vector<SCA_Info>& vecCalls)
         if (pText == std::end(SHARED_CALL_TEXTS))
             continue;
 
-        const chString& strWho = call.strDisplayName.empty() ? call.strUri : call.strDisplayName;
+        const chString& strWho = call.strDisplayName.IsEmpty() ? call.strUri : call.strDisplayName;
         vecRows.push_back({.strText = std::to_string(call.nIndex) + ". " + strWho.c_str(),
                            .strDetail = Pages_Translate(pText->pszState),
                            .nId = call.nIndex});

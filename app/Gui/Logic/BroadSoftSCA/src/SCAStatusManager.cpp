@@ -234,7 +234,7 @@ bool CSCAStatusManager::IsSessionExistBySCAAccount() const
 
 void CSCAStatusManager::AddCallInInfo(int nIndex, const chString& strName, const chString& strNumber)
 {
-    if (nIndex < 1 || strNumber.empty())
+    if (nIndex < 1 || strNumber.IsEmpty())
         return;
 
     SCA_CallIn_Info* pKnown = GetCallInInfoByIndex(nIndex);
