@@ -14,8 +14,6 @@
 namespace
 {
 
-/// The account type that shares one number between phones without numbering its calls.
-constexpr int BLA_TYPE_BRIDGED = 2;
 
 bool HasBlaType(const CAccount* pAccount, int nType)
 {

@@ -108,3 +108,5 @@ enum VIDEO_PHONE_TYPE : int
 
 /// The account type whose calls each take one appearance of a shared line.
 inline constexpr int BLA_TYPE_APPEARANCES = 1;
+/// The account type whose shared line is seized as a whole, by its number.
+inline constexpr int BLA_TYPE_BRIDGED = 2;

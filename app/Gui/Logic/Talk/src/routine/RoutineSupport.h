@@ -19,9 +19,6 @@
 #include <protocol/SipRecords.h>
 #include <protocol/SipRequests.h>
 
-/// The account type whose shared line is seized as a whole, by its number.
-inline constexpr int BLA_TYPE_BRIDGED = 2;
-
 /// Who mixes the conferences of an account.
 inline constexpr int CONF_TYPE_LOCAL = 0;
 inline constexpr int CONF_TYPE_SERVER = 2;
