@@ -26,6 +26,7 @@ protected:
     SharedLine()
     {
         AddAccount(0, "100");
+        configParser_SetAccountString(cfg::AccountRegisterName, 0, "100");
         configParser_SetAccountInt(cfg::AccountBLAType, 0, BLA_TYPE_APPEARANCES);
         StartPhone();
         ClearRecords();

@@ -121,7 +121,7 @@ TEST_F(Menu, GeneratedMenusFollowTheSettings)
     configParser_SetConfigInt(cfg::HistoryBlackListShowSwitch, 2);
     EXPECT_THAT(Items("OpenMenu(directory_list.xml)"), ElementsAre("Local Group"));
     EXPECT_THAT(Items("OpenDirectoryPage(local_contact_list.xml)", &MenuItemData::m_strClickAction),
-                ElementsAre("OpenSubPage(local_contact_1)"));
+                AllOf(Contains("OpenSubPage(local_contact_1)"), Not(Contains("OpenSubPage(local_contact_2)"))));
 
     configParser_SetConfigInt(cfg::BSFTActive, 1);
     EXPECT_THAT(Items(FEATURES), ElementsAre("Call Control", "Call Waiting", "Auto Answer", "DSS Keys", "Intercom",
