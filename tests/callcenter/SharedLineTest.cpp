@@ -32,7 +32,8 @@ protected:
         ClearRecords();
     }
 
-    static std::string Appearance(const std::string& strIndex, const std::string& strState, const std::string& strParty = "")
+    static std::string Appearance(const std::string& strIndex, const std::string& strState,
+                                  const std::string& strParty = "")
     {
         return "<sip:pbx>;appearance-index=" + strIndex + ";appearance-state=" + strState +
                (strParty.empty() ? "" : ";appearance-uri=" + strParty) + ",";
@@ -107,7 +108,8 @@ TEST_F(SharedLine, ReadsThePartyInItsFourForms)
         {R"(""Ann Lee"<sip:2@h>")", "Ann Lee|sip:2@h"},
         {R"("\"Bob\"<sip:3@h x>")", "Bob|sip:3@h"},
         {R"("<sip:4@h>")", "|sip:4@h"},
-        {R"("")" + std::string(150, 'n') + "\"<" + std::string(250, 'u'), std::string(99, 'n') + "|" + std::string(199, 'u')},
+        {R"("")" + std::string(150, 'n') + "\"<" + std::string(250, 'u'),
+         std::string(99, 'n') + "|" + std::string(199, 'u')},
         {R"(""Lee, Ann"<sip:5@h>")", "Unknown|Unknown"},
         {R"("<")", "Unknown|Unknown"},
         {"<sip:6@h>", "Unknown|Unknown"},

@@ -55,7 +55,8 @@ TEST_F(DoorPhones, CallsAloneKeepTheListUpToDate)
     EXPECT_EQ(application_FindDoorPhoneByNumber("7"), nullptr);
 
     Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_DOOR_PHONE);
-    EXPECT_THAT(application_FindDoorPhoneByNumber("7"), Pointee(FieldsAre("", 0, "First", "7", "", false, false, true)));
+    EXPECT_THAT(application_FindDoorPhoneByNumber("7"),
+                Pointee(FieldsAre("", 0, "First", "7", "", false, false, true)));
     EXPECT_NE(application_FindDoorPhoneByNumber("8"), nullptr);
     EXPECT_EQ(application_FindDoorPhoneByNumber(""), nullptr);
 }

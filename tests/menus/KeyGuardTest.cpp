@@ -60,10 +60,14 @@ TEST_F(KeyGuard, EachTypeCoversItsModules)
     keyGuard_SetCheckUnlockPswFun([] { return ++s_nQuestions > 0; });
 
     const std::tuple<int, const char*, const char*> cases[] = {
-        {0, "OpenSubPage(dnd)", "4"},         {1, "OpenSubPage(dnd)", "24"},
-        {2, "OpenSubPage(dnd)", "01234"},     {2, "hotdesk_base", "01234"},
-        {2, "OpenSubPage(intercom)", "1234"}, {2, "OpenSubPage(", "1234"},
-        {2, nullptr, "1234"},                 {3, nullptr, "01234"},
+        {0, "OpenSubPage(dnd)", "4"},
+        {1, "OpenSubPage(dnd)", "24"},
+        {2, "OpenSubPage(dnd)", "01234"},
+        {2, "hotdesk_base", "01234"},
+        {2, "OpenSubPage(intercom)", "1234"},
+        {2, "OpenSubPage(", "1234"},
+        {2, nullptr, "1234"},
+        {3, nullptr, "01234"},
     };
     for (const auto& [nType, pszPage, pszExpected] : cases)
     {
@@ -73,7 +77,8 @@ TEST_F(KeyGuard, EachTypeCoversItsModules)
         s_nQuestions = 0;
         for (int nModule = KGM_MENU; nModule <= KGM_ALWAYS; ++nModule)
         {
-            if (keyGuard_IsEnableModuld(static_cast<KEY_GUARD_MODULE>(nModule), pszPage != nullptr ? &strPage : nullptr))
+            if (keyGuard_IsEnableModuld(static_cast<KEY_GUARD_MODULE>(nModule),
+                                        pszPage != nullptr ? &strPage : nullptr))
                 strAllowed += std::to_string(nModule);
         }
         EXPECT_EQ(strAllowed, pszExpected) << nType << strPage;
@@ -96,7 +101,8 @@ TEST_F(KeyGuard, ALockedPhoneCallsOnlyEmergencyNumbers)
     Advance(5000);
 
     Press(PHONE_KEY_REDIAL);
-    PressSoftKey("Emergency");
+    EXPECT_EQ(Title(), PROMPT);
+    Press(PHONE_KEY_OFF_HOOK);
     Advance(100);
     Dial("119");
     EXPECT_THAT(SipClient(0).Received().Last(SIP_REQ_INVITE).ExtraText(), HasSubstr("119@"));

@@ -23,8 +23,11 @@ struct SharedCallText
 
 /// A call in any other state, which is a private hold, is not listed.
 constexpr SharedCallText SHARED_CALL_TEXTS[] = {
-    {CN_SCA_STATUS_ALERTING, "Ringing"},   {CN_SCA_STATUS_ACTIVE, "Talking"},       {CN_SCA_STATUS_HELD, "Hold"},
-    {CN_SCA_STATUS_BRIDGE_ACTIVE, "Bridged"}, {CN_SCA_STATUS_BRIDGE_HELD, "Bridge on Hold"},
+    {CN_SCA_STATUS_ALERTING, "Ringing"},
+    {CN_SCA_STATUS_ACTIVE, "Talking"},
+    {CN_SCA_STATUS_HELD, "Hold"},
+    {CN_SCA_STATUS_BRIDGE_ACTIVE, "Bridged"},
+    {CN_SCA_STATUS_BRIDGE_HELD, "Bridge on Hold"},
 };
 
 std::vector<ListRow> MakeSharedCallRows(const std::vector<SCA_Info>& vecCalls)

@@ -71,8 +71,8 @@ CDlgIdleScreen::CDlgIdleScreen()
     }
     m_vecSubscriptions.emplace_back(TALK_NOTIFY_AUTOP_CODE,
                                     [](msgObject&) { CIdlePopups::Instance().AskAutoProvision(); });
-    m_vecSubscriptions.emplace_back(CALL_COMPLETION_CHANGED,
-                                    [](msgObject& msg) { CIdlePopups::Instance().UpdateCallBackOffer(msg.wParam != 0); });
+    m_vecSubscriptions.emplace_back(
+        CALL_COMPLETION_CHANGED, [](msgObject& msg) { CIdlePopups::Instance().UpdateCallBackOffer(msg.wParam != 0); });
 }
 
 void CDlgIdleScreen::SetXmlLines(std::vector<CustomNotify> vecLines)

@@ -64,7 +64,8 @@ bool CMainWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::MouseButtonPress)
         OnUserActive();
     if (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonDblClick)
-        return IsTouchLockedOut(m_pDialog, mapFromGlobal(static_cast<QMouseEvent*>(pEvent)->globalPosition().toPoint()));
+        return IsTouchLockedOut(m_pDialog,
+                                mapFromGlobal(static_cast<QMouseEvent*>(pEvent)->globalPosition().toPoint()));
 
     const bool bKey = pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::KeyRelease;
     return bKey && OnKey(pWatched, static_cast<QKeyEvent*>(pEvent));

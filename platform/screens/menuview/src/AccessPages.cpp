@@ -31,7 +31,8 @@ std::vector<FormField> LoginFields(UserMode eLowest, UserMode eChosen)
     for (const UserMode eMode : USER_MODES)
     {
         if (eMode >= eLowest)
-            vecLevels.push_back({Setting_GetUserDisplayName(Setting_GetUserNameByUserMode(eMode)), std::to_string(eMode)});
+            vecLevels.push_back(
+                {Setting_GetUserDisplayName(Setting_GetUserNameByUserMode(eMode)), std::to_string(eMode)});
     }
     const bool bChoice = vecLevels.size() > 1;
     return {ChoiceField("level", "User", std::to_string(eChosen), vecLevels).ShownIf([=](const CFormPage&) {

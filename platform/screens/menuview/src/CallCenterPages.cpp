@@ -154,7 +154,8 @@ PageOpener CallRequestOpener(const char* pszTitle, const char* pszCaption, std::
         Pages_OpenForm({
             .strTitle = pszTitle,
             .fnFields = [=] { return std::vector{TextField("value", pszCaption, "", EDIT_TYPE_PHONE_NUMBER)}; },
-            .fnSave = [=](CFormPage& form) { return pfnSend(form.Text("value"), nCallId) || form.Refuse("Request failed"); },
+            .fnSave =
+                [=](CFormPage& form) { return pfnSend(form.Text("value"), nCallId) || form.Refuse("Request failed"); },
             .strSaveLabel = "Send",
         });
         return true;

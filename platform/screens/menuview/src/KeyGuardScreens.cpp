@@ -27,12 +27,6 @@ bool Unlock(CFormPage& form)
     return true;
 }
 
-void DialEmergency(CFormPage& form)
-{
-    form.Close();
-    talkLogic_EnterDialUI("");
-}
-
 /// The PIN prompt and the automatic lock.
 class CKeyGuardScreens : public QObject
 {
@@ -85,7 +79,6 @@ void CKeyGuardScreens::AskForPin()
         .fnFields = [] { return std::vector{PasswordField("pin", "Unlock PIN", "", EDIT_TYPE_NUMBER)}; },
         .fnSave = Unlock,
         .strSaveLabel = "Unlock",
-        .vecKeys = {{"Emergency", DialEmergency}},
     });
     prompt.AllowWhileLocked();
     m_pPrompt = dynamic_cast<CBaseDialog*>(&prompt);

@@ -133,7 +133,8 @@ bool CSCAManager::GetLineIndexCallInfo(int nAccountId, int nIndex, chString& str
 
 void CSCAManager::SeizeLine(CCallInfo* pCall, bool bSeize)
 {
-    if (pCall == nullptr || !pCall->m_bNeedSeizeLine || pCall->m_bLineSeized == bSeize || pCall->m_pSipAccount == nullptr)
+    if (pCall == nullptr || !pCall->m_bNeedSeizeLine || pCall->m_bLineSeized == bSeize ||
+        pCall->m_pSipAccount == nullptr)
         return;
     const std::optional<std::string> strText = MakeSeizeText(*pCall);
     if (!strText)

@@ -248,7 +248,8 @@ SCA_CallIn_Info* CSCAStatusManager::GetCallInInfoByIndex(int nIndex)
 
 void CSCAStatusManager::UpDateCallInList()
 {
-    m_listCallIn.remove_if([this](const SCA_CallIn_Info& caller) { return GetScaInfoByIndex(caller.nIndex) == nullptr; });
+    m_listCallIn.remove_if(
+        [this](const SCA_CallIn_Info& caller) { return GetScaInfoByIndex(caller.nIndex) == nullptr; });
 }
 
 CSingleSession* CSCAStatusManager::GetSession(int nIndex) const

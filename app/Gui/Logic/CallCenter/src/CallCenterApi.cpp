@@ -25,7 +25,8 @@ ACDModel* HostedAgent()
 
 int ACD_Sync_On()
 {
-    // This leaves the controller alone: started while the accounts load, it would hear of a line's state before they do.
+    // This leaves the controller alone: started while the accounts load, it would hear of a line's state before they
+    // do.
     if (const int nSync = configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync); nSync != 0)
         return nSync;
 

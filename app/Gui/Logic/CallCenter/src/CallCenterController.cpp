@@ -19,13 +19,19 @@ constexpr int SERVER_TYPE_HOSTED = 2;
 constexpr int FEATURES_SUBSCRIBED = 1;
 
 constexpr unsigned CALL_CENTER_MESSAGES[] = {
-    BROAD_MSG_LINE_STATE,        ACD_NOTIFY_SERVER_STATUS,      PHONE_MSG_HOTELING_STATUS, PHONE_MSG_ACD_QUEUE_STATUS,
-    PHONE_MSG_ACD_STATUS_UPDATE, PHONE_MSG_ACD_COSMOCOM_UPDATE, PHONE_MSG_FEATURE_KEY_SUBSCRIBE_RESULT,
+    BROAD_MSG_LINE_STATE,
+    ACD_NOTIFY_SERVER_STATUS,
+    PHONE_MSG_HOTELING_STATUS,
+    PHONE_MSG_ACD_QUEUE_STATUS,
+    PHONE_MSG_ACD_STATUS_UPDATE,
+    PHONE_MSG_ACD_COSMOCOM_UPDATE,
+    PHONE_MSG_FEATURE_KEY_SUBSCRIBE_RESULT,
 };
 
 void NotifyState(unsigned uNotification, int nAccountId, int nState, const std::string& strText = {})
 {
-    KvaMsgHandler_NotifyAppEx(false, uNotification, nAccountId, nState, static_cast<int>(strText.size()), strText.data());
+    KvaMsgHandler_NotifyAppEx(false, uNotification, nAccountId, nState, static_cast<int>(strText.size()),
+                              strText.data());
 }
 
 } // namespace
@@ -127,7 +133,8 @@ void CallCenterController::SetACDModelByAccID(int nAccountId)
 
 bool CallCenterController::LoginGuest(const ACDLogin& login)
 {
-    if (!m_hoteling.ReqChangeHotelingStatus({login.strUserId, login.strPassword, HOTELING_ACTION_LOGIN, login.bRemember}))
+    if (!m_hoteling.ReqChangeHotelingStatus(
+            {login.strUserId, login.strPassword, HOTELING_ACTION_LOGIN, login.bRemember}))
         return false;
 
     // A logout that still waits for the agent was meant for the guest before.

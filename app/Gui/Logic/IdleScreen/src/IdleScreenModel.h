@@ -21,7 +21,10 @@ public:
     bool IsCallLogUsed() const { return m_bCallLogUsed; }
     void SetCallLogUsed(bool bUsed) { Change(m_bCallLogUsed, bUsed, IDLE_NOTIFY_HOSTED_CALL_LOG); }
     bool IsContactAndCallLogOpen() const { return m_bContactAndCallLogOpen; }
-    void SetContactAndCallLog(bool bOpen) { Change(m_bContactAndCallLogOpen, bOpen, IDLE_NOTIFY_CONTACTS_AND_CALL_LOG); }
+    void SetContactAndCallLog(bool bOpen)
+    {
+        Change(m_bContactAndCallLogOpen, bOpen, IDLE_NOTIFY_CONTACTS_AND_CALL_LOG);
+    }
     bool IsHotDeskingOpen() const { return m_bHotDeskingOpen; }
     void SetHotDesking(bool bOpen) { Change(m_bHotDeskingOpen, bOpen, IDLE_NOTIFY_HOT_DESKING); }
     void SetCurrentAccoutId(int nId) { Change(m_nCurrentAccountId, nId, IDLE_NOTIFY_CURRENT_ACCOUNT); }

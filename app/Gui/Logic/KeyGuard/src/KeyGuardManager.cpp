@@ -13,11 +13,27 @@ namespace
 
 /// What the everyday keys open, which a lock of the menu alone must not take away.
 constexpr std::string_view PAGES_BESIDE_MENU_LOCK[] = {
-    "call_forward_always_forward", "call_forward_busy_forward", "call_forward_no_answer_forward",
-    "call_forward_for_custom", "call_forward_option", "dnd", "dnd_custom",
-    "status_general", "status_network", "status_phone", "status_accounts", "status_ip_mode_status",
-    "acd_login", "acd_status_select", "unavailable_reason", "disposition_code", "emergency_escalation",
-    "hoteling_login", "hotdesk_base", "view_voice_mail", "set_voice_mail",
+    "call_forward_always_forward",
+    "call_forward_busy_forward",
+    "call_forward_no_answer_forward",
+    "call_forward_for_custom",
+    "call_forward_option",
+    "dnd",
+    "dnd_custom",
+    "status_general",
+    "status_network",
+    "status_phone",
+    "status_accounts",
+    "status_ip_mode_status",
+    "acd_login",
+    "acd_status_select",
+    "unavailable_reason",
+    "disposition_code",
+    "emergency_escalation",
+    "hoteling_login",
+    "hotdesk_base",
+    "view_voice_mail",
+    "set_voice_mail",
 };
 
 bool IsBesideMenuLock(std::string_view page)

@@ -28,14 +28,10 @@ constexpr char TITLE_HOSTED_CALL_LOG[] = "Broadsoft CallLog";
 
 /// For pages that can be opened before, or without, the menu that lists them.
 constexpr std::pair<const char*, const char*> START_TITLES[] = {
-    {ACTION_LOCAL_CONTACTS, TITLE_LOCAL_CONTACTS},
-    {ACTION_REMOTE_CONTACTS, TITLE_REMOTE_CONTACTS},
-    {ACTION_HOSTED_CONTACTS, TITLE_HOSTED_CONTACTS},
-    {ACTION_LDAP_CONTACTS, TITLE_LDAP},
-    {ACTION_HOSTED_CALL_LOG, TITLE_HOSTED_CALL_LOG},
-    {ACTION_LOCAL_CALL_LOG, TITLE_LOCAL_CALL_LOG},
-    {"OpenPage(status_list.xml)", "Status"},
-    {"OpenSubPage(zero_status_list.xml)", "Status"},
+    {ACTION_LOCAL_CONTACTS, TITLE_LOCAL_CONTACTS},   {ACTION_REMOTE_CONTACTS, TITLE_REMOTE_CONTACTS},
+    {ACTION_HOSTED_CONTACTS, TITLE_HOSTED_CONTACTS}, {ACTION_LDAP_CONTACTS, TITLE_LDAP},
+    {ACTION_HOSTED_CALL_LOG, TITLE_HOSTED_CALL_LOG}, {ACTION_LOCAL_CALL_LOG, TITLE_LOCAL_CALL_LOG},
+    {"OpenPage(status_list.xml)", "Status"},         {"OpenSubPage(zero_status_list.xml)", "Status"},
     {"OpenPage(zero_network_list.xml)", "Network"},
 };
 

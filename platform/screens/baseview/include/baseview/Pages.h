@@ -66,7 +66,8 @@ void Pages_Register(const std::string& strName, PageOpener fnOpen);
 bool Pages_IsRegistered(const std::string& strAction);
 
 /// Takes a click action or a bare name. False when the keypad lock forbids the page, when the opener fails, or, with a
-/// note to the user, when nothing is registered or the page is above the user's level. The `BaseUI_Create*` functions end here.
+/// note to the user, when nothing is registered or the page is above the user's level. The `BaseUI_Create*` functions
+/// end here.
 bool Pages_Open(const SubMenuData& request);
 
 /// Null when a page is not the top window.

@@ -14,7 +14,6 @@
 namespace
 {
 
-
 bool HasBlaType(const CAccount* pAccount, int nType)
 {
     return pAccount != nullptr && pAccount->GetBLAType() == nType;
