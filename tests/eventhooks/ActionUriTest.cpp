@@ -158,9 +158,14 @@ TEST_F(ActionUri, DialsOnTheAccountThatIsNamed)
     }
 }
 
-TEST_F(ActionUri, TransfersTheTalkingCall)
+TEST_F(ActionUri, RecordsAndTransfersTheTalkingCall)
 {
     Talk();
+    Request("key=REC;REC");
+    Advance(50);
+    EXPECT_THAT(SipClient(0).Received().Of(SIP_REQ_RECORD),
+                ElementsAre(IsMessage(SIP_REQ_RECORD, CALL_ID, 1), IsMessage(SIP_REQ_RECORD, CALL_ID, 0)));
+
     Request("key=BTrans=OKEEFE");
     EXPECT_THAT(Spy::Calls("talkLogic_BlindTransfer"), ElementsAre(R"(talkLogic_BlindTransfer("OKEEFE"))"));
     EXPECT_THAT(SipClient(0).Received().Of(SIP_REQ_TRANSFER), SizeIs(1));

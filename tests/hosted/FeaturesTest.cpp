@@ -220,7 +220,7 @@ TEST_F(Features, ALostNetworkFailsWhatIsPendingAndLateAnswersChangeNothing)
     EXPECT_THAT(RequestFiles(), IsEmpty());
 }
 
-TEST_F(Features, NothingIsSentWhenTheBodyCannotBeWritten)
+TEST_F(Features, NothingIsSentWithoutAFileForTheBody)
 {
     DeviceFiles::RemoveTree("/tmp");
     EXPECT_FALSE(RO_SetRemoteOffice(true, "5", 1));

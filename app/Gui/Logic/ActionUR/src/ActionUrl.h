@@ -12,8 +12,7 @@ namespace NS_AU
 class CActionUrl : public NS_TA::CTaskActionCallbackBase
 {
 public:
-    /// The first call reports that start-up is complete. The object stays until the process ends, since libraries
-    /// raise events while they shut down.
+    /// The first call reports that start-up is complete. The object stays until the process ends.
     static CActionUrl* GetInstance();
 
     /// True when the request for the configured URL has been started; the remote controller does not count.
