@@ -49,6 +49,35 @@ protected:
     }
 };
 
+TEST_F(HostedPages, EachMenuEntryAsksTheServerForItsOwnService)
+{
+    const std::pair<std::string, std::string> entries[] = {
+        {"Hide Number", "CallingLineIDDeliveryBlocking"},
+        {"Reject Anonymous Calls", "AnonymousCallRejection"},
+        {"Remote Office", "RemoteOffice"},
+        {"Simultaneous Ring", "SimultaneousRingPersonal"},
+        {"Anywhere", "BroadWorksAnywhere"},
+        {"Mobility", "BroadworksMobility"},
+        {"Night Forwarding", "GroupNightForwarding"},
+    };
+    PressSoftKey("Menu");
+    Open("Features");
+    Open("Call Control");
+    Shot("hosted-menu");
+    for (const auto& [strEntry, strService] : entries)
+    {
+        Open(strEntry);
+        EXPECT_EQ(Screen().strTitle, strEntry);
+        EXPECT_THAT(TakeRequests(), ElementsAre("GET u0/services/" + strService));
+        Press(PHONE_KEY_CANCEL);
+    }
+
+    configParser_SetAccountString(cfg::AccountBroadsoftXSIUserID, 0, "");
+    Open("Mobility");
+    EXPECT_THAT(Texts(), Contains("No account has a hosted server"));
+    Shot("hosted-no-server");
+}
+
 TEST_F(HostedPages, AskForTheAccountOnlyWhenThereIsAChoice)
 {
     Connect(2, m_server);
