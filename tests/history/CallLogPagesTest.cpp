@@ -1,6 +1,8 @@
 #include "../contacts/ContactsFixture.h"
 
+#include <contactsview/DirectoryUI.h>
 #include <historyview/CallLogUI.h>
+#include <padlock/KeyGuard.h>
 #include <protocol/SipRequests.h>
 
 namespace
@@ -50,6 +52,20 @@ TEST_F(CallLogPages, OptionsActOnTheChosenCallThoughAnotherIsLoggedMeanwhile)
     PressSoftKey("Save");
     EXPECT_TRUE(Directory_IsBlackContact("666"));
     EXPECT_THAT(Texts(), Contains("Spam"));
+}
+
+TEST_F(CallLogPages, OnlyALockOfTheMenuLeavesLogAndDirectoryOpen)
+{
+    for (const KEY_GUARD_TYPE eType : {KGT_MENU, KGT_FUNCTION_KEYS, KGT_ALL_KEYS})
+    {
+        configParser_SetConfigInt(cfg::LockEnable, 1);
+        configParser_SetConfigInt(cfg::PhoneLock, eType);
+        Post(BROAD_MSG_CONFIG_CHANGE, ST_KEY_LOCK);
+        keyGuard_Lock(true);
+        ASSERT_EQ(keyGuard_GetKeyGuardType(), eType);
+        EXPECT_EQ(CallLogUI_EnterLocal(CALL_LOG_MISSED, true, true), eType == KGT_MENU);
+        EXPECT_EQ(DM_EnterLocalDir(0, false, true), eType == KGT_MENU);
+    }
 }
 
 } // namespace

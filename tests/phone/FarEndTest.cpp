@@ -116,7 +116,7 @@ TEST_F(FarEnd, TheTourPlaysItsCallsAndSavesTheScreens)
     const std::string strRoot = Root().HostFolder();
     ChildProcess tour({SourcePath("sim/tour"), ProgramPath(""), strRoot, strRoot + "/pictures"});
     EXPECT_EQ(tour.Wait(2 * ChildProcess::DEFAULT_DEADLINE_MS), 0) << tour.Output();
-    EXPECT_THAT(DeviceFiles::List("/pictures"), IsSupersetOf({"1-idle.png", "3-talking.png", "7-hung-up.png"}))
+    EXPECT_THAT(DeviceFiles::List("/pictures"), IsSupersetOf({"1-idle.png", "3-talking.png", "8-history.png"}))
         << tour.Output();
 }
 
