@@ -1,8 +1,11 @@
 #include "NetworkFixture.h"
 
 #include <misc/Numbers.h>
+#include <phonesupport/Spy.h>
 #include <sundry/ContactError.h>
 #include <workers/TaskActionThreadManager.h>
+
+SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
 
 class HostedLists : public HostedFixture
 {
@@ -262,6 +265,22 @@ TEST_F(HostedLists, TheOtherDirectoriesLoadWhenTheCustomListFails)
     m_server.RequireLogin("personal.common", "changed");
     Reload();
     EXPECT_EQ(CustomStatus(), "4 auth error");
+}
+
+TEST_F(HostedLists, ACustomListThatCannotStartIsNotWaitedFor)
+{
+    ServeCustomList({"A"});
+    Load({cfg::BsftGroup, cfg::BsftCustom});
+    int nStarts = 0;
+    Spy::Replace("TaskAction_ExecAction", [&nStarts](NS_TA::CTaskAction*) {
+        ++nStarts;
+        return false;
+    });
+    Hosted().ReloadConfigure();
+    Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
+    EXPECT_EQ(CustomStatus(), "4 Load Fail");
+    EXPECT_EQ(nStarts, 2) << "the group directory is tried all the same";
+    EXPECT_EQ(OpenResult(FIRST), NET_LIST_FAILED);
 }
 
 TEST_F(HostedLists, ACustomListThatIsNoLongerWantedMakesNoSources)

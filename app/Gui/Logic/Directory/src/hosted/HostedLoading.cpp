@@ -38,6 +38,7 @@ FileDownloadStatus CContactBroadSoftModel::MyMakeReadyForDownload(const std::str
     std::unique_ptr<ListItemData>& pList = m_mapListItem[strUrl];
     if (pList == nullptr)
     {
+        CONTACTS_INFO("pData == NULL");
         CONTACTS_INFO("CContactBroadSoftModel::MyMakeReadyForDownload,strUrl = %s", MaskUrlPassword(strUrl).c_str());
         pList = std::make_unique<ListItemData>();
     }
