@@ -1,6 +1,7 @@
 #include "NetworkFixture.h"
 
 #include <kva/DeviceFiles.h>
+#include <navtree/MenuTitleManager.h>
 #include <sundry/ContactError.h>
 
 using RemoteLoading = RemoteFixture;
@@ -54,6 +55,7 @@ TEST_F(RemoteLoading, ReadsFiveSlotsAndReplacesADamagedFile)
     Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_REMOTE_PHONEBOOK);
     EXPECT_EQ(Book().GetTotalConfigurableItemCount(), 5);
     EXPECT_FALSE(Directory_IsRemoteContactConfigured());
+    EXPECT_EQ(NS_MENU::CMenuTitleManager::GetInstance()->GetTitleByClickAction(kRemoteSourcesAction), "Company");
     EXPECT_THAT(Root().Read(SOURCES_FILE), HasSubstr("display_name=\"Company\""));
     EXPECT_THAT(Notifications().Last(REMOTE_NOTIFY_PAGE_LOADED), IsMessage(REMOTE_NOTIFY_PAGE_LOADED, 0, 0));
 }

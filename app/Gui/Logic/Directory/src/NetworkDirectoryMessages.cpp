@@ -6,6 +6,7 @@
 #include <contacts/ContactBroadSoftModel.h>
 #include <contacts/ContactRemoteModel.h>
 #include <kvamsg/KvaMsgHandler.h>
+#include <navtree/MenuTitleManager.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/ConfigSections.h>
 
@@ -20,6 +21,11 @@ enum REMOTE_CHANGE : int
     REMOTE_CHANGE_SOURCES = 0,
     REMOTE_CHANGE_INTERVAL = 1,
 };
+
+void SetMenuTitle(const char* pszAction, const std::string& strName, const char* pszDefault)
+{
+    NS_MENU::CMenuTitleManager::GetInstance()->SetTitle(pszAction, strName.empty() ? pszDefault : strName);
+}
 
 } // namespace
 
@@ -36,6 +42,7 @@ int OnRemotePhoneBookChanged(int nDetail)
 
     CONTACTS_INFO("Begin to reload romote config file!\n");
     const int nResult = pModel->ReloadConfigure();
+    SetMenuTitle(kRemoteSourcesAction, pModel->GetDisplayName(), "Remote DIR");
     KvaMsgHandler_NotifyApp(false, REMOTE_NOTIFY_SOURCES_RELOADED, 0, 0);
     ReloadDirectorySources();
     return nResult;
@@ -52,6 +59,7 @@ int OnHostedDirectoryChanged(int nSection)
 
     CContactBroadSoftModel* pModel = CContactBroadSoftModel::GetInstance();
     const int nResult = pModel->ReloadConfigure();
+    SetMenuTitle(kHostedSourcesAction, pModel->GetDisplayName(), "BroadSoft PhoneBook");
     if (nResult != 0)
         KvaMsgHandler_NotifyApp(false, HOSTED_NOTIFY_RELOAD_REFUSED, 0, 0);
     return nResult;
