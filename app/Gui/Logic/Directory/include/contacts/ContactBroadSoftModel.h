@@ -1,6 +1,5 @@
-// The hosted directory. Its sources are the user's XSI directories, plus "All Contact", which merges them. Each URL
-// that was asked for, a source's or a search's, has a list. A list can be shown after its first page and grows as the
-// others arrive.
+// The hosted directory. Its sources are the user's XSI directories, plus "All Contact", which merges them. Entries are
+// kept by the URL they came from, be it a source or a search, and count as loaded while later pages are still coming.
 #pragma once
 
 #include <contacts/BroadSoftConfigItem.h>
