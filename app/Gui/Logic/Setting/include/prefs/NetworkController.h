@@ -15,12 +15,16 @@ struct NetworkWanStaticIpData
     std::string m_strGateway;
     std::string m_strPrimaryDNS;
     std::string m_strSecondaryDNS;
+
+    bool operator==(const NetworkWanStaticIpData&) const = default;
 };
 
 struct NetworkWanPppoeData
 {
     std::string m_strUser;
     std::string m_strPassword;
+
+    bool operator==(const NetworkWanPppoeData&) const = default;
 };
 
 struct NetworkVlanData
@@ -31,6 +35,8 @@ struct NetworkVlanData
     int m_nPcPriority = 0;
     bool m_bWanEnable = false;
     bool m_bPcEnable = false;
+
+    bool operator==(const NetworkVlanData&) const = default;
 };
 
 struct Network802Dot1xData
@@ -38,6 +44,8 @@ struct Network802Dot1xData
     std::string m_strIdentity;
     std::string m_strMD5Password;
     int m_nMode = 0; ///< 0 off, 1 EAP-MD5, 2 EAP-TLS, 3 PEAP-MSCHAPv2, 4 EAP-TTLS/EAP-MSCHAPv2
+
+    bool operator==(const Network802Dot1xData&) const = default;
 };
 
 struct NetworkWebServerData

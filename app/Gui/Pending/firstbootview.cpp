@@ -1,3 +1,0 @@
-#include <firstbootview/InitwizUI.h>
-
-void Initwiz_RegisterDlgClass() {}

@@ -1,0 +1,84 @@
+#include "DlgZeroNetworkX_Mode.h"
+
+#include "../ZeroFields.h"
+
+#include <ime/Ime.h>
+#include <viewcore/WidgetStyle.h>
+
+using NS_SETTING::CNetworkController;
+
+namespace
+{
+
+constexpr int DOT1X_DISABLED = 0;
+constexpr char IME_IDENTITY[] = "2aB,123_Dial,abc,ABC";
+
+Network802Dot1xData StoredDot1x()
+{
+    Network802Dot1xData data;
+    CNetworkController::GetInstance()->Get802Dot1xData(&data);
+    return data;
+}
+
+} // namespace
+
+CDlgZeroNetworkX_Mode::CDlgZeroNetworkX_Mode(QWidget* pParent)
+    : CDlgBaseSubPage(pParent),
+      m_pMode(NewSelector(this, {"Disabled", "EAP-MD5", "EAP-TLS", "PEAP-MSCHAPV2", "EAP-TTLS/EAP-MSCHAPv2"})),
+      m_pIdentity(NewEdit(this, IME_IDENTITY, EDIT_TYPE_USER_NAME)),
+      m_pPassword(NewPasswordEdit(this, IME_LETTERS_FIRST))
+{
+    connect(m_pMode, &QComboBox::currentIndexChanged, this, &CDlgZeroNetworkX_Mode::OnCmbBoxX_ModeCurrentIndexChanged);
+}
+
+bool CDlgZeroNetworkX_Mode::LoadPageData()
+{
+    const Network802Dot1xData stored = StoredDot1x();
+    SelectValue(m_pMode, stored.m_nMode);
+    LoadEdit(m_pIdentity, stored.m_strIdentity, EDIT_TYPE_ANY);
+    LoadEdit(m_pPassword, stored.m_strMD5Password, EDIT_TYPE_TEXT);
+    return true;
+}
+
+bool CDlgZeroNetworkX_Mode::IsStatusChanged()
+{
+    const Network802Dot1xData stored = StoredDot1x();
+    return (IsOn() || stored.m_nMode != DOT1X_DISABLED) && GetCurrentPageData() != stored;
+}
+
+bool CDlgZeroNetworkX_Mode::IsInputDataValid(InputDataErrorInfo& info)
+{
+    return !IsOn() || (RequireFormat(m_pIdentity, EDIT_TYPE_TEXT, "Identity is invalid!", info) &&
+                       RequireFormat(m_pPassword, EDIT_TYPE_TEXT, "Password is invalid!", info));
+}
+
+bool CDlgZeroNetworkX_Mode::SavePageData()
+{
+    if (IsStatusChanged())
+    {
+        CNetworkController::GetInstance()->Set802Dot1xData(GetCurrentPageData());
+        MarkNetworkChanged();
+    }
+    return true;
+}
+
+bool CDlgZeroNetworkX_Mode::IsOn() const
+{
+    return SelectedValue(m_pMode) != DOT1X_DISABLED;
+}
+
+void CDlgZeroNetworkX_Mode::OnCmbBoxX_ModeCurrentIndexChanged()
+{
+    m_vecWidgetPair = {{Translate("802.1x Mode"), m_pMode}};
+    if (IsOn())
+    {
+        m_vecWidgetPair.append({Translate("Identity"), m_pIdentity});
+        m_vecWidgetPair.append({Translate("Password"), m_pPassword});
+    }
+    emit ReLayout(this);
+}
+
+Network802Dot1xData CDlgZeroNetworkX_Mode::GetCurrentPageData() const
+{
+    return {TrimmedText(m_pIdentity), TrimmedText(m_pPassword), SelectedValue(m_pMode)};
+}
