@@ -4,6 +4,7 @@
 #include <kva/Registry.h>
 #include <paramdb/ConfigFiles.h>
 #include <testsupport/HttpServer.h>
+#include <testsupport/LoopbackPort.h>
 
 namespace
 {
@@ -134,6 +135,25 @@ TEST_F(SetupRedirect, ThreeFailuresAlternateTheFilesAndGiveUp)
     PowerUp();
     EXPECT_THAT(Targets(m_server), ElementsAre(MODEL_FILE, MAC_FILE, MODEL_FILE));
     EXPECT_EQ(kvaGetTickCount() - uStart, 6000u);
+    EXPECT_THAT(Texts(), ElementsAre("Update Skipped"));
+    EXPECT_EQ(Provisioning().Received().Count(AUTOP_MSG_START_REDIRECT), 0u);
+}
+
+TEST_F(SetupRedirect, OnlyTheFirstFtpRequestGoesWithoutTheLogin)
+{
+    const LoopbackPort refusing;
+    RedirectTo("ftp://ann:pw@127.0.0.1:" + std::to_string(refusing.Number()) + "/pv");
+    PowerUp();
+    EXPECT_TRUE(Log().Contains(std::string(MODEL_FILE) + "], user = ,"));
+    EXPECT_TRUE(Log().Contains(std::string(MAC_FILE) + "], user = ann,"));
+}
+
+TEST_F(SetupRedirect, AUrlThatOutgrowsTheProvisioningProgramIsRefused)
+{
+    configParser_SetConfigString(cfg::RedirectUser, std::string(200, '@'));
+    m_server.Serve(MODEL_FILE, "x");
+    PowerUp();
+    EXPECT_THAT(Targets(m_server), ElementsAre(MODEL_FILE));
     EXPECT_THAT(Texts(), ElementsAre("Update Skipped"));
     EXPECT_EQ(Provisioning().Received().Count(AUTOP_MSG_START_REDIRECT), 0u);
 }

@@ -17,7 +17,8 @@ std::vector<std::string> SetupFixture::PagesOpened()
     for (const std::string& strCall : Spy::Calls("Initwiz_OpenDlg"))
     {
         const size_t uStart = strCall.find('"') + 1;
-        vecPages.push_back(strCall.substr(uStart, strCall.rfind('"') - uStart) + (strCall.ends_with("true)") ? "!" : ""));
+        vecPages.push_back(strCall.substr(uStart, strCall.rfind('"') - uStart) +
+                           (strCall.ends_with("true)") ? "!" : ""));
     }
     return vecPages;
 }

@@ -37,6 +37,9 @@ protected:
                 OpenEveryEntry(vecActions[i], nOpened);
 
             MsgBox_RemoveAllPopupBox(POPUPBOX_RESULT_CANCEL);
+            // Cancelling the setup would close the menus as well.
+            if (LogicUIManager_IsTopWndZero())
+                UIManager_PutPrivateDlg(UIManager_GetTopWindow());
             for (int nTry = 0; nTry < 3 && UIManager_GetWindows().size() > uDepth; ++nTry)
                 Press(PHONE_KEY_CANCEL);
             ASSERT_EQ(UIManager_GetWindows().size(), uDepth);

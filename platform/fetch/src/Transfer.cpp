@@ -86,7 +86,7 @@ public:
         Set(CURLOPT_ERRORBUFFER, nullptr);
 
         m_answer.result = eOutcome == CURLE_OK ? ResultOfStatus() : dl_result{CodeOfFailure(eOutcome), szError};
-        m_answer.strRedirectUrl = RedirectTarget();
+        m_answer.strRedirectUrl = RedirectTarget(request.strUrl);
         if (m_answer.result.nCode != DL_OK && m_settings.Logs(APP_LOG_NOTICE))
             app_log(LOG_MODULE_PLATFORM, APP_LOG_NOTICE, "fetch %s: %s", UrlForLog(request.strUrl).c_str(),
                     m_answer.result.strMessage.c_str());
@@ -187,11 +187,15 @@ private:
         return result;
     }
 
-    std::string RedirectTarget() const
+    std::string RedirectTarget(std::string_view requested) const
     {
         std::string_view target = TextOrEmpty(Get<const char*>(CURLINFO_REDIRECT_URL));
         if (target.empty() && Get<long>(CURLINFO_REDIRECT_COUNT) > 0)
-            target = TextOrEmpty(Get<const char*>(CURLINFO_EFFECTIVE_URL));
+        {
+            // libcurl also counts a request that it repeated with the login.
+            const std::string_view last = TextOrEmpty(Get<const char*>(CURLINFO_EFFECTIVE_URL));
+            target = last != requested ? last : "";
+        }
         return std::string(target.size() <= kMaxRedirectLength ? target : "");
     }
 

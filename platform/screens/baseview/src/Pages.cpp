@@ -81,7 +81,8 @@ bool Pages_Open(const SubMenuData& request)
         return false;
 
     const PageOpener fnOpen = FindOpener(strAction);
-    if (!fnOpen || !IsOpenToUser(strAction))
+    // A new phone has no password to ask for, so the steps of its setup are open to whoever has reached that.
+    if (!fnOpen || (request.m_eMode != PAGE_MODE_ZERO && !IsOpenToUser(strAction)))
     {
         MsgBox_ShowNote(fnOpen ? "Access denied" : "Not available on this phone");
         return false;

@@ -84,7 +84,7 @@ void CAutopControl::ConnectServer()
     // FTP sends a password unasked and in the clear, so it is tried anonymously first.
     const bool bAnonymous = std::exchange(m_bFirstConnection, false) && m_strServerUrl.starts_with(FTP_SCHEME);
     const Login eLogin = bAnonymous ? Login::Withheld : Login::Offered;
-    ZERO_INFO("Connect server = %s\n", WithoutLogin(m_strServerUrl).c_str());
+    ZERO_INFO("Connect server = %s\n", UrlForLog(m_strServerUrl).c_str());
     if (m_bModelFileNext)
         ConnectWithCfg(eLogin);
     else
@@ -105,7 +105,7 @@ void CAutopControl::ConnectWithCfg(Login eLogin)
 
 void CAutopControl::ReadyToConnect(const std::string& strUrl, Login eLogin)
 {
-    ZERO_INFO("connect server, url = %s\n", WithoutLogin(strUrl).c_str());
+    ZERO_INFO("connect server, url = %s\n", UrlForLog(strUrl).c_str());
     NS_TA::CNetworkFileAction* pAction = TaskAction_CreateNetworkFileAction(PROBE_FILE, strUrl.c_str());
     pAction->SetSync(false);
     pAction->SetCallback(this);

@@ -3,6 +3,8 @@
 #include "DlgInitwiz.h"
 #include "InitwizLog.h"
 
+#include <baseview/Pages.h>
+#include <firstboot/ZeroApi.h>
 #include <mainframe/MainWnd.h>
 #include <viewcore/DialogFactory.h>
 #include <windowmgr/UIManager.h>
@@ -12,6 +14,10 @@
 void Initwiz_RegisterDlgClass()
 {
     CDialogFactory::Register<CDlgInitwiz>();
+    Pages_Register("initwiz", [](const SubMenuData&) {
+        zero_Enter(false);
+        return true;
+    });
 }
 
 bool Initwiz_OpenDlg(const std::string& strPage, bool bRepaint)

@@ -4,7 +4,7 @@
 
 // The screens of the first-boot setup. They report the user's choices to <firstboot/ZeroApi.h>. GUI thread only.
 
-/// Makes the setup dialog known to the dialog factory.
+/// Makes the setup dialog known to the dialog factory, and its entry to the menus.
 void Initwiz_RegisterDlgClass();
 
 /// Shows a page of <firstboot/ZeroPages.h> on top; false when the dialog cannot be had. `bRepaint` is for a caller that
