@@ -41,6 +41,31 @@ void LoopbackPort::AcceptSilently() const
     EXPECT_EQ(listen(m_socket.Get(), SOMAXCONN), 0);
 }
 
+std::string LoopbackPort::AnswerOnce(std::string_view answer) const
+{
+    if (chFD_SET(m_socket.Get()).readSelect(kStartDeadlineMs) <= 0)
+    {
+        ADD_FAILURE() << "no client came";
+        return {};
+    }
+
+    const chDescriptor link(accept4(m_socket.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+    send(link.Get(), answer.data(), answer.size(), MSG_NOSIGNAL);
+    shutdown(link.Get(), SHUT_WR);
+
+    std::string strRequest;
+    while (chFD_SET(link.Get()).readSelect(kStartDeadlineMs) > 0)
+    {
+        char chunk[512];
+        const ssize_t nRead = recv(link.Get(), chunk, sizeof(chunk), 0);
+        if (nRead <= 0)
+            return strRequest;
+        strRequest.append(chunk, static_cast<size_t>(nRead));
+    }
+    ADD_FAILURE() << "the client keeps its connection";
+    return strRequest;
+}
+
 bool LoopbackPort::WaitForServer() const
 {
     const sockaddr_in address = LoopbackAddress(m_nNumber);
