@@ -4,6 +4,8 @@
 #include <testsupport/LoopbackPort.h>
 
 #include <filesystem>
+#include <future>
+#include <thread>
 
 using Delivery = HttpReply::Delivery;
 
@@ -61,6 +63,35 @@ TEST_F(UrlCheck, AStalledBodyTimesOut)
 {
     m_server.Serve("/key", {"OKOK", Delivery::StallBody});
     EXPECT_EQ(Check(m_server.Url("/key")), 76);
+}
+
+TEST_F(UrlCheck, ShutdownDoesNotWaitForASilentServer)
+{
+    m_server.Hold();
+    const auto action = Transfer(m_server.Url("/key"));
+    action->SetCheckUrl(true);
+    action->SetSync(false);
+    m_server.Serve("/key", "OK");
+    ASSERT_TRUE(TaskAction_ExecAction(action.data()));
+    ASSERT_TRUE(WaitUntil([&] { return !m_server.Requests().empty(); }));
+
+    // A check that went on waiting for its status line would get "OK" in the end.
+    std::promise<void> ended;
+    std::jthread lateAnswer([&, end = ended.get_future()] {
+        end.wait_for(std::chrono::seconds(10));
+        m_server.Release();
+    });
+    CTaskActionThreadManager::RemoveInstance();
+    ended.set_value();
+    EXPECT_EQ(action->GetTaskActionErrorType(), 73);
+}
+
+TEST_F(UrlCheck, TheQueryStaysOutOfTheLog)
+{
+    Check(m_server.Url("/door?pin=4711x"));
+    EXPECT_EQ(m_server.LastRequest().strTarget, "/door?pin=4711x");
+    EXPECT_TRUE(Log().Contains("GET /door HTTP/1.0"));
+    EXPECT_FALSE(Log().Contains("4711x"));
 }
 
 TEST_F(UrlCheck, TheRequestIsABareGet)

@@ -1,6 +1,7 @@
 #include "DownloadHelper.h"
 
 #include "WorkersLog.h"
+#include "WritablePath.h"
 
 #include <kva/DeviceFiles.h>
 #include <misc/Numbers.h>
@@ -81,6 +82,7 @@ dl_request CNetworkFileActionDownloadHelper::MakeRequest(dl_method eMethod) cons
 int CNetworkFileActionDownloadHelper::DownloadFile()
 {
     m_strRedirectUrl.clear();
+    m_bTooLarge = false;
     ParseUserInfoFromURL();
     if (m_strUrl.empty() || !IsRightAsciiUrl())
     {
@@ -134,13 +136,22 @@ int CNetworkFileActionDownloadHelper::HttpsDownload()
     m_bTooLarge = result.nCode == DL_ERROR_TOO_LARGE;
     int nError = result.nCode == DL_ERROR_REDIRECT ? TA_REDIRECTED : ErrorOf(result.nCode);
     // An empty body is saved too, or the previous download would pass for this one.
-    if (nError == TA_NO_ERROR && !DeviceFiles::Replace(m_strSavedPath, strBody))
-    {
-        TA_INFO("HttpsDownload write file err!\n\n");
-        nError = TA_FILE_OPEN_FAILED;
-    }
+    if (nError == TA_NO_ERROR)
+        nError = SaveHttpsBody(strBody);
     TA_INFO("HttpsDownload end\n");
     return nError;
+}
+
+int CNetworkFileActionDownloadHelper::SaveHttpsBody(const std::string& strBody) const
+{
+    if (DeviceFiles::Replace(m_strSavedPath, strBody))
+        return TA_NO_ERROR;
+
+    if (IsWritablePath(m_strSavedPath))
+        TA_INFO("HttpsDownload write file err!\n\n");
+    else
+        TA_INFO("HttpsDownload open file err!\n\n");
+    return TA_FILE_OPEN_FAILED;
 }
 
 int CNetworkFileActionDownloadHelper::FtpDownload() const
@@ -166,7 +177,7 @@ int CNetworkFileActionDownloadHelper::TftpDownload() const
     return ErrorOf(result.nCode);
 }
 
-int CNetworkFileActionDownloadHelper::Upload(dl_method eMethod)
+int CNetworkFileActionDownloadHelper::TA_PostFile(dl_method eMethod)
 {
     TA_INFO("TA_PostFile(%d)\n", eMethod);
     ParseUserInfoFromURL();

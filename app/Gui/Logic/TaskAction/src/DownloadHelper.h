@@ -24,8 +24,8 @@ public:
     bool IsTooLarge() const { return m_bTooLarge; }
 
     int DownloadFile();
-    int TA_PostFile(bool bPut) { return Upload(bPut ? DL_METHOD_PUT : DL_METHOD_POST); }
-    int TA_DeleteFile() { return Upload(DL_METHOD_DELETE); }
+    int TA_PostFile(bool bPut) { return TA_PostFile(bPut ? DL_METHOD_PUT : DL_METHOD_POST); }
+    int TA_DeleteFile() { return TA_PostFile(DL_METHOD_DELETE); }
     /// On success exactly one of the two outputs is written.
     int DownloadRingFile(int& nRingIndex, std::string& strPath) const;
 
@@ -41,7 +41,8 @@ private:
     int FtpDownload() const;
     int TftpDownload() const;
     int RingFileDownload(int& nRingIndex, std::string& strPath) const;
-    int Upload(dl_method eMethod);
+    int TA_PostFile(dl_method eMethod);
+    int SaveHttpsBody(const std::string& strBody) const;
 
     std::string m_strExtraInfo;
     std::string m_strSavedPath;

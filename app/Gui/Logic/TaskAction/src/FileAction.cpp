@@ -1,5 +1,7 @@
 #include <workers/FileAction.h>
 
+#include "WritablePath.h"
+
 #include <kva/DeviceFiles.h>
 #include <workers/TaskActionCallbackBase.h>
 
@@ -34,7 +36,7 @@ bool CLocalFileAction::Write()
         return Finish(TA_FILE_INVALID_PATH);
     if (GetFileContent().empty())
         return Finish(TA_FILE_NO_CONTENT);
-    if (!DeviceFiles::IsFolder(DeviceFiles::FolderOf(GetFilePath())) || DeviceFiles::IsFolder(GetFilePath()))
+    if (!IsWritablePath(GetFilePath()))
         return Finish(TA_FILE_OPEN_FAILED);
     if (!DeviceFiles::Replace(GetFilePath(), GetFileContent()))
         return Finish(TA_UNKNOWN_ERROR);

@@ -2,6 +2,7 @@
 
 #include "WorkersLog.h"
 
+#include <kva/Thread.h>
 #include <misc/Numbers.h>
 #include <misc/Text.h>
 #include <misc/Url.h>
@@ -30,15 +31,38 @@ constexpr int kDefaultPort = 80;
 constexpr int kStatusOk = 200;
 
 constexpr int kConnectTries = 5;
-constexpr int kConnectWaitMs = 5000;
+constexpr auto kConnectTimeLimit = 5s;
 constexpr auto kLineTimeLimit = 15s;
 constexpr auto kBodyTimeLimit = 5s;
+/// The longest that a silent server can hold up the end of a worker.
+constexpr auto kShutdownLag = 250ms;
 
 constexpr size_t kMaxFileNameLength = 256;
 constexpr size_t kMaxLineLength = 511;
 constexpr int kMaxHeaderLines = 100;
 /// Far more than any answer that means something; the rest of a body is read and thrown away.
 constexpr size_t kBodyChunkSize = 512;
+
+bool IsWorkerEnding()
+{
+    const chThreadLocal* pThread = msgGetCurrentThreadObject();
+    return pThread != nullptr && pThread->IsShuttingDown();
+}
+
+std::string RequestText(const std::string& strFileName, const std::string& strHost)
+{
+    // The empty agent and the host without its port are what the servers of URL keys have always been sent.
+    const std::string strPath = PercentEncodeOnly(strFileName.substr(0, kMaxFileNameLength), "");
+    return CommonAPI_FormatString("GET /%s HTTP/1.0\r\nUser-Agent: %s\r\nHost: %s\r\n"
+                                  "Accept: */*\r\nConnection: Keep-Alive\r\n\r\n",
+                                  strPath.c_str(), http_user_agent, strHost.c_str());
+}
+
+/// For the log: the query is where a key's URL carries PINs and passwords.
+std::string WithoutQuery(const std::string& strFileName)
+{
+    return strFileName.substr(0, strFileName.find('?'));
+}
 
 Load_URL::Outcome Judge(std::string_view body)
 {
@@ -80,7 +104,7 @@ bool Load_URL::http_parse_url(std::string_view url)
     }
 
     m_strFileName = url.substr(std::min(authority.size() + 1, url.size()));
-    TA_INFO("host=(%s), port=%d, filename=(%s)\n\n", m_strHost.c_str(), m_nPort, m_strFileName.c_str());
+    TA_INFO("host=(%s), port=%d, filename=(%s)\n\n", m_strHost.c_str(), m_nPort, WithoutQuery(m_strFileName).c_str());
     return true;
 }
 
@@ -106,12 +130,8 @@ std::optional<int> Load_URL::http_query()
     if (!Connect())
         return std::nullopt;
 
-    // The empty agent and the host without its port are what the servers of URL keys have always been sent.
-    const std::string strPath = PercentEncodeOnly(m_strFileName.substr(0, kMaxFileNameLength), "");
-    const std::string strRequest = CommonAPI_FormatString("GET /%s HTTP/1.0\r\nUser-Agent: %s\r\nHost: %s\r\n"
-                                                          "Accept: */*\r\nConnection: Keep-Alive\r\n\r\n",
-                                                          strPath.c_str(), http_user_agent, m_strHost.c_str());
-    TA_INFO("query header:\n%s \n\n", strRequest.c_str());
+    TA_INFO("query header:\n%s \n\n", RequestText(WithoutQuery(m_strFileName), m_strHost).c_str());
+    const std::string strRequest = RequestText(m_strFileName, m_strHost);
     if (send(m_socket.Get(), strRequest.data(), strRequest.size(), MSG_NOSIGNAL) != std::ssize(strRequest))
     {
         TA_WARN("Write error on socket while writing header\n");
@@ -172,7 +192,7 @@ bool Load_URL::sockAsyncConnect(const addrinfo& address) const
 {
     if (connect(m_socket.Get(), address.ai_addr, address.ai_addrlen) == 0 || errno == EISCONN)
         return true;
-    if ((errno != EINPROGRESS && errno != EALREADY) || chFD_SET(m_socket.Get()).writeSelect(kConnectWaitMs) <= 0)
+    if ((errno != EINPROGRESS && errno != EALREADY) || !WaitFor(&chFD_SET::writeSelect, Clock::now() + kConnectTimeLimit))
         return false;
 
     int nError = 0;
@@ -208,7 +228,7 @@ std::optional<std::string> Load_URL::http_read_line()
     const Deadline deadline = Clock::now() + kLineTimeLimit;
     std::string strLine;
     char ch = 0;
-    while (WaitForData(deadline) && recv(m_socket.Get(), &ch, 1, 0) == 1)
+    while (WaitFor(&chFD_SET::readSelect, deadline) && recv(m_socket.Get(), &ch, 1, 0) == 1)
     {
         if (ch == '\n')
             return strLine;
@@ -224,7 +244,7 @@ std::optional<std::string> Load_URL::http_read_buffer(int nLength)
     std::string strBody;
     for (auto uLeft = static_cast<size_t>(nLength); uLeft > 0;)
     {
-        m_bBodyTimedOut = !WaitForData(deadline);
+        m_bBodyTimedOut = !WaitFor(&chFD_SET::readSelect, deadline);
         char chunk[kBodyChunkSize];
         const ssize_t nRead = m_bBodyTimedOut ? 0 : recv(m_socket.Get(), chunk, std::min(uLeft, sizeof(chunk)), 0);
         if (nRead <= 0)
@@ -236,10 +256,17 @@ std::optional<std::string> Load_URL::http_read_buffer(int nLength)
     return strBody;
 }
 
-bool Load_URL::WaitForData(Deadline deadline) const
+bool Load_URL::WaitFor(Select select, Deadline deadline) const
 {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return left > 0ms && chFD_SET(m_socket.Get()).readSelect(static_cast<int>(left.count())) > 0;
+    int nReady = 0;
+    while (nReady == 0 && !IsWorkerEnding())
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left <= 0ms)
+            break;
+        nReady = (chFD_SET(m_socket.Get()).*select)(static_cast<int>(std::min(left, kShutdownLag).count()));
+    }
+    return nReady > 0;
 }
 
 } // namespace NS_TA

@@ -29,6 +29,7 @@ public:
 
 private:
     using Deadline = std::chrono::steady_clock::time_point;
+    using Select = int (chFD_SET::*)(int nWaitMs) const;
 
     bool http_parse_url(std::string_view url);
     /// The beginning of the body of a 200 answer.
@@ -41,7 +42,8 @@ private:
     std::optional<int> ReadContentLength();
     std::optional<std::string> http_read_line();
     std::optional<std::string> http_read_buffer(int nLength);
-    bool WaitForData(Deadline deadline) const;
+    /// False when the time runs out, or the worker is told to end.
+    bool WaitFor(Select select, Deadline deadline) const;
 
     std::string m_strHost;
     int m_nPort = 0;
