@@ -3,17 +3,23 @@
 #include <board/BoardSimulator.h>
 #include <dimmer/Backlight.h>
 #include <kva/Registry.h>
-#include <phonesupport/ActionUrlRecord.h>
+#include <paramdb/ConfigParser.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SipRecords.h>
 #include <protocol/SipRequests.h>
+#include <testsupport/HttpServer.h>
 
 using namespace testing;
 
-SPY_ON(bool, ActionUR_SendUrlAndData, (int nEvent, const ActionUrlData& data), (nEvent, data))
-
 namespace
 {
+
+MATCHER(HasTarget, "")
+{
+    const auto& [request, strTarget] = arg;
+    *result_listener << "was " << request.strTarget;
+    return request.strTarget == strTarget;
+}
 
 class LineState : public LinesFixture
 {
@@ -155,20 +161,25 @@ TEST_F(LineState, ActionUrlsTellOfRealChangesOnly)
         LINE_STATE eState;
         std::vector<std::string> events;
     } reports[] = {
-        {0, LS_REGISTERED, {"2 sip:100@pbx.example"}},
+        {0, LS_REGISTERED, {"/on?sip:100@pbx.example"}},
         {0, LS_REGISTERED, {}},
-        {0, LS_REGISTER_FAIL, {"4 sip:100@pbx.example"}},
+        {0, LS_REGISTER_FAIL, {"/failed?sip:100@pbx.example"}},
         {0, LS_REGISTER_FAIL, {}},
         {0, LS_DISABLED, {}},
         {2, LS_REGISTERED, {}},
-        {2, LS_DISABLED, {"3 sip:@"}}, // only an account that is switched off logs off
+        {2, LS_DISABLED, {"/off?sip:@"}}, // only an account that is switched off logs off
     };
 
-    ActionUrlRecord actionUrls;
+    HttpServer server;
+    configParser_SetConfigString(cfg::AULogOn, server.Url("/on?$active_url"));
+    configParser_SetConfigString(cfg::AULogOff, server.Url("/off?$active_url"));
+    configParser_SetConfigString(cfg::AURegisterFailed, server.Url("/failed?$active_url"));
     Start();
     for (const auto& report : reports)
     {
         Report(report.nId, report.eState);
-        EXPECT_EQ(actionUrls.Take(), report.events) << &report - reports;
+        ASSERT_TRUE(WaitForWorkers());
+        EXPECT_THAT(server.Requests(), Pointwise(HasTarget(), report.events)) << &report - reports;
+        server.ClearRequests();
     }
 }

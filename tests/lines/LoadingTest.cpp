@@ -146,6 +146,19 @@ TEST_F(AccountLoading, ThePstnLineComesByAChangeBroadcast)
     EXPECT_THAT(pstn.Received().All(), ElementsAre(IsMessage(0x40005, 5, '*')));
 }
 
+TEST_F(AccountLoading, AHostedCallCenterAccountSwitchesFeatureSynchronisationOn)
+{
+    configParser_SetConfigInt(cfg::BSFTActive, 1);
+    configParser_SetConfigInt(cfg::BroadsoftFeatureKeySync, 0);
+    configParser_SetAccountInt(cfg::AccountEnableACD, 0, 1);
+    Start();
+    EXPECT_EQ(configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync), 0) << "the server is of another kind";
+
+    configParser_SetAccountInt(cfg::AccountSIPServerType, 0, 2);
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 0);
+    EXPECT_EQ(configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync), 1);
+}
+
 TEST_F(AccountLoading, SettingsFallBack)
 {
     Start();

@@ -29,14 +29,6 @@ void NotifyVoiceMail(bool bAnyUnread, bool bOfReportedAccount)
     KvaMsgHandler_NotifyApp(false, ACCOUNT_VOICE_MAIL_CHANGED, bAnyUnread, bOfReportedAccount);
 }
 
-bool OnLineStateChange(const msgObject& msg)
-{
-    ACCOUNT_LOG("OnLineStateChange(ServerId:%d, State:%d)", msg.SignedWParam(), msg.SignedLParam());
-    const std::string strExtra = msg.ExtraText();
-    return Manager().LineStateChange(msg.SignedWParam(), static_cast<LINE_STATE>(msg.SignedLParam()),
-                                     msg.GetExtraData() != nullptr ? strExtra.c_str() : nullptr);
-}
-
 bool OnVoiceMailReport(const msgObject& msg)
 {
     const VoiceMailCounts counts = msg.ExtraRecord<VoiceMailCounts>().value_or(VoiceMailCounts{});
@@ -73,7 +65,7 @@ int AccountMessageHandler(msgObject& msg)
     switch (msg.message)
     {
     case BROAD_MSG_LINE_STATE:
-        return OnLineStateChange(msg);
+        return Manager().OnLineStateChange(msg);
     case BROAD_MSG_CONFIG_CHANGE:
         if (msg.SignedWParam() != ST_ACCOUNT)
             return false;
@@ -94,8 +86,7 @@ int AccountMessageHandler(msgObject& msg)
     case SYS_MSG_NEW_IP:
     case SYS_MSG_CABLE_IN:
     case SYS_MSG_CABLE_OUT:
-        Manager().CheckNetworkStatus();
-        return true;
+        return Manager().OnNetworkStateChange();
     default:
         return false;
     }
@@ -114,6 +105,14 @@ void CAccountManager::RegisterMsg()
     };
     for (const auto& [uFirst, uLast] : ranges)
         KvaMsgHandler_RegisterMsgHandle(uFirst, uLast, AccountMessageHandler);
+}
+
+bool CAccountManager::OnLineStateChange(const msgObject& msg)
+{
+    ACCOUNT_LOG("OnLineStateChange(ServerId:%d, State:%d)", msg.SignedWParam(), msg.SignedLParam());
+    const std::string strExtra = msg.ExtraText();
+    return LineStateChange(msg.SignedWParam(), static_cast<LINE_STATE>(msg.SignedLParam()),
+                                     msg.GetExtraData() != nullptr ? strExtra.c_str() : nullptr);
 }
 
 bool CAccountManager::LineStateChange(int nId, LINE_STATE eState, const char* pszExtra)
@@ -166,6 +165,12 @@ void CAccountManager::OnLineConfigChange(int nId)
 {
     LoadLineAccountById(nId);
     RefreshLineStateById(nId);
+}
+
+bool CAccountManager::OnNetworkStateChange()
+{
+    CheckNetworkStatus();
+    return true;
 }
 
 void CAccountManager::CheckNetworkStatus()

@@ -5,6 +5,10 @@
 #include <list>
 
 struct sipua_user_info_t;
+namespace KVA_MsgQueueHelper
+{
+class msgObject;
+}
 
 /// Owns the phone's accounts, follows the SIP stack's reports about them and elects the default account.
 ///
@@ -75,11 +79,14 @@ public:
     /// The account that last reported unread voice mail.
     int GetLastVMailAccountId() const { return m_nLastVoiceMailId; }
 
-    // What the message handler does. The first two answer false for an unknown account.
+    // What the message handler does. Those that name an account answer false for an unknown one.
 
+    bool OnLineStateChange(const KVA_MsgQueueHelper::msgObject& msg);
     bool LineStateChange(int nId, LINE_STATE eState, const char* pszExtra);
     bool OnNewVoiceMessage(int nId, unsigned nUnread, unsigned nRead);
     void OnLineConfigChange(int nId);
+    /// The network or the cable has come or gone. The board is asked, so it does not matter which.
+    bool OnNetworkStateChange();
     void CheckNetworkStatus();
     /// Keeps the backlight's account event on while no account is usable.
     void ProcessAccountDeviceTip();
