@@ -154,6 +154,13 @@ TEST(String, FormatGrowsPastItsEstimate)
     EXPECT_EQ(fmtString("%lld %zu %.0E %s", 1LL << 40, size_t{2}, 3.0, "end"), "1099511627776 2 3E+00 end");
 }
 
+TEST(String, AFormattedZeroEndsTheText)
+{
+    chString text = fmtString("a%cbc", 0);
+    text += 'x';
+    EXPECT_STREQ(text.c_str(), "ax");
+}
+
 TEST(String, WideTextCountsUnits)
 {
     const unsigned short units[] = {0x4E00, 0x0100, 'a', 0};

@@ -1,5 +1,6 @@
 #include <KVALib/_chString.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 
@@ -42,7 +43,14 @@ unsigned short* wcsncpy(unsigned short* lpszDes, const unsigned short* lpszSrc, 
 
 int chVsprintf(char* lpszBuffer, int nSize, const char* lpszFormat, va_list args)
 {
-    return lpszFormat != nullptr ? std::vsnprintf(lpszBuffer, static_cast<size_t>(nSize), lpszFormat, args) : -1;
+    if (lpszFormat == nullptr)
+        return -1;
+
+    const int nLength = std::vsnprintf(lpszBuffer, static_cast<size_t>(nSize), lpszFormat, args);
+    // A zero printed by "%c" ends the text. What follows it must go: a string appends without writing a terminator.
+    if (nLength > 0 && nLength < nSize)
+        std::fill(lpszBuffer + std::strlen(lpszBuffer), lpszBuffer + nLength, '\0');
+    return nLength;
 }
 
 chReferenceStringT<char> fmtString(const char* lpszFormat, ...)
