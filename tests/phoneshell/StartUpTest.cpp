@@ -3,6 +3,7 @@
 
 #include <board/BoardSimulator.h>
 #include <factorytest/TestMode.h>
+#include <idleview/IdleScreenUI.h>
 #include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
 #include <kva/Thread.h>
@@ -157,6 +158,17 @@ INSTANTIATE_TEST_SUITE_P(, FirstScreen,
                                     "Idle", OWN_MAC, 0, 1, false, {"hotDesking_Init", "inputHook_SendKey(48, true)"}},
                                 FirstScreenCase{"NewPhone", OWN_MAC, 0, 0, false, {"zero_Enter(true)"}}),
                          [](const auto& info) { return info.param.pszName; });
+
+TEST_F(StartUp, AnEarlyScreenCannotLeaveThePhoneSilent)
+{
+    Spy::Replace("hotDesking_Init", [] {
+        IdleScreenUI_PopupRemoteControlMessage();
+        return false;
+    });
+    StartPhone();
+    EXPECT_TRUE(g_bAfterInit);
+    EXPECT_EQ(BoxText(), "Allow remote control?");
+}
 
 TEST_F(StartUp, TheFactoryTestKeepsKeysToItselfUntilItIsLeft)
 {

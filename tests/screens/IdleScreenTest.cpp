@@ -10,6 +10,8 @@
 #include <idleview/IdleScreenUI.h>
 #include <lamps/LedLamp.h>
 #include <lines/LineState.h>
+#include <protocol/SipEvents.h>
+#include <protocol/SipRequests.h>
 #include <protocol/SystemMessages.h>
 #include <sundry/AccessControl.h>
 #include <sundry/Status.h>
@@ -108,6 +110,30 @@ TEST_F(IdleScreen, APopupGoesWithItsCauseAndDoesNotHoldUpDialling)
     Pump();
     PressKeys("1");
     EXPECT_THAT(Spy::Calls("talkLogic_"), SizeIs(1));
+}
+
+TEST_F(IdleScreen, TheMessageKeyCallsTheMailboxAndRedialCallsItAgain)
+{
+    configParser_SetAccountString(cfg::AccountVoiceMailNumber, 0, "*97");
+    Post(PHONE_MSG_NEW_VOICE_MESSAGE, 0, 1);
+    PressSoftKey("Exit");
+    Press(PHONE_KEY_MESSAGE);
+    EXPECT_EQ(SipClient(0).Received().Count(SIP_REQ_INVITE), 1u);
+
+    talkLogic_ExitFocusSession();
+    ASSERT_TRUE(AdvanceUntil([this] { return TopDialog() == "CDlgIdleScreen"; }));
+    Press(PHONE_KEY_REDIAL);
+    EXPECT_EQ(SipClient(0).Received().Count(SIP_REQ_INVITE), 2u);
+}
+
+TEST_F(IdleScreen, HotDeskingClearsTheAccountsOnlyAfterOk)
+{
+    for (const auto& [pszAnswer, nEnabled] : {std::pair("Cancel", 1), {"OK", 0}})
+    {
+        IdleScreenUI_PopupHoteDeskBaseMessage();
+        PressSoftKey(pszAnswer);
+        EXPECT_EQ(configParser_GetAccountInt(cfg::AccountEnable, 0), nEnabled) << pszAnswer;
+    }
 }
 
 TEST_F(IdleScreen, RemoteControlIsGrantedByOkAlone)

@@ -21,7 +21,6 @@
 #include <sundry/MediaLists.h>
 #include <sundry/ProgrammableKeys.h>
 #include <sundry/Status.h>
-#include <viewcore/AfterInit.h>
 #include <viewcore/ScreenLayout.h>
 #include <viewcore/WidgetStyle.h>
 
@@ -99,13 +98,6 @@ bool CDlgIdleScreen::OnAction(const QString& strAction)
 bool CDlgIdleScreen::eventFilter(QObject*, QEvent* pEvent)
 {
     const int iKey = GetPressedKey(pEvent);
-    if (iKey == PHONE_KEY_0 && !g_bAfterInit)
-    {
-        // Not the user's key but the last act of start-up.
-        g_bAfterInit = true;
-        UpdatePopupsSoon();
-        return true;
-    }
     if (IsDialPadKey(iKey))
     {
         talkLogic_EnterPredialUI(iKey);
@@ -162,10 +154,7 @@ void CDlgIdleScreen::RefreshSoftKeys()
 void CDlgIdleScreen::UpdatePopupsSoon()
 {
     // From the event loop: the idle screen is often on top for only a moment, on the way to another one.
-    const auto update = [] {
-        if (g_bAfterInit)
-            CIdlePopups::Instance().Update();
-    };
+    const auto update = [] { CIdlePopups::Instance().Update(); };
     QMetaObject::invokeMethod(this, update, Qt::QueuedConnection);
 }
 

@@ -4,6 +4,7 @@
 
 #include <busyretry/CallCompletion.h>
 #include <guestlogin/HotDesking.h>
+#include <history/CallLogData.h>
 #include <historyview/CallLogUI.h>
 #include <homeview/IdleScreenController.h>
 #include <messagesview/MessageUI.h>
@@ -20,9 +21,6 @@
 namespace
 {
 
-constexpr int MISSED_CALLS_LIST = 1;
-constexpr int FORWARDED_CALLS_LIST = 4;
-
 struct StatusPopup
 {
     int nId;
@@ -35,9 +33,9 @@ struct StatusPopup
 constexpr StatusPopup STATUS_POPUPS[] = {
     {PS_NETWORK_UNAVAILABLE, "Warning", "Network Unavailable", "Status", [] { return SettingUI_OpenStatus(); }},
     {PS_MISSED_CALLS, "Missed Calls", "%1 New Missed Call(s)", "View",
-     [] { return CallLogUI_EnterLocal(MISSED_CALLS_LIST, true, true); }},
+     [] { return CallLogUI_EnterLocal(CALL_LOG_MISSED, true, true); }},
     {PS_FORWARDED_CALLS, "Forwarded Calls", "%1 New Forwarded Call(s)", "View",
-     [] { return CallLogUI_EnterLocal(FORWARDED_CALLS_LIST, true, true); }},
+     [] { return CallLogUI_EnterLocal(CALL_LOG_FORWARDED, true, true); }},
     {PS_VOICE_MAIL, "Voice Mail", "%1 New Voice Mail(s)", "Connect", [] { return Setting_OnMsgKeyPress(); }},
     {PS_TEXT_MESSAGES, "Text Messages", "%1 New Text Message(s)", "View",
      [] { return MessageUI_GotoInboxMessageDlg(Setting_GetTotalUnReadMessage() == 1); }},

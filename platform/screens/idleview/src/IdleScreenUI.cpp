@@ -4,13 +4,31 @@
 #include "IdlePopups.h"
 
 #include <ZVSTL/ZVList.h>
+#include <keyfilter/InputHook.h>
+#include <protocol/PhoneKeys.h>
 #include <sundry/Status.h>
+#include <viewcore/AfterInit.h>
 #include <viewcore/DialogFactory.h>
 #include <windowmgr/UIManager.h>
+
+#include <utility>
+
+namespace
+{
+
+/// Start-up ends with a key that is not the user's. It is taken at the key filter: on the way to the dialog, a box or
+/// an early call could use it up and leave the phone silent for good.
+bool TakeStartUpKey(int iKey, bool /*bPressed*/)
+{
+    return iKey == PHONE_KEY_0 && !std::exchange(g_bAfterInit, true);
+}
+
+} // namespace
 
 void Idle_RegisterDlgClass()
 {
     CDialogFactory::Register<CDlgIdleScreen>();
+    inputHook_RegisterKeyPadHookProc(TakeStartUpKey);
 }
 
 void IdleScreenUI_PopupNetWorkMessage()

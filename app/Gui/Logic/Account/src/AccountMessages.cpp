@@ -112,7 +112,7 @@ bool CAccountManager::OnLineStateChange(const msgObject& msg)
     ACCOUNT_LOG("OnLineStateChange(ServerId:%d, State:%d)", msg.SignedWParam(), msg.SignedLParam());
     const std::string strExtra = msg.ExtraText();
     return LineStateChange(msg.SignedWParam(), static_cast<LINE_STATE>(msg.SignedLParam()),
-                                     msg.GetExtraData() != nullptr ? strExtra.c_str() : nullptr);
+                           msg.GetExtraData() != nullptr ? strExtra.c_str() : nullptr);
 }
 
 bool CAccountManager::LineStateChange(int nId, LINE_STATE eState, const char* pszExtra)

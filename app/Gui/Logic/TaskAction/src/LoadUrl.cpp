@@ -192,7 +192,8 @@ bool Load_URL::sockAsyncConnect(const addrinfo& address) const
 {
     if (connect(m_socket.Get(), address.ai_addr, address.ai_addrlen) == 0 || errno == EISCONN)
         return true;
-    if ((errno != EINPROGRESS && errno != EALREADY) || !WaitFor(&chFD_SET::writeSelect, Clock::now() + kConnectTimeLimit))
+    if ((errno != EINPROGRESS && errno != EALREADY) ||
+        !WaitFor(&chFD_SET::writeSelect, Clock::now() + kConnectTimeLimit))
         return false;
 
     int nError = 0;
