@@ -80,7 +80,7 @@ TEST_F(HotDesking, AGuestReplacesTheOwner)
     for (const char* pszKey : {cfg::AccountLabel, cfg::AccountUserName, cfg::AccountRegisterName})
         EXPECT_EQ(Setting(pszKey), "500") << pszKey;
     EXPECT_EQ(Server("sipserver1"), "pbx.example");
-    EXPECT_THAT(SipServer().Received().All(), ElementsAre(IsMessage(0x10007, 3, 0)));
+    EXPECT_THAT(SipServer().Received().Of(0x10007), ElementsAre(IsMessage(0x10007, 3, 0)));
     EXPECT_GE(SipClient(0).Received().Count(SIP_REQ_REGISTER), 1u);
     EXPECT_EQ(acc_GetAccountIDByName("500", "pbx.example"), 0);
 

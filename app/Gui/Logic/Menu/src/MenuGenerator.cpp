@@ -126,6 +126,16 @@ void CMenuGenerator::MyAddDynamicMenu(const std::string& strAction, ListBuilder 
     m_mapDynamicMenu[strAction] = {true, pfnBuild};
 }
 
+bool CMenuGenerator::MyRemoveDynamicMenu(const std::string& strAction)
+{
+    const auto it = m_mapDynamicMenu.find(strAction);
+    if (it == m_mapDynamicMenu.end())
+        return false;
+
+    it->second.bEnabled = false;
+    return true;
+}
+
 const CMenuGenerator::DynamicMenuData* CMenuGenerator::MyFindDynamicMenu(const std::string& strAction) const
 {
     const auto it = m_mapDynamicMenu.find(strAction);
@@ -157,25 +167,22 @@ void CMenuGenerator::AddSources(Model* pModel, const char* pszIdPrefix, const ch
 
 void CMenuGenerator::MyGenDirectoryMenuList()
 {
-    AddEntry("local_contacts", TITLE_LOCAL_CONTACTS, MENU_ICON_LOCAL_DIRECTORY, ACTION_LOCAL_CONTACTS);
+    MyGenDirectoryMenuItemLocal();
     if (configParser_GetConfigInt(cfg::HistoryBlackListShowSwitch) == 1)
-        AddEntry("blacklist", "Blacklist", MENU_ICON_LOCAL_DIRECTORY, ACTION_BLACKLIST);
+        MyGenDirectoryMenuItemBlacklist();
     if (Directory_IsRemoteContactConfigured())
-        AddEntry("remote_phonebook", NameOr(Directory_GetRemoteDisplayName(), TITLE_REMOTE_CONTACTS),
-                 MENU_ICON_REMOTE_PHONEBOOK, ACTION_REMOTE_CONTACTS);
+        MyGenDirectoryMenuItemRemote();
     if (Directory_IsBroadSoftContactConfigured())
-        AddEntry("broadsoft_phonebook", NameOr(Directory_GetBroadSoftDisplayName(), TITLE_HOSTED_CONTACTS),
-                 MENU_ICON_BROADSOFT_DIRECTORY, ACTION_HOSTED_CONTACTS);
+        MyGenDirectoryMenuItemBroadSoft();
     if (Directory_IsLdapContactConfigured())
-        AddEntry("ldap_phonebook", NameOr(Ldap_GetName(), TITLE_LDAP), MENU_ICON_LDAP, ACTION_LDAP_CONTACTS);
+        MyGenDirectoryMenuItemLdap();
 }
 
 void CMenuGenerator::MyGenCallLogMenuList()
 {
-    AddEntry("local_calllog", TITLE_LOCAL_CALL_LOG, MENU_ICON_LOCAL_CALL_LOG, ACTION_LOCAL_CALL_LOG);
+    MyGenCallLogMenuItemLocal();
     if (CallLog_IsBroadSoftCallLogConfigured())
-        AddEntry("broadsoft_calllog", NameOr(CallLog_GetBSCallLogDisplayName(), TITLE_HOSTED_CALL_LOG),
-                 MENU_ICON_BROADSOFT_CALL_LOG, ACTION_HOSTED_CALL_LOG);
+        MyGenCallLogMenuItemBroadSoft();
 }
 
 void CMenuGenerator::MyGenCallFeatureMenuItemList()
@@ -183,17 +190,100 @@ void CMenuGenerator::MyGenCallFeatureMenuItemList()
     // With hosted features the server forwards and refuses calls, so its pages take the place of the phone's.
     const bool bHosted = configParser_GetConfigInt(cfg::BSFTActive) != 0;
     if (bHosted)
-        AddEntry("callControl", "Call Control", MENU_ICON_CALL_CONTROL, "OpenSubPage(callControl)");
+        MyGenCFMenuItemCallControl();
     else
-        AddEntry("call_forward", "Call Forward", MENU_ICON_CALL_FORWARD,
-                 fwd_IsCustomMode() ? ACTION_CUSTOM_FORWARD : ACTION_FORWARD_LIST);
-    AddEntry("call_waiting", "Call Waiting", MENU_ICON_CALL_WAITING, "OpenSubPage(call_waiting)");
-    AddEntry("auto_answer", "Auto Answer", MENU_ICON_AUTO_ANSWER, "OpenPage(auto_answer_list.xml)");
-    AddEntry("dss_keys", "DSS Keys", MENU_ICON_DSS_KEYS, "OpenMenu(dss_key_list.xml)");
+        MyGenCFMenuItemCallForward();
+    MyGenCFMenuItemCallWaiting();
+    MyGenCFMenuItemAntoAnswer();
+    MyGenCFMenuItemDssKey();
     if (!bHosted)
-        AddEntry("dnd", "DND", MENU_ICON_DND, dnd_IsCustomMode() ? ACTION_CUSTOM_DND : "OpenSubPage(dnd)");
+        MyGenCFMenuItemDnd();
+    MyGenCFMenuItemIntercom();
+    MyGenCFMenuItemAnonymousCall();
+    MyGenCFMenuItemAdvanced();
+}
+
+void CMenuGenerator::MyGenDirectoryMenuItemLocal()
+{
+    AddEntry("local_contacts", TITLE_LOCAL_CONTACTS, MENU_ICON_LOCAL_DIRECTORY, ACTION_LOCAL_CONTACTS);
+}
+
+void CMenuGenerator::MyGenDirectoryMenuItemBlacklist()
+{
+    AddEntry("blacklist", "Blacklist", MENU_ICON_LOCAL_DIRECTORY, ACTION_BLACKLIST);
+}
+
+void CMenuGenerator::MyGenDirectoryMenuItemRemote()
+{
+    AddEntry("remote_phonebook", NameOr(Directory_GetRemoteDisplayName(), TITLE_REMOTE_CONTACTS),
+             MENU_ICON_REMOTE_PHONEBOOK, ACTION_REMOTE_CONTACTS);
+}
+
+void CMenuGenerator::MyGenDirectoryMenuItemBroadSoft()
+{
+    AddEntry("broadsoft_phonebook", NameOr(Directory_GetBroadSoftDisplayName(), TITLE_HOSTED_CONTACTS),
+             MENU_ICON_BROADSOFT_DIRECTORY, ACTION_HOSTED_CONTACTS);
+}
+
+void CMenuGenerator::MyGenDirectoryMenuItemLdap()
+{
+    AddEntry("ldap_phonebook", NameOr(Ldap_GetName(), TITLE_LDAP), MENU_ICON_LDAP, ACTION_LDAP_CONTACTS);
+}
+
+void CMenuGenerator::MyGenCallLogMenuItemLocal()
+{
+    AddEntry("local_calllog", TITLE_LOCAL_CALL_LOG, MENU_ICON_LOCAL_CALL_LOG, ACTION_LOCAL_CALL_LOG);
+}
+
+void CMenuGenerator::MyGenCallLogMenuItemBroadSoft()
+{
+    AddEntry("broadsoft_calllog", NameOr(CallLog_GetBSCallLogDisplayName(), TITLE_HOSTED_CALL_LOG),
+             MENU_ICON_BROADSOFT_CALL_LOG, ACTION_HOSTED_CALL_LOG);
+}
+
+void CMenuGenerator::MyGenCFMenuItemCallControl()
+{
+    AddEntry("callControl", "Call Control", MENU_ICON_CALL_CONTROL, "OpenSubPage(callControl)");
+}
+
+void CMenuGenerator::MyGenCFMenuItemCallForward()
+{
+    AddEntry("call_forward", "Call Forward", MENU_ICON_CALL_FORWARD,
+             fwd_IsCustomMode() ? ACTION_CUSTOM_FORWARD : ACTION_FORWARD_LIST);
+}
+
+void CMenuGenerator::MyGenCFMenuItemCallWaiting()
+{
+    AddEntry("call_waiting", "Call Waiting", MENU_ICON_CALL_WAITING, "OpenSubPage(call_waiting)");
+}
+
+void CMenuGenerator::MyGenCFMenuItemAntoAnswer()
+{
+    AddEntry("auto_answer", "Auto Answer", MENU_ICON_AUTO_ANSWER, "OpenPage(auto_answer_list.xml)");
+}
+
+void CMenuGenerator::MyGenCFMenuItemDssKey()
+{
+    AddEntry("dss_keys", "DSS Keys", MENU_ICON_DSS_KEYS, "OpenMenu(dss_key_list.xml)");
+}
+
+void CMenuGenerator::MyGenCFMenuItemDnd()
+{
+    AddEntry("dnd", "DND", MENU_ICON_DND, dnd_IsCustomMode() ? ACTION_CUSTOM_DND : "OpenSubPage(dnd)");
+}
+
+void CMenuGenerator::MyGenCFMenuItemIntercom()
+{
     AddEntry("intercom", "Intercom", MENU_ICON_INTERCOM, "OpenSubPage(intercom)");
+}
+
+void CMenuGenerator::MyGenCFMenuItemAnonymousCall()
+{
     AddEntry("anonymous_call", "Anonymous", MENU_ICON_ANONYMOUS_CALL, "OpenPage(anonymous_call_list.xml)");
+}
+
+void CMenuGenerator::MyGenCFMenuItemAdvanced()
+{
     AddEntry("advanced", "Others", MENU_ICON_ADVANCED, "OpenPage(advanced_call_feature_list.xml)");
 }
 

@@ -20,6 +20,8 @@ public:
     static void ReleaseInstance();
 
     bool MayDynamicCreate(const std::string& strAction) const;
+    /// Leaves that menu to its file from now on. False for one that was never generated.
+    bool MyRemoveDynamicMenu(const std::string& strAction);
     /// True also for a menu without entries.
     bool GetMenuListByClickAction(MenuItemListData* pList, const std::string& strAction);
     /// What "OpenDynamic(directory)" or "OpenDynamic(calllog)" stands for at present; empty for any other content.
@@ -53,6 +55,23 @@ private:
     bool MyLocalGroup2Menu(MenuItemData* pItem, const ContactGroupSimpleData& group) const;
     std::string MyGenContactClickAction() const;
     std::string MyGenCallLogClickAction() const;
+
+    void MyGenDirectoryMenuItemLocal();
+    void MyGenDirectoryMenuItemBlacklist();
+    void MyGenDirectoryMenuItemRemote();
+    void MyGenDirectoryMenuItemBroadSoft();
+    void MyGenDirectoryMenuItemLdap();
+    void MyGenCallLogMenuItemLocal();
+    void MyGenCallLogMenuItemBroadSoft();
+    void MyGenCFMenuItemCallControl();
+    void MyGenCFMenuItemCallForward();
+    void MyGenCFMenuItemCallWaiting();
+    void MyGenCFMenuItemAntoAnswer();
+    void MyGenCFMenuItemDssKey();
+    void MyGenCFMenuItemDnd();
+    void MyGenCFMenuItemIntercom();
+    void MyGenCFMenuItemAnonymousCall();
+    void MyGenCFMenuItemAdvanced();
 
     /// The entry's name becomes the title of its page.
     void AddEntry(const char* pszId, const std::string& strName, EMenuDefaultIconType eIcon, const char* pszAction);
