@@ -2,18 +2,41 @@
 
 #include "HistoryLog.h"
 
+#include <history/BSCallLogModel.h>
 #include <history/CallLogModel.h>
 #include <kvamsg/KvaMsgHandler.h>
 #include <misc/DefaultIcons.h>
+#include <navtree/MenuTitleManager.h>
+#include <paramdb/ConfigParser.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 
+using NS_CALLLOG::CBSCallLogModel;
 using NS_CALLLOG::CCallLogModel;
 
 namespace
 {
 
 CDefaultIconTable g_callLogIcons;
+
+void ReloadHostedCallLog()
+{
+    HISTORY_INFO("CallLog: Receive MSG [ST_BS_CALLLOG]\n");
+    CBSCallLogModel::GetInstance()->ReloadBSCallLogConfig();
+    const std::string strTitle = CallLog_GetBSCallLogDisplayName();
+    NS_MENU::CMenuTitleManager::GetInstance()->SetTitle("OpenCallLogPage(broadsoft_calllog_list.xml)",
+                                                        strTitle.empty() ? "Broadsoft CallLog" : strTitle);
+}
+
+void OnHostedCallLogChange(msgObject& msg)
+{
+    if (msg.SignedWParam() == ST_NETWORK_CALLLOG && configParser_GetConfigInt(cfg::NetworkCalllogSwitch) == 0)
+        CBSCallLogModel::GetInstance()->MyClearConfigVector();
+    else
+        ReloadHostedCallLog();
+    KvaMsgHandler_NotifyApp(false, HOSTED_LOG_NOTIFY_SOURCES_CHANGED, 0, 0);
+    msg.ReplyMessage(1);
+}
 
 int OnCallLogMessage(msgObject& msg)
 {
@@ -23,6 +46,10 @@ int OnCallLogMessage(msgObject& msg)
     {
         HISTORY_INFO("CCallLogController::OnMessage [BROAD_MSG_CONFIG_CHANGE] wParam[0x%x]\n", nSection);
         CCallLogModel::GetInstance()->RemoveAllLogsByClickAction(CallLogListAction(CALL_LOG_ALL));
+    }
+    else if (nSection == ST_NETWORK_CALLLOG || nSection == ST_BS_CALLLOG)
+    {
+        OnHostedCallLogChange(msg);
     }
     return 0;
 }
@@ -92,6 +119,21 @@ void RemoveForwardDirtyByNumber(const char* pNumber)
 {
     if (pNumber != nullptr)
         CCallLogModel::GetInstance()->RemoveForwardDirtyByNumber(pNumber);
+}
+
+std::string CallLog_GetBSCallLogDisplayName()
+{
+    return CBSCallLogModel::GetInstance()->GetBSCallLogDisplayName();
+}
+
+bool CallLog_IsBroadSoftCallLogConfigured()
+{
+    return CBSCallLogModel::GetInstance()->IsBroadSoftCallLogConfigured();
+}
+
+bool CallLog_IsOtherLocalCallLogConfigured()
+{
+    return CallLog_IsBroadSoftCallLogConfigured();
 }
 
 void CallLog_SetDefaultIcon(ECallLogDefaultIconType eType, const std::string& strPath)

@@ -35,6 +35,11 @@ bool CallLog_SuperSearchRecentOutCall(SuperSearchListData* pPage);
 void RemoveMissedDirtyByNumber(const char* pNumber);
 void RemoveForwardDirtyByNumber(const char* pNumber);
 
+/// The hosted call log: its title, empty unless one was set, and, twice over, whether it has any list.
+std::string CallLog_GetBSCallLogDisplayName();
+bool CallLog_IsBroadSoftCallLogConfigured();
+bool CallLog_IsOtherLocalCallLogConfigured();
+
 enum ECallLogDefaultIconType : int
 {
     CALLLOG_ICON_DIALED = 0,

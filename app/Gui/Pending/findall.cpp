@@ -1,6 +1,0 @@
-#include <findall/SuperSearchApi.h>
-
-bool SuperSearch_PreInit()
-{
-    return false;
-}
