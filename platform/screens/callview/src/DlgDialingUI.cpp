@@ -91,19 +91,18 @@ void CDlgDialingUI::Fill(const void* pRecord)
     m_pCard->SetRemark(data.bTLS ? Translate("Encrypted") : QString());
     ShowOtherCalls();
 
-    BindKey(PHONE_KEY_OK, Action(TALK_ACTION_CONFIRM));
+    BindKey(PHONE_KEY_OK, AfterSuggestion(Action(TALK_ACTION_CONFIRM)));
+    OfferSuggestions(data);
     if (data.eType == DIAL_TYPE_TRANSFER)
         OfferTransfer(data);
-    else
-        m_pCard->SetRows({});
     if (data.eType == DIAL_TYPE_FORWARD)
-        BindKey(PHONE_KEY_TRANSFER, Action(TALK_ACTION_CONFIRM));
+        BindKey(PHONE_KEY_TRANSFER, AfterSuggestion(Action(TALK_ACTION_CONFIRM)));
     if (data.eType == DIAL_TYPE_CONFERENCE)
-        BindKey(PHONE_KEY_CONFERENCE, Action(TALK_ACTION_CONFERENCE));
+        BindKey(PHONE_KEY_CONFERENCE, AfterSuggestion(Action(TALK_ACTION_CONFERENCE)));
 
     // An empty park entry means the phone's own extension.
     if (!bEmpty || data.eType == DIAL_TYPE_PARK)
-        AddSoftKey(PURPOSES[data.eType].pszConfirm, [this] { Confirm(); });
+        AddSoftKey(PURPOSES[data.eType].pszConfirm, AfterSuggestion([this] { Confirm(); }));
     else if (!IsKeypadLocked())
         AddSoftKey("Directory", [] { DM_EnterSources(false); });
     if (bEmpty || data.eType != DIAL_TYPE_TRANSFER)
@@ -118,6 +117,27 @@ void CDlgDialingUI::Fill(const void* pRecord)
     AddExitKey("Cancel", Action(TALK_ACTION_CANCEL));
 }
 
+/// Before anything is typed, only a plain call gets suggestions. A locked phone shows nobody's number.
+void CDlgDialingUI::OfferSuggestions(const DataDial& data)
+{
+    if (IsKeypadLocked() || (data.strNumber.empty() && data.eType != DIAL_TYPE_NORMAL))
+        return m_suggestions.Stop();
+
+    m_suggestions.Follow(data.strNumber);
+    BindKey(PHONE_KEY_UP, [this] { m_suggestions.MoveMark(-1); });
+    BindKey(PHONE_KEY_DOWN, [this] { m_suggestions.MoveMark(1); });
+}
+
+/// The command, run with the marked suggestion, if there is one, in place of what was typed.
+CTalkDialog::Command CDlgDialingUI::AfterSuggestion(Command command)
+{
+    return [this, command = std::move(command)] {
+        if (const std::optional<std::string> number = m_suggestions.GetMarkedNumber())
+            m_pEdit->setText(toQString(*number));
+        command();
+    };
+}
+
 /// With a number typed the call goes there; without, to the chosen one of the other calls.
 void CDlgDialingUI::OfferTransfer(const DataDial& data)
 {
@@ -130,12 +150,12 @@ void CDlgDialingUI::OfferTransfer(const DataDial& data)
             vecCallIDs.push_back(pTarget->m_iCallID);
             listTargets << NameOfParty(*pTarget);
         }
+        ShowChoice(listTargets, m_iChosenTarget);
     }
-    ShowChoice(listTargets, m_iChosenTarget);
     if (data.strNumber.empty() && vecCallIDs.empty())
         return;
 
-    const Command transfer = Action(TALK_ACTION_TRANSFER, vecCallIDs.empty() ? 0 : vecCallIDs[m_iChosenTarget]);
+    const Command transfer = AfterSuggestion(Action(TALK_ACTION_TRANSFER, vecCallIDs.empty() ? 0 : vecCallIDs[m_iChosenTarget]));
     AddSoftKey("Transfer", transfer);
     BindKey(PHONE_KEY_TRANSFER, transfer);
 }

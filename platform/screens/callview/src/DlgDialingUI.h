@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialSuggestions.h"
 #include "TalkDialog.h"
 
 #include <callcore/RoutineData.h>
@@ -23,9 +24,12 @@ private:
 
     void OnTextEdited();
     void Confirm();
+    Command AfterSuggestion(Command command);
+    void OfferSuggestions(const DataDial& data);
     void OfferTransfer(const DataDial& data);
     void OfferFeatures(const CCallInfo& call);
 
     QLineEdit* const m_pEdit;
+    CDialSuggestions m_suggestions{*m_pCard};
     int m_iChosenTarget = 0;
 };

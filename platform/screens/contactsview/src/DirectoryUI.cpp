@@ -53,6 +53,7 @@ void DM_InitData()
     RegisterLocalContactPages();
     RegisterRemoteContactPages();
     RegisterHostedContactPages();
+    RegisterLdapPage();
 }
 
 bool DM_EnterSources(bool bFromIdle)

@@ -1,4 +1,4 @@
-// The pages of the remote phone books and the hosted directory.
+// The pages of the remote phone books, the hosted directory and LDAP.
 #pragma once
 
 #include <baseview/ListPage.h>
@@ -6,6 +6,8 @@
 /// The lists of sources, and each source as "remote_phonebook_<n>" or "broadsoft_phonebook_<n>", counted from 1.
 void RegisterRemoteContactPages();
 void RegisterHostedContactPages();
+/// The search page, "ldap".
+void RegisterLdapPage();
 
 /// The click action that opens a source; `pszPattern` ends in the 'x' that stands for its number.
 std::string SourceAction(const char* pszPattern, int nIndex);

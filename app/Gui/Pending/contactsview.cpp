@@ -1,6 +1,0 @@
-#include <contactsview/DirectoryUI.h>
-
-bool DM_EnterLDAPDir(int, bool, bool)
-{
-    return false;
-}

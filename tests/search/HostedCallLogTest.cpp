@@ -1,0 +1,177 @@
+#include <history/BSCallLogModel.h>
+#include <history/CallLogApi.h>
+#include <history/CallLogModel.h>
+#include <callcore/CallLogAddItemData.h>
+#include <historyview/CallLogUI.h>
+#include <phonesupport/PhoneFixture.h>
+#include <protocol/ConfigSections.h>
+#include <protocol/SystemMessages.h>
+#include <testsupport/HttpServer.h>
+
+using namespace testing;
+using namespace NS_DIRECTORY;
+using NS_CALLLOG::CBSCallLogModel;
+
+namespace
+{
+
+const std::string kLogsPath = "/com.broadsoft.xsi-actions/v2.0/user/me/directories/CallLogs/";
+
+std::string LogEntry(const std::string& strName, const std::string& strNumber, const std::string& strHour)
+{
+    return "<callLogsEntry><countryCode>49</countryCode><name>" + strName + "</name><phoneNumber>" + strNumber +
+           "</phoneNumber><time>2024-07-01T" + strHour + ":00:30.000-05:00</time></callLogsEntry>";
+}
+
+class HostedCallLog : public PhoneFixture
+{
+protected:
+    HostedCallLog()
+    {
+        m_server.RequireLogin("me", "secret");
+        m_server.Serve(kLogsPath, "<?xml version='1.0'?><CallLogs><placed>" + LogEntry("Ann", "1001", "09") +
+                                      "</placed><missed>" + LogEntry("UNAVAILABLE", "1002", "11") +
+                                      "</missed><received>" + LogEntry("", "1003", "10") + "</received></CallLogs>");
+        m_server.Serve(kLogsPath + "Placed",
+                       "<placed>" + LogEntry("Old", "1", "08") + LogEntry("New", "2", "12") + "</placed>");
+
+        AddAccount(0, "100");
+        configParser_SetConfigInt(cfg::BSFTActive, 1);
+        configParser_SetConfigInt(cfg::NetworkCalllogSwitch, 1);
+        configParser_SetAccountString(cfg::AccountBroadsoftXSIServerType, 0, "http");
+        configParser_SetAccountString(cfg::AccountBroadsoftXSIHostAddr, 0, "127.0.0.1");
+        configParser_SetAccountInt(cfg::AccountBroadsoftXSIPort, 0, m_server.Port());
+        configParser_SetAccountString(cfg::AccountBroadsoftXSIUserID, 0, "me");
+        configParser_SetAccountString(cfg::AccountBroadsoftXSIPassword, 0, "secret");
+        StartPhone();
+        EXPECT_TRUE(WaitForWorkers());
+    }
+
+    int Ask(HOSTED_LOG_SOURCE eSource)
+    {
+        m_page.Reset();
+        return CBSCallLogModel::GetInstance()->GetLogListByClickAction(
+            &m_page, "OpenSubPage(broadsoft_calllog_" + std::to_string(eSource + 1) + ")");
+    }
+
+    /// The `lParam` that ends the download.
+    intptr_t Download(HOSTED_LOG_SOURCE eSource)
+    {
+        ClearRecords();
+        EXPECT_EQ(Ask(eSource), NET_LIST_DOWNLOADING);
+        EXPECT_TRUE(WaitForWorkers());
+        return Notifications().Last(HOSTED_LOG_NOTIFY_LOADED).lParam;
+    }
+
+    std::vector<std::string> Names(HOSTED_LOG_SOURCE eSource)
+    {
+        EXPECT_EQ(Ask(eSource), NET_LIST_OK);
+        std::vector<std::string> vecNames;
+        for (const CallLogSimpleData& line : m_page.m_listData)
+            vecNames.push_back(line.m_strName);
+        return vecNames;
+    }
+
+    HttpServer m_server;
+    CallLogSimpleListData m_page;
+};
+
+} // namespace
+
+TEST_F(HostedCallLog, AllCallsComeNewestFirstAndClearTheMissedNotice)
+{
+    CallLogAddItemData missed;
+    missed.eType = CALL_TYPE_MISSED;
+    missed.strRemoteNumber = "1002";
+    missed.strLocalUser = "100";
+    missed.strLocalServer = SIP_SERVER;
+    CallLog_AddLog(&missed);
+    const auto unseen = [] {
+        return NS_CALLLOG::CCallLogModel::GetInstance()->GetLogCountByClickAction(CallLogListAction(CALL_LOG_MISSED));
+    };
+
+    EXPECT_EQ(Download(HOSTED_LOG_PLACED), 1);
+    EXPECT_THAT(Names(HOSTED_LOG_PLACED), ElementsAre("Old", "New"));
+    EXPECT_EQ(unseen(), 1);
+
+    EXPECT_EQ(Download(HOSTED_LOG_ALL), 1);
+    EXPECT_THAT(Names(HOSTED_LOG_ALL), ElementsAre("1002", "1003", "Ann"));
+    EXPECT_EQ(m_page.m_listData.front().m_eType, CALL_TYPE_MISSED);
+    EXPECT_EQ(m_page.m_listData.back().m_eType, CALL_TYPE_DIALED);
+    EXPECT_EQ(unseen(), 0);
+}
+
+TEST_F(HostedCallLog, OverlappingAndCancelledDownloadsKeepTheListsApart)
+{
+    m_server.Hold();
+    Ask(HOSTED_LOG_ALL);
+    Ask(HOSTED_LOG_PLACED);
+    CBSCallLogModel::GetInstance()->CancelDownload();
+    Ask(HOSTED_LOG_PLACED);
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_EQ(Notifications().Count(HOSTED_LOG_NOTIFY_LOADED), 2u);
+    EXPECT_THAT(Names(HOSTED_LOG_ALL), SizeIs(3));
+    EXPECT_THAT(Names(HOSTED_LOG_PLACED), SizeIs(2));
+
+    CBSCallLogModel::GetInstance()->CancelDownload();
+    Download(HOSTED_LOG_PLACED);
+    EXPECT_THAT(Names(HOSTED_LOG_PLACED), SizeIs(2));
+}
+
+TEST_F(HostedCallLog, FailuresAreReportedAsSuch)
+{
+    const std::pair<HttpReply, int> cases[] = {{"<missed><callLogs", 0},
+                                               {"<html/>", 0},
+                                               {HttpReply::Status(404), 0},
+                                               {HttpReply::Status(401), 401},
+                                               {"<missed/>", 1}};
+    for (const auto& [reply, nOutcome] : cases)
+    {
+        m_server.Serve(kLogsPath + "Missed", reply);
+        EXPECT_EQ(Download(HOSTED_LOG_MISSED), nOutcome) << reply.strBody;
+    }
+}
+
+TEST_F(HostedCallLog, TheSwitchTakesTheSourcesAwayAndBringsThemBack)
+{
+    for (const int nSwitch : {0, 1})
+    {
+        ClearRecords();
+        configParser_SetConfigInt(cfg::NetworkCalllogSwitch, nSwitch);
+        EXPECT_EQ(Send(BROAD_MSG_CONFIG_CHANGE, ST_NETWORK_CALLLOG), 1);
+        EXPECT_EQ(Notifications().Count(HOSTED_LOG_NOTIFY_SOURCES_CHANGED), 1u);
+        EXPECT_EQ(CallLog_IsBroadSoftCallLogConfigured(), nSwitch == 1);
+    }
+    configParser_SetAccountString(cfg::AccountBroadsoftXSIPassword, 0, "");
+    Send(BROAD_MSG_CONFIG_CHANGE, ST_BS_CALLLOG);
+    EXPECT_EQ(Ask(HOSTED_LOG_ALL), NET_LIST_NO_HOSTED_SOURCE);
+}
+
+TEST(HostedCallTime, IsLocalTimeAlsoInSummer)
+{
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    constexpr int kTenOClockUtc = 1719828000;
+    EXPECT_EQ(CBSCallLogModel::TransformTime2Time_t("2024-07-01T12:00:30.000-05:00", true), kTenOClockUtc + 30);
+    EXPECT_EQ(CBSCallLogModel::TransformTime2Time_t("2024-07-01T12:00:30", false), kTenOClockUtc);
+}
+
+TEST_F(HostedCallLog, ThePageSaysHowTheDownloadStandsAndCallsBack)
+{
+    configParser_SetConfigInt(cfg::BSCallLogAddCountryCode, 1);
+    ASSERT_TRUE(CallLogUI_EnterBroadSoft(0, false, true));
+    Open("Missed Calllog");
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_THAT(Texts(), Contains("Download failed"));
+    PressSoftKey("Back");
+
+    m_server.Hold();
+    Open("All Calllog");
+    EXPECT_THAT(Texts(), Contains("Loading..."));
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    Shot("hosted-call-log");
+    Open("Ann");
+    EXPECT_EQ(TopDialog(), "CDlgConnectUI");
+    EXPECT_THAT(Texts(), Contains("+491001"));
+}
