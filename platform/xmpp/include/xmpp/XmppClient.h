@@ -1,0 +1,84 @@
+// As much of an XMPP client as presence needs. Any thread may call these, also several at once; each blocks until the
+// server has answered, for at most ten seconds.
+//
+// TLS is required. The server's certificate must name the domain of the JID, and be vouched for by the system's
+// authorities or by a PEM file in XMPP_TRUST_FOLDER.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace NS_XMPP
+{
+class CSession;
+}
+
+inline constexpr char XMPP_TRUST_FOLDER[] = "/config/certs/ca";
+
+/// Gets a stanza on the client's own thread, where it must not call the client. The length counts the closing zero.
+using XmppPushHandler = int (*)(const char* pszText, unsigned uLength);
+
+struct _XMPP_CONN_INFO
+{
+    std::string strJid; ///< with the resource
+    std::string strPassword;
+    std::string strHost; ///< when empty, DNS says where the JID's domain is served
+    int nPort = 0;       ///< of `strHost`; 0 for the usual one
+    int nPriority = 5;
+    std::string strStorageNamespace;            ///< of "contact_storage" in the user's private storage
+    XmppPushHandler pfnPush = nullptr;          ///< for "iq" stanzas that set something
+    XmppPushHandler pfnPushPresence = nullptr;
+};
+
+/// A connection, closed at first and again when it is destroyed. Its members are the client's.
+struct _XMPP_CONN
+{
+    mutable std::mutex mutex;
+    std::shared_ptr<NS_XMPP::CSession> pSession;
+};
+
+enum XmppRequestKind : int
+{
+    /// Signs up for roster pushes. The contacts' states follow the first presence that the user announces.
+    XMPP_REQ_ALL_PRESENCE = 0x40000002,
+    XMPP_REQ_SET_PRESENCE = 0x10000020, ///< takes `eShow`, and has no answer
+    XMPP_REQ_VCARD = 0x10000008,        ///< takes `strJid`
+    XMPP_REQ_ADDRESS_BOOK = 0x40000010,
+};
+
+enum XmppShow : int
+{
+    XMPP_SHOW_ONLINE = 0,
+    XMPP_SHOW_CHAT = 1,
+    XMPP_SHOW_AWAY = 2,
+    XMPP_SHOW_EXTENDED_AWAY = 3,
+    XMPP_SHOW_BUSY = 4,
+    XMPP_SHOW_OFFLINE = 5,
+};
+
+struct XmppArgument
+{
+    XmppShow eShow = XMPP_SHOW_ONLINE;
+    std::string strJid{};
+};
+
+enum XmppResult : int
+{
+    XMPP_RESULT_OK = 0,
+    XMPP_RESULT_INVALID = 1,       ///< the arguments are unusable
+    XMPP_RESULT_NOT_CONNECTED = 2, ///< also for a refused login or certificate
+    XMPP_RESULT_TIMEOUT = 3,
+    XMPP_RESULT_REFUSED = 4, ///< the answer is an error stanza
+};
+
+/// Connects and logs in, in place of any earlier connection.
+XmppResult xmpp_open(_XMPP_CONN* pConn, const _XMPP_CONN_INFO* pInfo);
+/// Sends what is queued and hangs up; waiting requests fail. Harmless when there is no connection.
+void xmpp_close(_XMPP_CONN* pConn);
+/// Does not block.
+bool xmpp_is_open(const _XMPP_CONN* pConn);
+
+/// `pAnswer`, which may be null, gets the whole answering stanza.
+XmppResult xmpp_request(_XMPP_CONN* pConn, XmppRequestKind eKind, std::string* pAnswer,
+                        const XmppArgument& argument = {});
