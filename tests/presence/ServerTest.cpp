@@ -54,7 +54,8 @@ protected:
                                 Element("member", "id = '1'", "")));
         m_server->Store("me", "private",
                         "{ ['contact_storage:urn:book'] = " +
-                            Element("contact_storage", "xmlns = 'urn:book'", Element("addressbook", "", strBook)) + "}");
+                            Element("contact_storage", "xmlns = 'urn:book'", Element("addressbook", "", strBook)) +
+                            "}");
 
         configParser_SetConfigInt(cfg::EnableUC, 1);
         configParser_SetConfigString(cfg::PresenceJID, "me@x.test");

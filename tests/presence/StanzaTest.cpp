@@ -36,9 +36,12 @@ TEST_F(PresenceStanzas, RosterPushesAddRenameAndRemove)
 TEST_F(PresenceStanzas, PresencesSetStateAndStatus)
 {
     const std::pair<std::string, _PRESENCE_TYPE> cases[] = {
-        {"><show>chat</show>", PRESENCE_CHAT}, {"><show>xa</show>", PRESENCE_EXTENDED_AWAY},
-        {"><show>DND</show>", PRESENCE_NONE},  {"><show/>", PRESENCE_ONLINE},
-        {"><show>away</show>", PRESENCE_AWAY}, {" type='unavailable'>", PRESENCE_OFFLINE},
+        {"><show>chat</show>", PRESENCE_CHAT},
+        {"><show>xa</show>", PRESENCE_EXTENDED_AWAY},
+        {"><show>DND</show>", PRESENCE_NONE},
+        {"><show/>", PRESENCE_ONLINE},
+        {"><show>away</show>", PRESENCE_AWAY},
+        {" type='unavailable'>", PRESENCE_OFFLINE},
         {"><show>dnd</show><status>Meeting</status>", PRESENCE_BUSY},
     };
     for (const auto& [strRest, eState] : cases)
@@ -84,8 +87,12 @@ TEST_F(PresenceStanzas, OnlyASoundAvatarIsWrittenAndOnlyIntoItsFolder)
     EXPECT_EQ(Root().Read("/tmp/ann@x.test.png"), "PNG!");
 
     const std::array<std::string, 3> unfit[] = {
-        {"UE5H", "../config/data/x", "xml"}, {"UE5H", "bob", "/../x"}, {"UE5H\r\nIQ==", "bob", "png"},
-        {"UE5", "bob", "png"},               {"\n", "bob", "png"},     {std::string(32772, 'A'), "bob", "png"},
+        {"UE5H", "../config/data/x", "xml"},
+        {"UE5H", "bob", "/../x"},
+        {"UE5H\r\nIQ==", "bob", "png"},
+        {"UE5", "bob", "png"},
+        {"\n", "bob", "png"},
+        {std::string(32772, 'A'), "bob", "png"},
     };
     for (const auto& [strData, strJid, strSubtype] : unfit)
     {
@@ -104,8 +111,8 @@ TEST_F(PresenceStanzas, NothingConnectsWhilePresenceIsOff)
 
 TEST(PresenceUtils, Base64FollowsTheRfc)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xfb\xff", "+/8="}};
+    const std::pair<std::string, std::string> cases[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xfb\xff", "+/8="}};
     for (const auto& [strBytes, strText] : cases)
     {
         char szText[16];

@@ -1,7 +1,7 @@
+#include <callcore/CallLogAddItemData.h>
 #include <history/BSCallLogModel.h>
 #include <history/CallLogApi.h>
 #include <history/CallLogModel.h>
-#include <callcore/CallLogAddItemData.h>
 #include <historyview/CallLogUI.h>
 #include <phonesupport/PhoneFixture.h>
 #include <protocol/ConfigSections.h>
@@ -50,8 +50,8 @@ protected:
     int Ask(HOSTED_LOG_SOURCE eSource)
     {
         m_page.Reset();
-        return CBSCallLogModel::GetInstance()->GetLogListByClickAction(
-            &m_page, "OpenSubPage(broadsoft_calllog_" + std::to_string(eSource + 1) + ")");
+        return CBSCallLogModel::GetInstance()->GetLogListByClickAction(&m_page, "OpenSubPage(broadsoft_calllog_" +
+                                                                                    std::to_string(eSource + 1) + ")");
     }
 
     /// The `lParam` that ends the download.

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <random>
+#include <utility>
 
 namespace NS_XMPP
 {

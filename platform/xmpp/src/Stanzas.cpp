@@ -67,9 +67,10 @@ std::string QueryStanza(XmppRequestKind eKind, std::string_view id, std::string_
 
 std::string ReplyStanza(std::string_view id, std::string_view to, bool bDone)
 {
-    return bDone ? Iq("result", id, to, {})
-                 : Iq("error", id, to,
-                      "<error type='cancel'><service-unavailable xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>");
+    return bDone
+               ? Iq("result", id, to, {})
+               : Iq("error", id, to,
+                    "<error type='cancel'><service-unavailable xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>");
 }
 
 } // namespace NS_XMPP

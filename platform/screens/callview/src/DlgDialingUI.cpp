@@ -155,7 +155,8 @@ void CDlgDialingUI::OfferTransfer(const DataDial& data)
     if (data.strNumber.empty() && vecCallIDs.empty())
         return;
 
-    const Command transfer = AfterSuggestion(Action(TALK_ACTION_TRANSFER, vecCallIDs.empty() ? 0 : vecCallIDs[m_iChosenTarget]));
+    const Command transfer =
+        AfterSuggestion(Action(TALK_ACTION_TRANSFER, vecCallIDs.empty() ? 0 : vecCallIDs[m_iChosenTarget]));
     AddSoftKey("Transfer", transfer);
     BindKey(PHONE_KEY_TRANSFER, transfer);
 }

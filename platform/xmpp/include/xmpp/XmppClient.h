@@ -26,8 +26,8 @@ struct _XMPP_CONN_INFO
     std::string strHost; ///< when empty, DNS says where the JID's domain is served
     int nPort = 0;       ///< of `strHost`; 0 for the usual one
     int nPriority = 5;
-    std::string strStorageNamespace;            ///< of "contact_storage" in the user's private storage
-    XmppPushHandler pfnPush = nullptr;          ///< for "iq" stanzas that set something
+    std::string strStorageNamespace;   ///< of "contact_storage" in the user's private storage
+    XmppPushHandler pfnPush = nullptr; ///< for "iq" stanzas that set something
     XmppPushHandler pfnPushPresence = nullptr;
 };
 

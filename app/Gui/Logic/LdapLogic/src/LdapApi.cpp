@@ -14,7 +14,8 @@ void Ldap_Final()
     CLdapController::ReleaseInstance();
 }
 
-bool Ldap_SearchAsync(const std::string& strKey, int nFromIndex, int nCount, NS_TA::CTaskActionCallbackBase* pReceiver, void* pThread)
+bool Ldap_SearchAsync(const std::string& strKey, int nFromIndex, int nCount, NS_TA::CTaskActionCallbackBase* pReceiver,
+                      void* pThread)
 {
     return CLdapController::GetInstance()->SearchAsync(strKey, nFromIndex, nCount, pReceiver, pThread);
 }

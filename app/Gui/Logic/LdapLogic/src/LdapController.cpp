@@ -35,7 +35,8 @@ void CLdapController::SetCallBackThread(void* pThread)
     m_pModel->SetCallBackThread(pThread);
 }
 
-bool CLdapController::SearchAsync(const std::string& strKey, int nFromIndex, int nCount, NS_TA::CTaskActionCallbackBase* pReceiver, void* pThread)
+bool CLdapController::SearchAsync(const std::string& strKey, int nFromIndex, int nCount,
+                                  NS_TA::CTaskActionCallbackBase* pReceiver, void* pThread)
 {
     return m_pModel->SearchAsync(strKey, nFromIndex, nCount, pReceiver, pThread);
 }

@@ -92,7 +92,8 @@ private:
     static void MyInitClient();
     static void MyGetLdapConfigData(ConfigCache* pConfig);
     static ActionRef MyCreateAction(const std::string& strKey, int nFromIndex, int nCount);
-    /// Turns the action into the answer to its own request. False, with the total but no hits, if there is no such page.
+    /// Turns the action into the answer to its own request. False, with the total but no hits, if there is no such
+    /// page.
     static bool MyCopyResult(const Hits& hits, NS_TA::CLdapAction& answer);
 
     bool MyIsGuiRequestOutstanding() const;

@@ -180,7 +180,8 @@ bool CPresenceModel::ReqChangPresence(_PRESENCE_TYPE eType)
     if (!xmpp_is_open(&m_conn) && !Reconnect())
         return false;
 
-    if (xmpp_request(&m_conn, XMPP_REQ_SET_PRESENCE, nullptr, {.eShow = static_cast<XmppShow>(eType)}) != XMPP_RESULT_OK)
+    if (xmpp_request(&m_conn, XMPP_REQ_SET_PRESENCE, nullptr, {.eShow = static_cast<XmppShow>(eType)}) !=
+        XMPP_RESULT_OK)
     {
         PRESENCE_INFO("ReqChangeStatus error!");
         return false;

@@ -76,7 +76,8 @@ bool CPresenceModel::ProcessPresenceStream(const std::string& strStanza)
         return false;
 
     PresenceInfo info{.strContactID = BareJid(strFrom),
-                      .ePresenceType = bGone ? PRESENCE_OFFLINE : GetPrensenceTypeByString(presence.child_value("show")),
+                      .ePresenceType =
+                          bGone ? PRESENCE_OFFLINE : GetPrensenceTypeByString(presence.child_value("show")),
                       .strStatus = presence.child_value("status")};
     PRESENCE_DEBUG("Change Contact Id(%s)", info.strContactID.c_str());
     PRESENCE_DEBUG("Change Status(%d)", info.ePresenceType);
@@ -89,7 +90,8 @@ bool CPresenceModel::ProcessPresenceStream(const std::string& strStanza)
     return true;
 }
 
-void CPresenceModel::ReadPhotoSignature(const pugi::xml_node& presence, const std::string& strStanza, PresenceInfo& info) const
+void CPresenceModel::ReadPhotoSignature(const pugi::xml_node& presence, const std::string& strStanza,
+                                        PresenceInfo& info) const
 {
     const pugi::xml_node update = presence.find_child_by_attribute("x", "xmlns", "vcard-temp:x:update");
     const pugi::xml_node photo = update.child("photo");

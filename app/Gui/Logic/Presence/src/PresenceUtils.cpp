@@ -43,7 +43,8 @@ int base64_encode(const unsigned char* pData, unsigned uSize, char* pszOut)
         for (unsigned i = 0; i < kGroupBytes; ++i)
             uGroup = uGroup << kByteBits | (i < uBytes ? pData[uFirst + i] : 0);
         for (unsigned i = 0; i < kGroupDigits; ++i)
-            *pszOut++ = i <= uBytes ? kAlphabet[(uGroup >> kDigitBits * (kGroupDigits - 1 - i)) % kAlphabet.size()] : '=';
+            *pszOut++ =
+                i <= uBytes ? kAlphabet[(uGroup >> kDigitBits * (kGroupDigits - 1 - i)) % kAlphabet.size()] : '=';
     }
     *pszOut = '\0';
     return static_cast<int>(uLength);

@@ -27,8 +27,9 @@ ResultData* CSuperSearchResults::MyFindResultByType(std::string_view id)
 
 void CSuperSearchResults::AddHits(ResultData& source, std::list<ItemData> hits)
 {
-    hits.remove_if(
-        [this](const ItemData& hit) { return !hit.IsValid() || !m_setTaken.emplace(hit.strName, hit.strNumber).second; });
+    hits.remove_if([this](const ItemData& hit) {
+        return !hit.IsValid() || !m_setTaken.emplace(hit.strName, hit.strNumber).second;
+    });
     source.listHit.splice(source.listHit.end(), hits);
 }
 
@@ -55,7 +56,8 @@ void CSuperSearchResults::Narrow(const std::string& strKey)
 
 void CSuperSearchResults::MoveSearchingToEnd()
 {
-    std::stable_partition(m_listSource.begin(), m_listSource.end(), [](const ResultData& source) { return source.eState != SOURCE_SEARCHING; });
+    std::stable_partition(m_listSource.begin(), m_listSource.end(),
+                          [](const ResultData& source) { return source.eState != SOURCE_SEARCHING; });
 }
 
 bool CSuperSearchResults::HasSourceIn(SourceState eState) const

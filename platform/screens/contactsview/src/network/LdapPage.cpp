@@ -59,7 +59,8 @@ bool OpenLdapPage(const SubMenuData&)
     const auto fnBlock = [](CListPage&, const ListRow& row) { DM_AddContact(row.strText, row.strId, true); };
     DirectoryPage_Open(
         {.fnRows = [pSearch](const std::string&) { return pSearch->GetRows(); },
-         .cmdOpen = {ChooseNumberLabel(), [](CListPage&, const ListRow& row) { ChooseNumber(row.strText, {row.strId}); }},
+         .cmdOpen = {ChooseNumberLabel(),
+                     [](CListPage&, const ListRow& row) { ChooseNumber(row.strText, {row.strId}); }},
          .vecOptions = {{"Add to Contacts", fnAdd}, {"Add to Blacklist", fnBlock}},
          .bSearch = true,
          .fnOnSearch = [pSearch](CListPage& page, const std::string& strKey) { pSearch->Start(page, strKey); },

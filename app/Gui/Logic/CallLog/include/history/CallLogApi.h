@@ -51,8 +51,3 @@ enum ECallLogDefaultIconType : int
 void CallLog_SetDefaultIcon(ECallLogDefaultIconType eType, const std::string& strPath);
 /// Empty if none was set.
 std::string CallLog_GetDefaultIcon(ECallLogDefaultIconType eType);
-
-/// These two give the same answer: whether the hosting server keeps call logs for this phone.
-bool CallLog_IsBroadSoftCallLogConfigured();
-bool CallLog_IsOtherLocalCallLogConfigured();
-std::string CallLog_GetBSCallLogDisplayName();

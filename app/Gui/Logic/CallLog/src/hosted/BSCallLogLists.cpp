@@ -68,9 +68,10 @@ bool CBSCallLogModel::MyCopyList(CallLogSimpleListData& page, const ListItemData
     for (int nIndex = window->nFrom; nIndex < window->nTo; ++nIndex)
     {
         const CallLogDetailData& call = list.listItem[nIndex];
-        page.m_listData.push_back({.m_strName = call.m_strDisplayName.empty() ? call.m_strNumber : call.m_strDisplayName,
-                                   .m_nStartTime = TransformTime2Time_t(call.m_strTime.c_str(), true),
-                                   .m_eType = call.m_eType});
+        page.m_listData.push_back(
+            {.m_strName = call.m_strDisplayName.empty() ? call.m_strNumber : call.m_strDisplayName,
+             .m_nStartTime = TransformTime2Time_t(call.m_strTime.c_str(), true),
+             .m_eType = call.m_eType});
     }
     page.m_nTotalCount = static_cast<int>(list.listItem.size());
     return true;

@@ -76,7 +76,8 @@ public:
     /// True for any card, also one without a photo.
     static bool ParseCardData(PresenceInfo& info, const std::string& strAnswer);
     /// Writes the picture and gives its file name; empty when the data or the name is unfit.
-    static std::string GetAvatar(const std::string& strBase64, const std::string& strJid, const std::string& strSubtype);
+    static std::string GetAvatar(const std::string& strBase64, const std::string& strJid,
+                                 const std::string& strSubtype);
 
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
 
