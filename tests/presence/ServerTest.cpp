@@ -177,6 +177,15 @@ TEST_F(PresenceServer, ANewPhotoHashReplacesTheAvatar)
     EXPECT_EQ(Root().Read("/tmp/ann@x.test.png"), "NEW");
 }
 
+TEST_F(PresenceServer, ARosterChangeOnAnotherClientIsPushed)
+{
+    LogIn();
+    Advance(kLockMs);
+    m_server->SendAs("me", "<iq type='set' id='done'><query xmlns='jabber:iq:roster'>"
+                           "<item jid='ann@x.test' name='Ann &amp; Co'/></query></iq>");
+    EXPECT_TRUE(WaitUntil([&] { return m_seen[kAnn].strDisplayName == "Ann & Co"; }));
+}
+
 TEST_F(PresenceServer, GoesOfflineAndComesBack)
 {
     LogIn();

@@ -4,6 +4,10 @@
 #include <misc/Text.h>
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <arpa/inet.h>
+#include <unistd.h>
 
 namespace
 {
@@ -22,6 +26,30 @@ modules_disabled = { "s2s" }
 ssl = { certificate = "%5$s", key = "%5$s" }
 VirtualHost "%6$s"
 )";
+
+bool SayAndAwait(int nSocket, const std::string& strText, const char* pszAwaited)
+{
+    if (send(nSocket, strText.data(), strText.size(), MSG_NOSIGNAL) < 0)
+        return false;
+
+    std::string strHeard;
+    for (char c = 0; !strHeard.ends_with(pszAwaited); strHeard += c)
+    {
+        if (read(nSocket, &c, 1) != 1)
+            return false;
+    }
+    return true;
+}
+
+std::string PlainLogin(const std::string& strUser)
+{
+    const std::string strLogin = '\0' + strUser + '\0' + XmppServer::PASSWORD;
+    std::string strText(2 * strLogin.size(), '\0');
+    strText.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(strText.data()),
+                                   reinterpret_cast<const unsigned char*>(strLogin.data()),
+                                   static_cast<int>(strLogin.size())));
+    return "<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>" + strText + "</auth>";
+}
 
 } // namespace
 
@@ -44,6 +72,30 @@ void XmppServer::Store(const std::string& strUser, const std::string& strStore, 
     const std::string strFolder = Folder() + '/' + CommonAPI_TranslateString(JID_DOMAIN, ".", "%2e") + '/' + strStore;
     DeviceFiles::MakeFolders(strFolder);
     DeviceFiles::Replace(strFolder + '/' + strUser + ".dat", "return " + strTable + ";\n");
+}
+
+void XmppServer::SendAs(const std::string& strUser, const std::string& strStanza) const
+{
+    const chDescriptor client(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const timeval limit{.tv_sec = 20, .tv_usec = 0};
+    setsockopt(client.Get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(client.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const std::string strStream = std::string("<stream:stream xmlns='jabber:client' version='1.0' to='") + JID_DOMAIN +
+                                  "' xmlns:stream='http://etherx.jabber.org/streams'>";
+    const std::pair<std::string, const char*> steps[] = {
+        {strStream, "</stream:features>"},
+        {PlainLogin(strUser), "<success"},
+        {strStream, "</stream:features>"},
+        {"<iq type='set' id='bind'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/></iq>", "</iq>"},
+        {strStanza, "id='done'"},
+    };
+    for (const auto& [strText, pszAwaited] : steps)
+        ASSERT_TRUE(SayAndAwait(client.Get(), strText, pszAwaited)) << strText;
 }
 
 std::string XmppServer::Folder() const

@@ -111,7 +111,9 @@ int OnDirectoryMessage(msgObject& msg)
     const int nDetail = static_cast<int>(msg.lParam);
     CONTACTS_INFO("message(0x%x), wparam(0x%x), lparam(0x%x)\n", msg.message, msg.SignedWParam(), nDetail);
     const int nResult = OnSectionChanged(msg.SignedWParam(), nDetail);
-    msg.ReplyMessage(nResult);
+    // Only the first reply reaches the sender, and that section is the call log's to answer.
+    if (msg.SignedWParam() != ST_NETWORK_CALLLOG)
+        msg.ReplyMessage(nResult);
     CONTACTS_INFO("Directory:refObj.lResult: %d\n", static_cast<int>(msg.lResult));
     return nResult;
 }
