@@ -22,6 +22,7 @@ public:
     bool CanBeSetAsNoFocused() override { return true; }
 
 private:
+    void SetAutoRedialTimeOut(int iMilliseconds) { m_timerPrompt.Start(iMilliseconds); }
     void StopAsking();
     void OnConfirm();
     void RedialNow();

@@ -43,7 +43,7 @@ public:
     /// Tells the far end that the call is over.
     virtual void EndCall();
     /// Gives up the call's shared-line appearance and frees its record.
-    void DestroyCallInfo();
+    virtual void DestroyCallInfo();
 
     virtual void OnFocusEvent(bool bFocused) = 0;
     virtual void RefreshRoutine() {}
@@ -85,6 +85,8 @@ public:
     void StartTalk(CCallInfo* pCall);
     /// With `bHold`, the phone's only call keeps its voice channel unless `bForceStop` is set too.
     void StopTalk(CCallInfo* pCall, bool bHold = false, bool bForceStop = false);
+    /// Stops the page and the voice of that call id, whatever its record says.
+    static void StopTalk(int iCallID);
     void StopTalkBeforeDelete();
 
 protected:
@@ -110,11 +112,12 @@ protected:
     /// Whether the event describes the early media that already plays.
     bool RepeatsEarlyMedia(const msgObject& msg) const;
 
-    /// False while the server cannot be relied on to release the call's shared line by itself.
-    virtual bool HasReachedServer() const { return true; }
+    /// DestroyCallInfo for a call that the server may not know yet, and whose appearance it would never release.
+    void ReleaseLineAndCallInfo();
 
     /// Shows "Share line unavailable" a moment later, for a routine that is still starting and cannot be replaced yet.
     void SetInvalidBLATimer();
+    void CancelInvalidBLATimer() { m_timerInvalidBLA.Cancel(); }
     void ShowInvalidBLA();
     bool NeedsSharedLine() const;
     /// Chooses a free appearance for the call. When there is none it starts the timer above and gives false.

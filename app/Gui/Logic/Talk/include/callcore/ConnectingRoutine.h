@@ -10,6 +10,7 @@ public:
     CConnectingRoutine() : CConnectingRoutine(RS_CONNECTING) {}
 
     void AfterRoutineCreate(void* pParam) override;
+    void DestroyCallInfo() override { ReleaseLineAndCallInfo(); }
 
     void OnFocusEvent(bool) override {}
     bool OnTimer(uintptr_t, bool&) override { return false; }
@@ -32,7 +33,6 @@ protected:
     bool IsConsultation() const;
 
 private:
-    bool HasReachedServer() const override { return false; }
     bool OnPreview(const msgObject& msg);
     void OnRingback(const msgObject& msg);
     void OnAnswered(const msgObject& msg);

@@ -17,6 +17,7 @@ public:
     void AfterRoutineCreate(void* pParam) override;
     void BeforeRoutineDestroy(bool bSessionGoesOn) override;
     void BeforeExit() override;
+    void DestroyCallInfo() override { ReleaseLineAndCallInfo(); }
 
     void OnFocusEvent(bool bFocused) override;
     void RefreshRoutine() override { PlayDialTone(); }
@@ -68,7 +69,9 @@ protected:
     bool CheckBLA();
     void PlayDialTone();
     void SetAutoDial(bool bDialNow);
+    void CancelAutoDial() { m_timerAutoDial.Cancel(); }
     void SetAutoQuit();
+    void CancelAutoQuit() { m_timerAutoQuit.Cancel(); }
     /// True when a dial-now rule matches, in which case the call is about to go out.
     bool DialNow();
 
@@ -80,13 +83,14 @@ protected:
     CCallTimer m_timerDialTone;
 
 private:
-    bool HasReachedServer() const override { return false; }
     bool IsNeedToPlayDialTone() const;
     static void StopDialTone();
     void CancelMSGTone();
     void PlaySoftkeyDTMF(int iKey, const std::string& strLabel);
     bool IsHotLineDue() const;
     void SetHotLine();
+    void CancelHotLine() { m_timerHotLine.Cancel(); }
+    void DialNowDelay();
     void SetPickupDialAfterCreate();
     void MoveToAccount(int iAccountID);
 

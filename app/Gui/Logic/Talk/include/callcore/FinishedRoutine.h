@@ -37,6 +37,8 @@ protected:
 private:
     void TakeText(const char* pszText);
     bool CreateNewDial();
+    void SetToneDelay(int64_t iMilliseconds) { m_timerClose.Start(iMilliseconds); }
+    void CancelToneDelay() { m_timerClose.Cancel(); }
 
     CCallTimer m_timerClose;
 };

@@ -11,6 +11,7 @@ public:
 
     /// Takes a DataParkNotify, which is copied, or null.
     void AfterRoutineCreate(void* pParam) override;
+    void BeforeRoutineDestroy(bool) override { CancelNotifyAlertTimer(); }
     void EndCall() override {}
 
     void OnFocusEvent(bool bFocused) override;
@@ -28,6 +29,8 @@ public:
 private:
     void RetrievePark();
     void PalyNotifyAlert();
+    void SetNotifyAlertTimer();
+    void CancelNotifyAlertTimer() { m_timerAlert.Cancel(); }
 
     DataParkNotify m_data;
     CCallTimer m_timerAlert;

@@ -21,6 +21,7 @@ public:
 
 private:
     bool OnKeyPress(int iKey) override;
-    /// False for an empty code.
-    bool Retrieve(const std::string& strCode);
+    /// Retrieves the call instead of placing one; false for an empty code. The channel keys, which the base class
+    /// handles, still place an ordinary call.
+    bool CallOut(const std::string& strCode);
 };

@@ -4,22 +4,24 @@
 #include <callcore/BaseRoutine.h>
 #include <callcore/RoutineData.h>
 #include <lines/LineState.h>
-
-#include <memory>
+#include <workers/TaskActionCallbackBase.h>
 
 class CDssKeyBLFBase;
-class CRingDownload;
 struct sipua_ext_user_info_t;
+
+namespace NS_TA
+{
+class CRingFileAction;
+}
 
 /// An incoming call that waits to be answered, refused or forwarded, by the user or by the phone's own rules.
 ///
 /// It rings while no other call is active, and sounds the call-waiting tone beside one that talks. The routine has
 /// three screens: the ringing call, the entry of a forward target, and the call center's queue details.
-class CRingingRoutine : public CBaseRoutine
+class CRingingRoutine : public CBaseRoutine, public NS_TA::CTaskActionCallbackBase
 {
 public:
     CRingingRoutine();
-    ~CRingingRoutine() override;
 
     /// Takes the caller's sipua_ext_user_info_t, or null.
     void AfterRoutineCreate(void* pParam) override;
@@ -76,9 +78,16 @@ private:
     void StopRing();
     void IgnoreCurrentSession();
     bool Unsilence();
+    bool BeShowSilence() const;
     bool OnVolumeChange(int iVolume);
     void GetIncomingCallRing(const sipua_ext_user_info_t* pCaller);
-    void OnRingDownloaded(const std::string& strPath);
+    /// Starts the download of a ring URL, and chooses the ring that Alert-Info names. False when that gives no file.
+    bool GetRingFromSIPInfo(const sipua_ext_user_info_t& caller);
+    void StartRingDownload(const sipua_ext_user_info_t& caller);
+    void ReleaseRingDownload();
+    void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
+    void GetCallWaitingToneType(const sipua_ext_user_info_t* pCaller);
+    void PlayCallWaitingTone() const;
     static void StopCallWaitingTone();
 
     void GetFWDDisplay(const sipua_ext_user_info_t* pCaller);
@@ -112,6 +121,7 @@ private:
     bool OnForwardKey(CDssKey* pKey, bool& bRefresh);
     bool OnNumberKey(CDssKey* pKey);
     void SetFWDTimer();
+    void CancelFWDTimer() { m_timerForward.Cancel(); }
     void ForwardUnanswered();
     void LogAsForwarded(const std::string& strTarget);
 
@@ -123,7 +133,8 @@ private:
     bool m_bInCallCenterInfo = false;
 
     std::string m_strRingPath;
-    const std::unique_ptr<CRingDownload> m_pRingDownload;
+    NS_TA::CRingFileAction* m_pRingAction = nullptr; ///< The call stays silent while this download runs.
+    TONE_TYPE m_eCallWaitingTone = TONE_CALL_WAITING_1;
     int m_iLastRingVolume;
     bool m_bSilenced = false;
     bool m_bPlayingRing = false;

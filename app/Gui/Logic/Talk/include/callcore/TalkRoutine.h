@@ -79,7 +79,11 @@ protected:
     DataTalking2UI* FillRecord(TRANSFER_STATE eTransferState);
 
 private:
+    void SetPreDTMFDelayTimer();
+    void CancelPreDTMFDelayTimer() { m_timerPreDTMF.Cancel(); }
     void SendAutoDTMF();
+    /// With the short pause that a door phone expects, whatever the account's DTMF type.
+    void SendDTMFString(const char* pszDigits);
     bool IsVideoIntercom() const;
     /// False when the voice already runs with this description, or the event has none.
     bool ReStartTalk(const VOICE_PARAM& param);
@@ -96,8 +100,11 @@ private:
     void SignalHold(bool bHold, HOLD_TYPE eType);
     void ResumeVoice();
     void HoldVoice(bool bForceStop);
-    void HoldPagingTalk(bool bHold);
+    /// False for a call that is not a page.
+    bool HoldPagingTalk(bool bHold);
+    void AnnounceHold(bool bForConf);
     void SetHoldAlertTimer();
+    void CancelHoldAlertTimer() { m_timerHoldAlert.Cancel(); }
     bool IsPlayHoldAlert() const;
     void OnHoldAlertDue();
 
@@ -110,6 +117,8 @@ private:
 
     bool OnTransferAction(bool& bRefresh);
     bool OnTransferKey(CDssKey* pKey, bool& bRefresh);
+    /// Completes the transfer that is being prepared, or else asks for a target.
+    void EstablishTran();
     void EnterPreTran();
     void SendTranDTMF();
     bool TransferViaDSSkey(CDssKey* pKey);

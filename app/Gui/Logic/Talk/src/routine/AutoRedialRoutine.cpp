@@ -19,7 +19,7 @@ void CAutoRedialRoutine::AfterRoutineCreate(void*)
 {
     if (Series().GetStatus() == AUTOREDIAL_IDLE)
     {
-        m_timerPrompt.Start(PROMPT_MS);
+        SetAutoRedialTimeOut(PROMPT_MS);
         Series().Init();
         Series().SetStatus(AUTOREDIAL_ASKING);
     }
@@ -43,7 +43,7 @@ void CAutoRedialRoutine::OnFocusEvent(bool bFocused)
     }
     else if (bFocused)
     {
-        m_timerPrompt.Start(PROMPT_MS);
+        SetAutoRedialTimeOut(PROMPT_MS);
         voice_PlayTone(TONE_BUSY);
     }
     else

@@ -25,8 +25,15 @@ void CBaseRoutine::EndCall()
 
 void CBaseRoutine::DestroyCallInfo()
 {
-    if (!HasReachedServer() || !IsSettingOn(cfg::AutoReleaseLineBySrv))
-        bsSCA_SeizeLine(m_pCallInfo, false);
+    if (IsSettingOn(cfg::AutoReleaseLineBySrv))
+        m_pCallInfo->deleteLater();
+    else
+        ReleaseLineAndCallInfo();
+}
+
+void CBaseRoutine::ReleaseLineAndCallInfo()
+{
+    bsSCA_SeizeLine(m_pCallInfo, false);
     m_pCallInfo->deleteLater();
 }
 
@@ -110,7 +117,7 @@ void CBaseRoutine::SetInvalidBLATimer()
 
 void CBaseRoutine::ShowInvalidBLA()
 {
-    m_timerInvalidBLA.Cancel();
+    CancelInvalidBLATimer();
     FinishWith(REASON_SHARE_LINE_UNAVAILABLE);
 }
 

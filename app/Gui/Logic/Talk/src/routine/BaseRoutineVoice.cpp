@@ -139,6 +139,12 @@ void CBaseRoutine::StopTalk(CCallInfo* pCall, bool bHold, bool bForceStop)
     voice_StopTalk(pCall->m_iCallID);
 }
 
+void CBaseRoutine::StopTalk(int iCallID)
+{
+    CMulticastPage::GetInstance()->PagingTalkSwitch(iCallID, false);
+    voice_StopTalk(iCallID);
+}
+
 void CBaseRoutine::StopTalkBeforeDelete()
 {
     if (std::exchange(m_pCallInfo->m_bNetworkSetup, false))

@@ -71,8 +71,8 @@ void CDialRoutine::OnFocusEvent(bool bFocused)
         return;
     }
     m_timerDialTone.Cancel();
-    m_timerAutoDial.Cancel();
-    m_timerAutoQuit.Cancel();
+    CancelAutoDial();
+    CancelAutoQuit();
     StopDialTone();
 }
 
@@ -229,9 +229,9 @@ bool CDialRoutine::OnTextChange(const char* pszText)
     if (pszText == nullptr || m_strNumber == pszText)
         return false;
 
-    m_timerHotLine.Cancel();
+    CancelHotLine();
     SetDialedNumber(pszText);
-    m_timerDialNowCheck.Start(DIAL_NOW_CHECK_MS);
+    DialNowDelay();
     return false;
 }
 
@@ -301,7 +301,7 @@ void CDialRoutine::CancelMSGTone()
 
 void CDialRoutine::PreOnPhoneKeyPress()
 {
-    m_timerHotLine.Cancel();
+    CancelHotLine();
     SetAutoDialAndQuitTimer();
 }
 
@@ -324,6 +324,11 @@ void CDialRoutine::SetAutoDial(bool bDialNow)
 void CDialRoutine::SetAutoQuit()
 {
     m_timerAutoQuit.Start(AUTO_QUIT_MS);
+}
+
+void CDialRoutine::DialNowDelay()
+{
+    m_timerDialNowCheck.Start(DIAL_NOW_CHECK_MS);
 }
 
 bool CDialRoutine::DialNow()

@@ -166,9 +166,9 @@ void CDialRoutine::OnInputState(bool bActive)
         SetAutoDialAndQuitTimer();
         return;
     }
-    m_timerAutoDial.Cancel();
-    m_timerAutoQuit.Cancel();
-    m_timerHotLine.Cancel();
+    CancelAutoDial();
+    CancelAutoQuit();
+    CancelHotLine();
 }
 
 void CDialRoutine::RetrieveOwnPark()

@@ -37,7 +37,7 @@ void CFinishedRoutine::AfterRoutineCreate(void* pParam)
         TakeText(static_cast<const char*>(pParam));
 
     const int64_t iShowMs = SettingAsMilliseconds(cfg::BusytoneDelay);
-    m_timerClose.Start(iShowMs != 0 ? iShowMs : DEFAULT_SHOW_MS);
+    SetToneDelay(iShowMs != 0 ? iShowMs : DEFAULT_SHOW_MS);
     UnmuteAfterLastCall();
     StopTalk(m_pCallInfo);
     m_pCallInfo->m_bAltRingback = false;
@@ -65,6 +65,7 @@ void CFinishedRoutine::UnmuteAfterLastCall()
 
 void CFinishedRoutine::BeforeRoutineDestroy(bool)
 {
+    CancelToneDelay();
     voice_StopTone(TONE_BUSY);
 }
 

@@ -21,7 +21,12 @@ void CParkNotifyRoutine::AfterRoutineCreate(void* pParam)
     if (pParam != nullptr)
         m_data = *static_cast<const DataParkNotify*>(pParam);
     if (IsAlertWanted())
-        m_timerAlert.Start(ALERT_INTERVAL_MS);
+        SetNotifyAlertTimer();
+}
+
+void CParkNotifyRoutine::SetNotifyAlertTimer()
+{
+    m_timerAlert.Start(ALERT_INTERVAL_MS);
 }
 
 void CParkNotifyRoutine::OnFocusEvent(bool bFocused)

@@ -21,7 +21,7 @@ void CPreRetrieveParkRoutine::AfterRoutineCreate(void* pParam)
     SetMSGTone(TONE_ANY);
 }
 
-bool CPreRetrieveParkRoutine::Retrieve(const std::string& strCode)
+bool CPreRetrieveParkRoutine::CallOut(const std::string& strCode)
 {
     if (strCode.empty())
         return false;
@@ -45,7 +45,7 @@ bool CPreRetrieveParkRoutine::OnTimer(uintptr_t uTimerId, bool& bRefresh)
     if (m_timerDialNowCheck.Expire(uTimerId))
         bRefresh = false;
     else if (m_timerAutoDial.Expire(uTimerId))
-        bRefresh = Retrieve(m_strNumber);
+        bRefresh = CallOut(m_strNumber);
     else
         return CDialRoutine::OnTimer(uTimerId, bRefresh);
     return true;
@@ -54,7 +54,7 @@ bool CPreRetrieveParkRoutine::OnTimer(uintptr_t uTimerId, bool& bRefresh)
 bool CPreRetrieveParkRoutine::OnKeyPress(int iKey)
 {
     PreOnPhoneKeyPress();
-    return IsSendDigitKey(iKey) && ReadInput() && Retrieve(m_strNumber);
+    return IsSendDigitKey(iKey) && ReadInput() && CallOut(m_strNumber);
 }
 
 bool CPreRetrieveParkRoutine::OnActionEvent(DataUI2Logic* pAction, bool& bRefresh)
@@ -66,7 +66,7 @@ bool CPreRetrieveParkRoutine::OnActionEvent(DataUI2Logic* pAction, bool& bRefres
         const auto* pGiven = static_cast<const DataDialTarget*>(pAction->pData);
         const DataDialTarget target = pGiven != nullptr ? *pGiven : DataDialTarget{m_strNumber, ""};
         TALK_INFO("[TalkLogic] TALK_ACTION_RETRIEVE_PARK[%s][%s]\n", target.strNumber.c_str(), target.strName.c_str());
-        Retrieve(target.strNumber);
+        CallOut(target.strNumber);
         return true;
     }
     case TALK_ACTION_TEXT_CHANGE:
@@ -81,7 +81,7 @@ bool CPreRetrieveParkRoutine::OnActionEvent(DataUI2Logic* pAction, bool& bRefres
 
 bool CPreRetrieveParkRoutine::DialByCurrentRoutine(const std::string& strNumber, const std::string&, int)
 {
-    return Retrieve(strNumber);
+    return CallOut(strNumber);
 }
 
 bool CPreRetrieveParkRoutine::ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh)

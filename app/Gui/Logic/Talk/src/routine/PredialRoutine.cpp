@@ -61,17 +61,17 @@ void CPredialRoutine::SetAutoDialAndQuitTimer()
 {
     if (DialNow())
     {
-        m_timerAutoQuit.Cancel();
+        CancelAutoQuit();
     }
     else if (IsSettingOn(cfg::PredialAutodial) && !m_strNumber.empty() && !IsServiceCodePrefix(m_strNumber))
     {
         SetAutoDial(false);
-        m_timerAutoQuit.Cancel();
+        CancelAutoQuit();
     }
     else
     {
         SetAutoQuit();
-        m_timerAutoDial.Cancel();
+        CancelAutoDial();
     }
 }
 

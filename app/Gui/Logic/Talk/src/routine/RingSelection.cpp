@@ -73,7 +73,7 @@ std::string GetRingOfContact(const char* pszNumber)
     return EqualsNoCase(strRing, "default") ? std::string() : IfExists(strRing);
 }
 
-std::string GetRingFromSIPInfo(const sipua_ext_user_info_t& caller)
+std::string GetRingOfAlertInfo(const sipua_ext_user_info_t& caller)
 {
     const std::optional<int> cadence = NumberAfter(CADENCE_PREFIX, caller.ring_name);
     if (cadence && IsSettingOn(cfg::AlertInfo))
@@ -126,9 +126,8 @@ bool HasRingURL(const sipua_ext_user_info_t& caller)
     return std::string_view(caller.ring_source) == "Alert-Info";
 }
 
-TONE_TYPE GetCallWaitingToneType(const sipua_ext_user_info_t* pCaller)
+TONE_TYPE GetToneOfRingName(const char* pszRing)
 {
-    const char* pszRing = pCaller != nullptr ? pCaller->ring_name : "";
     switch (NumberAfter(RINGTONE_PREFIX, pszRing).value_or(NumberAfter(CADENCE_PREFIX, pszRing).value_or(1)))
     {
     case 1:

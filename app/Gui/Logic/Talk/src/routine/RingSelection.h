@@ -11,7 +11,7 @@ struct sipua_ext_user_info_t;
 /// The sources of a ring, strongest first. Each gives an existing file or, except for the last, nothing.
 std::string GetRingOfContact(const char* pszNumber);
 /// By the ring name of the Alert-Info header: "ringtone-2", "Bellcore-dr3" or "MyMelody1".
-std::string GetRingFromSIPInfo(const sipua_ext_user_info_t& caller);
+std::string GetRingOfAlertInfo(const sipua_ext_user_info_t& caller);
 std::string GetRingOfAccount(const std::string& strSetting);
 std::string GetRingOfPhone();
 
@@ -21,4 +21,5 @@ std::string GetRingByIndex(int iIndex);
 /// Whether the caller's Alert-Info header gave a URL to fetch the ring from.
 bool HasRingURL(const sipua_ext_user_info_t& caller);
 
-TONE_TYPE GetCallWaitingToneType(const sipua_ext_user_info_t* pCaller);
+/// The call-waiting tone that goes with an Alert-Info ring name, which may be empty.
+TONE_TYPE GetToneOfRingName(const char* pszRing);

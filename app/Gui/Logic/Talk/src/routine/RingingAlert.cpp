@@ -2,7 +2,6 @@
 
 #include <callcore/RingingRoutine.h>
 
-#include "RingDownload.h"
 #include "RingSelection.h"
 #include "RoutineSupport.h"
 
@@ -18,11 +17,9 @@ void CRingingRoutine::OpenRingChannel()
 void CRingingRoutine::PrepareAlert(const sipua_ext_user_info_t* pCaller)
 {
     GetIncomingCallRing(pCaller);
-    if (!Sessions().IsNeedPlayCallWaitingTone())
-        return;
-
-    voice_StopToneInTalk(TONE_ANY);
-    voice_PlayToneInTalk(GetCallWaitingToneType(pCaller));
+    GetCallWaitingToneType(pCaller);
+    if (Sessions().IsNeedPlayCallWaitingTone())
+        PlayCallWaitingTone();
 }
 
 void CRingingRoutine::GetIncomingCallRing(const sipua_ext_user_info_t* pCaller)
@@ -30,24 +27,32 @@ void CRingingRoutine::GetIncomingCallRing(const sipua_ext_user_info_t* pCaller)
     if (pCaller != nullptr)
     {
         m_strRingPath = GetRingOfContact(pCaller->user.user_name);
-        if (!m_strRingPath.empty())
+        if (!m_strRingPath.empty() || GetRingFromSIPInfo(*pCaller))
             return;
-
-        if (HasRingURL(*pCaller))
-            m_pRingDownload->Start(*pCaller);
-        m_strRingPath = GetRingFromSIPInfo(*pCaller);
     }
-    if (m_strRingPath.empty())
-        m_strRingPath = GetRingOfAccount(m_pCallInfo->GetAccountRing());
+
+    m_strRingPath = GetRingOfAccount(m_pCallInfo->GetAccountRing());
     if (m_strRingPath.empty())
         m_strRingPath = GetRingOfPhone();
 }
 
-void CRingingRoutine::OnRingDownloaded(const std::string& strPath)
+bool CRingingRoutine::GetRingFromSIPInfo(const sipua_ext_user_info_t& caller)
 {
-    m_strRingPath = strPath;
-    if (m_pCallSession->IsFocusedSession())
-        PlayRing();
+    if (HasRingURL(caller))
+        StartRingDownload(caller);
+    m_strRingPath = GetRingOfAlertInfo(caller);
+    return !m_strRingPath.empty();
+}
+
+void CRingingRoutine::GetCallWaitingToneType(const sipua_ext_user_info_t* pCaller)
+{
+    m_eCallWaitingTone = GetToneOfRingName(pCaller != nullptr ? pCaller->ring_name : "");
+}
+
+void CRingingRoutine::PlayCallWaitingTone() const
+{
+    voice_StopToneInTalk(TONE_ANY);
+    voice_PlayToneInTalk(m_eCallWaitingTone);
 }
 
 void CRingingRoutine::StopCallWaitingTone()
@@ -60,7 +65,7 @@ void CRingingRoutine::StopCallWaitingTone()
 bool CRingingRoutine::IsNeedToPlayRing()
 {
     const bool bHeldBack =
-        m_timerAutoAnswer.IsRunning() || m_timerIntercomTone.IsRunning() || m_pRingDownload->IsPending() || m_bAnswered;
+        m_timerAutoAnswer.IsRunning() || m_timerIntercomTone.IsRunning() || m_pRingAction != nullptr || m_bAnswered;
     const int iSessionID = m_pCallSession->GetSessionID();
     m_bPlayingRing = !bHeldBack && (Sessions().IsAllSessionRinging() || Sessions().IsAllOtherSessionHold(iSessionID) ||
                                     Sessions().IsAnotherSessionParkNotify(iSessionID));
@@ -117,6 +122,11 @@ bool CRingingRoutine::Unsilence()
     m_bSilenced = false;
     PlayRing();
     return true;
+}
+
+bool CRingingRoutine::BeShowSilence() const
+{
+    return m_bSilenced || voice_GetVolume(VOLUME_RING) == 0;
 }
 
 bool CRingingRoutine::OnVolumeChange(int iVolume)

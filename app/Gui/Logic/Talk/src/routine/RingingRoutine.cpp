@@ -2,7 +2,6 @@
 
 #include <callcore/RingingRoutine.h>
 
-#include "RingDownload.h"
 #include "RingSelection.h"
 #include "RoutineSupport.h"
 
@@ -35,13 +34,9 @@ std::string NameOfForwarder(const sipua_ext_user_info_t& caller)
 CRingingRoutine::CRingingRoutine() : CRingingRoutine(RS_RINGING) {}
 
 CRingingRoutine::CRingingRoutine(ROUTINE_STATE eState)
-    : CBaseRoutine(eState), m_pRingDownload(std::make_unique<CRingDownload>(
-                                [this](const std::string& strPath) { OnRingDownloaded(strPath); })),
-      m_iLastRingVolume(voice_GetVolume(VOLUME_RING))
+    : CBaseRoutine(eState), m_iLastRingVolume(voice_GetVolume(VOLUME_RING))
 {
 }
-
-CRingingRoutine::~CRingingRoutine() = default;
 
 void CRingingRoutine::AfterRoutineCreate(void* pParam)
 {
@@ -74,7 +69,7 @@ void CRingingRoutine::BeforeRoutineDestroy(bool)
 
     CancelAutoAnswerTimer();
     CancelIntercomToneTimer();
-    m_pRingDownload->Cancel();
+    ReleaseRingDownload();
 }
 
 void CRingingRoutine::GetFWDDisplay(const sipua_ext_user_info_t* pCaller)
@@ -108,7 +103,7 @@ void* CRingingRoutine::GetDataToUI()
         return &m_dataCallCenter;
 
     m_dataRing.bRecall = GetRoutineState() == RS_RECALL;
-    m_dataRing.bSilenced = m_bSilenced || voice_GetVolume(VOLUME_RING) == 0;
+    m_dataRing.bSilenced = BeShowSilence();
     m_dataRing.pCallInfo = m_pCallInfo;
     return &m_dataRing;
 }
@@ -136,7 +131,7 @@ bool CRingingRoutine::AnswerIncomingCall(bool bSwitchChannel, CALL_AV_TYPE eKind
 
     // An answered call is no longer unanswered, however long the stack takes to confirm it.
     m_timerAutoRefuse.Cancel();
-    m_timerForward.Cancel();
+    CancelFWDTimer();
     m_timerAnswered.Start(ANSWER_TIMEOUT_MS);
     return false;
 }

@@ -22,31 +22,34 @@ bool CTalkRoutine::HoldRoutine(bool bHold, HOLD_TYPE eType, bool bForConf, bool 
         return false;
     if (!bHold && !bForConf)
         Sessions().HoldAllSession(m_pCallSession);
+    if (m_pCallSession->BeMulticastPage())
+        return HoldPagingTalk(bHold);
 
-    const bool bPage = m_pCallSession->BeMulticastPage();
-    if (!bPage)
-        SignalHold(bHold, eType);
+    SignalHold(bHold, eType);
     m_pCallInfo->m_bLocalHold = bHold;
     SetTalkState();
-
-    if (bPage)
-        HoldPagingTalk(bHold);
-    else if (bHold)
+    if (bHold)
         HoldVoice(bForceStop);
     else
         ResumeVoice();
 
+    AnnounceHold(bForConf);
+    return true;
+}
+
+void CTalkRoutine::AnnounceHold(bool bForConf)
+{
+    const bool bOnHold = m_pCallInfo->m_bLocalHold;
     // One reminder is enough for a conference.
-    if (!bHold)
-        m_timerHoldAlert.Cancel();
+    if (!bOnHold)
+        CancelHoldAlertTimer();
     else if (!bForConf || m_pCallSession->IsFirstSubInConf())
         SetHoldAlertTimer();
 
-    SendActionURL(bHold ? ACTION_URL_HOLD : ACTION_URL_UNHOLD);
+    SendActionURL(bOnHold ? ACTION_URL_HOLD : ACTION_URL_UNHOLD);
     if (!bForConf)
         CDsskeyBindManager::GetInstance()->ProcessAfterBind(m_pCallSession);
     TalkManager().SetLight(nullptr);
-    return true;
 }
 
 bool CTalkRoutine::MayChangeHold(bool bHold)
@@ -116,22 +119,34 @@ void CTalkRoutine::ResumeVoice()
     TalkManager().ProcessBeforeAnswerCall(m_pCallSession);
 }
 
-void CTalkRoutine::HoldPagingTalk(bool bHold)
+bool CTalkRoutine::HoldPagingTalk(bool bHold)
 {
+    if (!m_pCallSession->BeMulticastPage())
+    {
+        TALK_INFO("[TALK] Not Paging Talking !\n");
+        return false;
+    }
+
     CCallInfo& call = *m_pCallInfo;
+    call.m_bLocalHold = bHold;
+    SetTalkState();
     if (bHold)
     {
         call.m_eStopPage = STOPPAGE_HOLD;
         StopTalk(m_pCallInfo);
         call.m_eStopPage = STOPPAGE_LEAVE;
-        return;
+    }
+    else
+    {
+        StopTalk(m_pCallInfo);
+        CMulticastPage::GetInstance()->PagingTalkSwitch(m_pCallSession, true);
+        voice_StartTalk(call.m_iCallID, &call.m_tVPMParam);
+        call.m_bTalkStarted = true;
+        TalkManager().ProcessBeforeAnswerCall(m_pCallSession);
     }
 
-    StopTalk(m_pCallInfo);
-    CMulticastPage::GetInstance()->PagingTalkSwitch(m_pCallSession, true);
-    voice_StartTalk(call.m_iCallID, &call.m_tVPMParam);
-    call.m_bTalkStarted = true;
-    TalkManager().ProcessBeforeAnswerCall(m_pCallSession);
+    AnnounceHold(false);
+    return true;
 }
 
 void CTalkRoutine::SetHoldAlertTimer()
@@ -151,7 +166,7 @@ bool CTalkRoutine::IsPlayHoldAlert() const
 void CTalkRoutine::OnHoldAlertDue()
 {
     if (IsTranFailed())
-        m_timerHoldAlert.Cancel();
+        CancelHoldAlertTimer();
     else if (IsPlayHoldAlert())
         voice_PlayToneInTalk(TONE_HOLD_REMINDER, REMINDER_TONE_MS, CHANNEL_HANDFREE);
 }

@@ -46,9 +46,16 @@ void CTalkRoutine::OnHandfreeKey()
     if (!voice_GetHandsetStatus() || !voice_GetHandfreeStatus() || m_pCallInfo->m_eTalkState != TALK_STATE_TALKING)
         return;
 
-    const bool bGroup = configParser_GetConfigInt(cfg::GroupListenInTalkingEnable) == 1;
-    TALK_INFO("CTalkingUI : %s\n", bGroup ? "Open GroupListening" : "Forbid GroupListening,Open Handfree");
-    voice_SwitchChannel(bGroup ? CHANNEL_GROUP : CHANNEL_HANDFREE);
+    if (configParser_GetConfigInt(cfg::GroupListenInTalkingEnable) == 1)
+    {
+        TALK_INFO("CTalkingUI : Open GroupListening\n");
+        voice_SwitchChannel(CHANNEL_GROUP);
+    }
+    else
+    {
+        TALK_INFO("CTalkingUI : Forbid GroupListening,Open Handfree\n");
+        voice_SwitchChannel(CHANNEL_HANDFREE);
+    }
 }
 
 bool CTalkRoutine::ProcessFuncKey(int iKey, const std::string&, bool& bRefresh, bool& bPassOn)

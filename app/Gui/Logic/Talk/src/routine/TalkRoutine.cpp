@@ -21,7 +21,7 @@ void CTalkRoutine::AfterRoutineCreate(void*)
     SetTalkState();
     m_pCallInfo->SetOriginalRemoteInfo();
     TalkManager().StopAutoRedial();
-    m_timerPreDTMF.Start(PRE_DTMF_DELAY_MS);
+    SetPreDTMFDelayTimer();
     if (std::exchange(m_pCallInfo->m_bConfAfterAnswer, false) && IsAllowConf())
         EstablishConf();
     Bluetooth_AnswerCall();
@@ -93,7 +93,7 @@ bool CTalkRoutine::OnTimer(uintptr_t uTimerId, bool& bRefresh)
 {
     if (m_timerNotice.Expire(uTimerId))
         m_pCallInfo->m_iURLRecordResult = URL_RECORD_NONE;
-    else if (m_timerPreDTMF.Expire(uTimerId))
+    else if (m_timerPreDTMF.Is(uTimerId))
         SendAutoDTMF();
     else if (m_timerFailureAlert.Is(uTimerId))
         bRefresh = OnFailureAlertDue();
@@ -114,8 +114,14 @@ bool CTalkRoutine::OnTimer(uintptr_t uTimerId, bool& bRefresh)
     return true;
 }
 
+void CTalkRoutine::SetPreDTMFDelayTimer()
+{
+    m_timerPreDTMF.Start(PRE_DTMF_DELAY_MS);
+}
+
 void CTalkRoutine::SendAutoDTMF()
 {
+    CancelPreDTMFDelayTimer();
     const std::string strDigits = std::exchange(m_pCallInfo->m_strPreDTMF, {});
     if (strDigits.empty())
         return;

@@ -46,11 +46,17 @@ bool CTalkRoutine::OnTransferAction(bool& bRefresh)
     }
     else if (!IsAllowTran())
         return Decline(bRefresh);
-    else if (m_pCallSession->InTransfer())
+    else
+        EstablishTran();
+    return true;
+}
+
+void CTalkRoutine::EstablishTran()
+{
+    if (m_pCallSession->InTransfer())
         m_pCallSession->TranCurrentSession();
     else
         EnterPreTran();
-    return true;
 }
 
 bool CTalkRoutine::OnTransferKey(CDssKey* pKey, bool& bRefresh)

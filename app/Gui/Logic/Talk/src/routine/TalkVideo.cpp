@@ -61,7 +61,13 @@ void CTalkRoutine::OpenDoor()
         return;
 
     if (const DoorPhoneData* pDoor = application_FindDoorPhoneByNumber(m_pCallInfo->m_tRemoteInfo.strNumber.c_str()))
-        SendDTMFWithPauses(pDoor->strUnlockPin, UNLOCK_DIGIT_PAUSE_MS);
+        SendDTMFString(pDoor->strUnlockPin.c_str());
+}
+
+void CTalkRoutine::SendDTMFString(const char* pszDigits)
+{
+    if (pszDigits != nullptr)
+        SendDTMFWithPauses(pszDigits, UNLOCK_DIGIT_PAUSE_MS);
 }
 
 void CTalkRoutine::SetMobotixControl(MOBOTIX_DEVICE_CTRL_TYPE eControl)
