@@ -175,3 +175,25 @@ TEST_F(Dialing, AParkNoticeRemindsUntilTheCallIsRetrieved)
     EXPECT_EQ(Sip().Count(SIP_REQ_HANG_UP), 0u);
     EXPECT_EQ(SessionCount(), 0);
 }
+
+TEST_F(Dialing, AnAppearanceIsGivenBackEvenWhenTheServerReleasesThoseOfItsCalls)
+{
+    configParser_SetAccountInt(cfg::AccountBLAType, 0, BLA_TYPE_APPEARANCES);
+    Set(cfg::AutoReleaseLineBySrv, 1);
+    Post(PHONE_MSG_SCA_CALLSTATUS_INFO, 0, 0, "<sip:pbx>;appearance-index=1;appearance-state=active,");
+    EnablePasswordDialling();
+
+    // From the dial screen, and from a call that waits for its appearance.
+    for (const bool bDialScreen : {true, false})
+    {
+        bDialScreen ? talkLogic_EnterDialUI("") : talkLogic_CallOut("94711200");
+        Advance(100);
+        EXPECT_THAT(Texts(), Not(Contains(HasSubstr("4711"))));
+        Act(TALK_ACTION_CANCEL);
+        EXPECT_THAT(Sip().Of(SIP_REQ_SEIZE_LINE),
+                    ElementsAre(Field(&msgObject::lParam, 1), Field(&msgObject::lParam, 0)));
+        EXPECT_EQ(LastTarget(SIP_REQ_SEIZE_LINE), "appearance-index=2");
+        EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+        StartOver();
+    }
+}

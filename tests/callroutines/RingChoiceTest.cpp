@@ -1,5 +1,6 @@
 #include "RoutineFixture.h"
 
+#include <contacts/ContactGeneralModel.h>
 #include <misc/CharField.h>
 #include <testsupport/HttpServer.h>
 
@@ -99,4 +100,17 @@ TEST_F(RingChoice, ADownloadThatCannotStartDoesNotSilenceTheCall)
     Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
     RingWithUrl("http://192.0.2.1/ring.wav");
     EXPECT_EQ(RingingFile(), SOUNDS + "Ring1.wav");
+}
+
+TEST_F(RingChoice, AContactsRingBeatsAlertInfoAndSparesTheDownload)
+{
+    ASSERT_GE(CContactGeneralModel::GetInstance()->AddContact(
+                  {.m_strDisplayName = "Ann", .m_strOfficeNumber = "200", .m_strRing = SOUNDS + "Ring3.wav"}),
+              0);
+    HttpServer server;
+    RingWithUrl(server.Url("/ring.wav"));
+    EXPECT_EQ(RingingFile(), SOUNDS + "Ring3.wav");
+
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_THAT(server.Requests(), IsEmpty());
 }

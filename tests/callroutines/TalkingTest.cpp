@@ -228,3 +228,38 @@ TEST_F(ServerConference, GivesTheCallsBackWhenItFails)
         StartOver();
     }
 }
+
+TEST_F(Talking, TheDoorOpensOnlyForAListedDoorPhoneAndItsCodeStaysOutOfTheLog)
+{
+    Root().Write("/config/data/doorphonedata.xml",
+                 R"(<DoorPhone><item phone_number="700" unlock_pin="47*1"/></DoorPhone>)");
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_DOOR_PHONE);
+    TalkWith(77, "200");
+    Act(TALK_ACTION_OPEN_DOOR);
+    EXPECT_EQ(Sip().Count(SIP_REQ_DTMF) + Vpm().Count(VPM_MSG_REMOTE_DTMF), 0u);
+    StartOver();
+
+    TalkWith(78, "700");
+    PressSoftKey("Open Door");
+    std::string strSent;
+    for (const msgObject& request : Sip().Of(SIP_REQ_DTMF))
+        strSent += static_cast<char>(request.lParam);
+    EXPECT_EQ(strSent, "47*1");
+    EXPECT_FALSE(Log().Contains("47*1"));
+}
+
+TEST_F(Talking, PublicAndPrivateHoldNameTheAppearanceOnlyOnASharedLine)
+{
+    TalkWith(77);
+    Act(TALK_ACTION_PRIVATE_HOLD);
+    EXPECT_THAT(Sip().Of(SIP_REQ_HOLD), ElementsAre(IsMessage(SIP_REQ_HOLD, 77, 1)));
+
+    configParser_SetAccountInt(cfg::AccountBLAType, 0, BLA_TYPE_APPEARANCES);
+    CallOf(77)->m_iBLAIndex = 3;
+    Act(TALK_ACTION_PUBLIC_HOLD);
+    Act(TALK_ACTION_PRIVATE_HOLD);
+    EXPECT_THAT(Sip().Of(SIP_REQ_PUBLIC_HOLD), ElementsAre(IsMessage(SIP_REQ_PUBLIC_HOLD, 77, 0)));
+    EXPECT_THAT(Sip().Of(SIP_REQ_PRIVATE_HOLD), ElementsAre(IsMessage(SIP_REQ_PRIVATE_HOLD, 77, 1)));
+    EXPECT_EQ(LastTarget(SIP_REQ_PRIVATE_HOLD), "appearance-index=3");
+    EXPECT_EQ(Sip().Count(SIP_REQ_HOLD), 1u);
+}
