@@ -186,7 +186,10 @@ TEST_F(Dialing, AnAppearanceIsGivenBackEvenWhenTheServerReleasesThoseOfItsCalls)
     // From the dial screen, and from a call that waits for its appearance.
     for (const bool bDialScreen : {true, false})
     {
-        bDialScreen ? talkLogic_EnterDialUI("") : talkLogic_CallOut("94711200");
+        if (bDialScreen)
+            talkLogic_EnterDialUI("");
+        else
+            talkLogic_CallOut("94711200");
         Advance(100);
         EXPECT_THAT(Texts(), Not(Contains(HasSubstr("4711"))));
         Act(TALK_ACTION_CANCEL);

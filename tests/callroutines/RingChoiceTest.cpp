@@ -104,8 +104,10 @@ TEST_F(RingChoice, ADownloadThatCannotStartDoesNotSilenceTheCall)
 
 TEST_F(RingChoice, AContactsRingBeatsAlertInfoAndSparesTheDownload)
 {
-    ASSERT_GE(CContactGeneralModel::GetInstance()->AddContact(
-                  {.m_strDisplayName = "Ann", .m_strOfficeNumber = "200", .m_strRing = SOUNDS + "Ring3.wav"}),
+    ASSERT_GE(NS_DIRECTORY::CContactGeneralModel::GetInstance()->AddContact({.m_strDisplayName = "Ann",
+                                                                             .m_strGroupName = "All Contacts",
+                                                                             .m_strOfficeNumber = "200",
+                                                                             .m_strRing = SOUNDS + "Ring3.wav"}),
               0);
     HttpServer server;
     RingWithUrl(server.Url("/ring.wav"));

@@ -241,10 +241,8 @@ TEST_F(Talking, TheDoorOpensOnlyForAListedDoorPhoneAndItsCodeStaysOutOfTheLog)
 
     TalkWith(78, "700");
     PressSoftKey("Open Door");
-    std::string strSent;
-    for (const msgObject& request : Sip().Of(SIP_REQ_DTMF))
-        strSent += static_cast<char>(request.lParam);
-    EXPECT_EQ(strSent, "47*1");
+    const auto code = [](int iCode) { return IsMessage(SIP_REQ_DTMF, 78, iCode); };
+    EXPECT_THAT(Sip().Of(SIP_REQ_DTMF), ElementsAre(code(4), code(7), code(10), code(1)));
     EXPECT_FALSE(Log().Contains("47*1"));
 }
 

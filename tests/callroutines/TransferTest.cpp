@@ -132,3 +132,28 @@ TEST_F(Transfer, DigitsCanStandInForIt)
     EXPECT_EQ(Vpm().Count(VPM_MSG_REMOTE_DTMF), 2u);
     EXPECT_EQ(SessionCount(), 1);
 }
+
+TEST_F(Transfer, ACallIsNeverHandedToItselfOrToANumberStillBeingTyped)
+{
+    TalkWith(77);
+    const int iOwnID = SessionOf(77)->GetSessionID();
+    Act(TALK_ACTION_TRANSFER_TO_SESSION, iOwnID);
+    Act(TALK_ACTION_TRANSFER);
+    Act(TALK_ACTION_TRANSFER, 77);
+    talkLogic_UIEvent(iOwnID, TALK_ACTION_TRANSFER_TO_SESSION, talkLogic_GetFocusedSessionID());
+
+    EXPECT_EQ(Sip().Count(SIP_REQ_TRANSFER), 0u);
+    EXPECT_EQ(StateOf(77), SESSION_TALKING);
+    EXPECT_EQ(FocusedState(), SESSION_PRE_TRAN);
+}
+
+TEST_F(Transfer, ACallOnItsWayCannotBeSwappedBack)
+{
+    TalkWith(77);
+    talkLogic_BlindTransfer("300");
+    TalkWith(78, "201");
+    Forget();
+
+    Act(TALK_ACTION_SWAP);
+    EXPECT_EQ(Sip().Count(SIP_REQ_HOLD), 0u);
+}

@@ -95,10 +95,16 @@ void FeedDtmfString(FuzzPhone& phone, const std::string& strInput)
 
 void PostCallEvent(FuzzPhone& phone, uint8_t uWhat, uint8_t uValue)
 {
-    constexpr unsigned EVENTS[] = {
-        PHONE_MSG_CALL_ESTABLISHED_PREVIEW, PHONE_MSG_CALL_RINGBACK, PHONE_MSG_CALL_ESTABLISHED,
-        PHONE_MSG_CALL_REMOTE_HOLD, PHONE_MSG_CALL_FAIL, PHONE_MSG_CALL_FORWARDED, PHONE_MSG_CALL_FINISHED,
-        PHONE_MSG_CLICK_TO_DIAL, PHONE_MSG_BLA_SEIZE_LINE, PHONE_MSG_TRANSFER_RESULT};
+    constexpr unsigned EVENTS[] = {PHONE_MSG_CALL_ESTABLISHED_PREVIEW,
+                                   PHONE_MSG_CALL_RINGBACK,
+                                   PHONE_MSG_CALL_ESTABLISHED,
+                                   PHONE_MSG_CALL_REMOTE_HOLD,
+                                   PHONE_MSG_CALL_FAIL,
+                                   PHONE_MSG_CALL_FORWARDED,
+                                   PHONE_MSG_CALL_FINISHED,
+                                   PHONE_MSG_CLICK_TO_DIAL,
+                                   PHONE_MSG_BLA_SEIZE_LINE,
+                                   PHONE_MSG_TRANSFER_RESULT};
     constexpr int VALUES = 3;
 
     std::vector<int> vecCallIDs;
@@ -124,8 +130,15 @@ void FeedCallSteps(FuzzPhone& phone, const std::string& strInput)
         TIME,
         KIND_COUNT
     };
-    constexpr int KEYS[] = {'2', PHONE_KEY_POUND, PHONE_KEY_OK, PHONE_KEY_CANCEL, PHONE_KEY_OFF_HOOK,
-                            PHONE_KEY_ON_HOOK, PHONE_KEY_HANDFREE, PHONE_KEY_HEADSET, PHONE_KEY_LINE1};
+    constexpr int KEYS[] = {'2',
+                            PHONE_KEY_POUND,
+                            PHONE_KEY_OK,
+                            PHONE_KEY_CANCEL,
+                            PHONE_KEY_OFF_HOOK,
+                            PHONE_KEY_ON_HOOK,
+                            PHONE_KEY_HANDFREE,
+                            PHONE_KEY_HEADSET,
+                            PHONE_KEY_LINE1};
     constexpr int TIME_UNIT_MS = 50;
     constexpr int MAX_STEPS = 40;
 
