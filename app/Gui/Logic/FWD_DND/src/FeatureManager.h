@@ -36,7 +36,7 @@ private:
     virtual void ReloadFeatureConfig() = 0;
     virtual void TurnOffInMemory() = 0;
     virtual void OnConfigChange(const msgObject& msg) = 0;
-    virtual void OnDefaultAccountChange() = 0;
+    virtual void OnDefaultAccountChange(const msgObject& msg) = 0;
 
     /// True when that opened or shut the gate.
     bool ReloadAdvConfig();

@@ -125,8 +125,8 @@ void CHotDesking::SetHotDesk(const HotDeskBaseData& data) const
 
     if (account.HasChanged())
     {
-        msgBroadpostThreadMsg(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, GUEST_ACCOUNT_ID);
-        KvaMsgHandler_NotifyApp(false, BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, GUEST_ACCOUNT_ID);
+        msgBroadpostThreadMsg(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 0);
+        KvaMsgHandler_NotifyApp(false, BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 0);
     }
 }
 

@@ -121,9 +121,10 @@ void CDNDMng::OnConfigChange(const msgObject& msg)
         ReloadFeatureConfig();
 }
 
-void CDNDMng::OnDefaultAccountChange()
+void CDNDMng::OnDefaultAccountChange(const msgObject& msg)
 {
-    DIVERSION_LOG("DND: change current account: -> %d\n", acc_GetDefaultAccountID());
+    // The accounts send no id with it, so this names what they sent.
+    DIVERSION_LOG("DND: change current account: -> %d\n", msg.SignedWParam());
     OnDNDDataChanged({.nSendTypes = SEND_NOTHING});
 }
 

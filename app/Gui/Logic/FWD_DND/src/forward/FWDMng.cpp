@@ -170,7 +170,7 @@ void CFWDMng::OnConfigChange(const msgObject& msg)
     dsskey_UpdateFWDLight();
 }
 
-void CFWDMng::OnDefaultAccountChange()
+void CFWDMng::OnDefaultAccountChange(const msgObject&)
 {
     DIVERSION_LOG("FWD: change current account to [%d]\n", acc_GetDefaultAccountID());
     OnFWDDataChanged({.bStateChanged = true, .nSendTypes = SEND_NOTHING});
