@@ -287,3 +287,12 @@ TEST_F(Talking, OnlyACallThatTalksEndsByTheHookOrByTheEndRequest)
     Press(PHONE_KEY_WIRELESS_CLOSE);
     EXPECT_EQ(SessionCount(), 0);
 }
+
+TEST_F(Talking, TheServerCanHoldAndResumeACallOnce)
+{
+    TalkWith(77);
+    Forget();
+    for (const int iHold : {1, 1, 0, 0})
+        Post(PHONE_MSG_CLICK_TO_DIAL, 77, iHold);
+    EXPECT_THAT(Sip().Of(SIP_REQ_HOLD), ElementsAre(IsMessage(SIP_REQ_HOLD, 77, 1), IsMessage(SIP_REQ_HOLD, 77, 0)));
+}
