@@ -1,5 +1,7 @@
 #include "RoutineFixture.h"
 
+#include <lines/LineState.h>
+
 class Outgoing : public RoutineFixture
 {
 protected:
@@ -102,4 +104,25 @@ TEST_F(Outgoing, AutoRedialDialsThePasswordNotItsMask)
     Forget();
     Act(TALK_ACTION_REDIAL_NOW);
     EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:91234200@pbx.example");
+}
+
+TEST_F(Outgoing, TheFinishedScreenOffersANewCallOnlyWhereOneCanStart)
+{
+    const int iCallID = Call("200");
+    Ring(77);
+    Fail(iCallID);
+    ASSERT_EQ(StateOf(iCallID), SESSION_FINISHED);
+    EXPECT_FALSE(static_cast<const DataCallFinished*>(SessionOf(iCallID)->GetDataToUI())->bOfferNewCall)
+        << "beside a ringing call";
+    StartOver();
+
+    Set(cfg::EnableDirectIPCall, 0);
+    ReportLineState(0, LS_REGISTER_FAIL);
+    talkLogic_EnterDialUI("", 0);
+    Pump();
+    ASSERT_EQ(FocusedState(), SESSION_FINISHED);
+    ASSERT_EQ(FocusedData<DataCallFinished>().strText, "Invalid account");
+    EXPECT_TRUE(FocusedData<DataCallFinished>().bInvalidAccount);
+    EXPECT_FALSE(Act(TALK_ACTION_NEW_CALL));
+    EXPECT_EQ(FocusedState(), SESSION_FINISHED);
 }
