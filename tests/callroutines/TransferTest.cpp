@@ -5,6 +5,13 @@
 class Transfer : public RoutineFixture
 {
 protected:
+    /// The on-hook key, as it reaches the focused call when the handset was lifted for something else.
+    static void PutDown()
+    {
+        bool bRefresh = true;
+        Sessions().GetFocusedSession()->ProcessChannelKey(PHONE_KEY_ON_HOOK, bRefresh);
+    }
+
     /// Call 77 on hold and a consultation call that rings back; answers with the id of that one.
     int Consult(const std::string& strNumber = "300")
     {
@@ -179,7 +186,7 @@ TEST_F(Transfer, ARecallIsTakenBackOrDroppedButNeverRefused)
         if (eWay == FAR_END_HANGS_UP)
             RemoteHangUp(77);
         else if (eWay == PUT_DOWN)
-            Press(PHONE_KEY_ON_HOOK);
+            PutDown();
         else
             Act(eWay == REFUSED ? TALK_ACTION_REFUSE : TALK_ACTION_CANCEL);
 
