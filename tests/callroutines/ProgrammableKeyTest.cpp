@@ -3,6 +3,7 @@
 #include "RoutineFixture.h"
 
 #include <callcore/RingingRoutine.h>
+#include <holdbay/CallParkApi.h>
 #include <keypanel/DssKeyApi.h>
 #include <keypanel/DssKeyBLFBase.h>
 #include <kva/Clock.h>
@@ -172,4 +173,31 @@ TEST_F(ProgrammableKey, OnTheTransferEntryWhatWasTypedComesBeforeTheKeysNumber)
         }
         StartOver();
     }
+}
+
+TEST_F(ProgrammableKey, TheParkScreensTakeOnlyTheirOwnKinds)
+{
+    talkLogic_EnterRetrieveParkUI("", 0);
+    EXPECT_TRUE(PressFreeKey(DT_BLF, "300"));
+    EXPECT_TRUE(PressFreeKey(DT_PREFIX, "70"));
+    EXPECT_TRUE(PressFreeKey(DT_PREFIX, "71"));
+    EXPECT_EQ(FocusedData<DataDial>().strNumber, "71");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+    EXPECT_TRUE(PressFreeKey(DT_LINE, ""));
+    EXPECT_EQ(FocusedState(), SESSION_DIALING);
+    EXPECT_EQ(FocusedData<DataDial>().strNumber, "71");
+    StartOver();
+
+    configParser_SetAccountString(cfg::AccountRegisterName, 0, "1100");
+    KvaMsgHandler_NotifyAppPayload(true, CALLPARK_MSG_PARKED, 0, 1, msgPayload::Of(DataParkNotify{"200", "Ann"}));
+    ASSERT_EQ(FocusedState(), SESSION_PARK_NOTIFY);
+    Press(PHONE_KEY_OFF_HOOK);
+    EXPECT_EQ(FocusedState(), SESSION_DIALING);
+    EXPECT_EQ(SessionCount(), 2) << "the notice stays";
+    StartOver();
+
+    KvaMsgHandler_NotifyAppPayload(true, CALLPARK_MSG_PARKED, 0, 1, msgPayload::Of(DataParkNotify{"200", "Ann"}));
+    EXPECT_TRUE(PressFreeKey(DT_RETRIEVE_PARK, ""));
+    EXPECT_THAT(Spy::Calls("retrieve"), ElementsAre("retrieve 1100 0"));
+    EXPECT_EQ(SessionCount(), 0);
 }
