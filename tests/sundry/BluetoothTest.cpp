@@ -268,6 +268,9 @@ TEST_F(Bluetooth, TheUsersOrderSurvivesSwitchingAndReplugging)
     EXPECT_THAT(Listed(), ElementsAre(C, B));
     Bluetooth_DeleteDevice(nullptr);
     EXPECT_THAT(Listed(), IsEmpty());
+    // An empty list is never written, since the list is empty while Bluetooth is off as well.
+    Wait(2);
+    EXPECT_THAT(Root().Read(DEVICE_FILE), AllOf(HasSubstr(C), HasSubstr(B)));
 }
 
 TEST_F(Bluetooth, OnlyACompleteListFromTheStackDropsStoredDevices)
