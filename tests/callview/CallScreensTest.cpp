@@ -4,6 +4,7 @@
 
 #include <callcore/RingingRoutine.h>
 #include <callcore/TalklogicManager.h>
+#include <callview/TalkUI.h>
 #include <holdbay/CallParkApi.h>
 #include <windowmgr/UIManager.h>
 
@@ -75,7 +76,9 @@ TEST_F(CallScreens, ADigitOnTheIdleScreenBeginsACall)
     EXPECT_THAT(Texts(), Contains("Busy Here"));
     PressSoftKey("New Call");
     EXPECT_EQ(FocusedState(), SESSION_DIALING);
-    EXPECT_THAT(Texts(), Not(Contains("200")));
+    // The failed call may be offered as a suggestion, but the field starts empty.
+    EXPECT_EQ(talkUI_GetInputContent(), "");
+    EXPECT_EQ(FocusedData<DataDial>().strNumber, "");
 
     Press(PHONE_KEY_CANCEL);
     EXPECT_TRUE(UIManager_IsInIdle());
