@@ -112,4 +112,69 @@ TEST_F(DispatchTest, SessionIdsWrapAfterThreeHundred)
     }
 }
 
+TEST_F(DispatchTest, WhenTheFocusHasNowhereToReturnARingingCallWinsOverAHeldOne)
+{
+    configParser_SetConfigInt(cfg::BusytoneDelay, 0);
+    TalkWith(75);
+    TalkWith(76);
+    TalkWith(77);
+    TalkWith(78);
+    Ring(79);
+
+    talkLogic_ExitFocusSession();
+    EXPECT_TRUE(SessionOf(77)->IsFocusedSession()) << "the call that had the focus before";
+
+    RemoteHangUp(76);
+    talkLogic_ExitFocusSession();
+    EXPECT_TRUE(SessionOf(79)->IsFocusedSession()) << "rather than the held call before it";
+}
+
+TEST_F(DispatchTest, OnlyAnUnheldCallIsMutedUnlessItIsForced)
+{
+    TalkWith(77);
+    Forget();
+    CSingleSession* pSession = SessionOf(77);
+    EXPECT_TRUE(pSession->SetMute(MUTE_ON, false));
+    EXPECT_FALSE(pSession->SetMute(MUTE_ON, false)) << "muted already";
+    EXPECT_TRUE(pSession->SetMute(MUTE_TOGGLE, false));
+    EXPECT_THAT(ActionUrlEvents(), ElementsAre(ACTION_URL_MUTE, ACTION_URL_UNMUTE));
+
+    Act(TALK_ACTION_HOLD);
+    EXPECT_FALSE(pSession->SetMute(MUTE_TOGGLE, false));
+    EXPECT_FALSE(talkLogic_GetMuteStatus());
+    EXPECT_TRUE(pSession->SetMute(MUTE_TOGGLE, true));
+    EXPECT_TRUE(talkLogic_GetMuteStatus());
+    EXPECT_THAT(Vpm().Last(VPM_MSG_MUTE), IsMessage(VPM_MSG_MUTE, 77, 1));
+
+    configParser_SetConfigInt(cfg::AllowMute, 0);
+    Act(TALK_ACTION_HOLD);
+    EXPECT_FALSE(pSession->SetMute(MUTE_OFF, false));
+}
+
+TEST_F(DispatchTest, LeavingAShownResultReportsTheEndOfTheCall)
+{
+    TalkWith(77);
+    RemoteHangUp(77);
+    ASSERT_EQ(StateOf(77), SESSION_FINISHED);
+    Forget();
+    SessionOf(77)->ExitSession(false, true);
+    EXPECT_THAT(ActionUrlEvents(), Contains(ACTION_URL_TERMINATED));
+
+    talkLogic_EnterDialUI("");
+    Forget();
+    Sessions().GetFocusedSession()->ExitSession(false, true);
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_THAT(ActionUrlEvents(), Not(Contains(ACTION_URL_TERMINATED)));
+}
+
+TEST_F(DispatchTest, TheTalkTimeIsReadFromTheScreens)
+{
+    TalkWith(77);
+    Spy::Replace("talkUI_GetTalkTimeBySessionId", [](int) { return std::string("01:02:03"); });
+    EXPECT_EQ(SessionOf(77)->GetTalkDurationSec(), 3723);
+    Spy::Replace("talkUI_GetTalkTimeBySessionId", [](int) { return std::string(); });
+    EXPECT_EQ(SessionOf(77)->GetTalkDuration(), "00:00:00");
+    EXPECT_EQ(SessionOf(77)->GetTalkDurationSec(), 0);
+}
+
 } // namespace
