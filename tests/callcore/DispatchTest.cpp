@@ -2,6 +2,7 @@
 
 #include <audiopath/Voice.h>
 #include <callcore/TalklogicManager.h>
+#include <holdbay/CallParkApi.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/PhoneKeys.h>
 
@@ -175,6 +176,19 @@ TEST_F(DispatchTest, TheTalkTimeIsReadFromTheScreens)
     Spy::Replace("talkUI_GetTalkTimeBySessionId", [](int) { return std::string(); });
     EXPECT_EQ(SessionOf(77)->GetTalkDuration(), "00:00:00");
     EXPECT_EQ(SessionOf(77)->GetTalkDurationSec(), 0);
+}
+
+TEST_F(DispatchTest, AParkNoticeWaitsBehindACallThatTalks)
+{
+    TalkWith(77);
+    Forget();
+    Post(CALLPARK_MSG_PARKED, 1, 0);
+    EXPECT_THAT(ScreenUpdates(), IsEmpty()) << "no notice to end";
+
+    KvaMsgHandler_NotifyAppPayload(false, CALLPARK_MSG_PARKED, 0, 1, msgPayload::Of(DataParkNotify{"501", ""}));
+    Pump();
+    EXPECT_EQ(SessionCount(), 2);
+    EXPECT_TRUE(SessionOf(77)->IsFocusedSession());
 }
 
 } // namespace
