@@ -191,4 +191,20 @@ TEST_F(DispatchTest, AParkNoticeWaitsBehindACallThatTalks)
     EXPECT_TRUE(SessionOf(77)->IsFocusedSession());
 }
 
+TEST_F(DispatchTest, AHeldAppearanceOfTheSharedLineIsReachedByCallingTheLinesOwnName)
+{
+    configParser_SetAccountInt(cfg::AccountBLAType, 0, BLA_TYPE_APPEARANCES);
+    configParser_SetAccountString(cfg::AccountRegisterName, 0, "100");
+    Post(PHONE_MSG_SCA_CALLSTATUS_INFO, 0, 0,
+         R"(<sip:pbx>;appearance-index=2;appearance-state=held;appearance-uri=""Ann"<sip:300@pbx.example>,)");
+    EXPECT_FALSE(talkLogic_CallOutBySCALine(42, 2));
+
+    EXPECT_TRUE(talkLogic_CallOutBySCALine(0, 2));
+    EXPECT_THAT(Sip().Last(SIP_REQ_INVITE), IsMessage(SIP_REQ_INVITE, _, 1 + 16));
+    EXPECT_EQ(Sip().Last(SIP_REQ_INVITE).ExtraText(), "sip:100@pbx.example;appearance-index=2");
+    const SipUserInfo& remote = Sessions().GetFocusedSession()->GetCallInfoAsSub()->m_tRemoteInfo;
+    EXPECT_EQ(remote.strName, "Ann");
+    EXPECT_EQ(remote.strNumber, "300");
+}
+
 } // namespace
