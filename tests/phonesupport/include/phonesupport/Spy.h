@@ -41,6 +41,15 @@ void Replace(const std::string& strName, Function function)
     Detail::SetReplacement(strName, std::function(std::move(function)));
 }
 
+/// The library's own body of a watched function, for a replacement that looks around and then passes the call on:
+///
+///     Spy::Replace("UIManager_Init", [] { ...; Spy::Real(&UIManager_Init)(); });
+template <class Result, class... Parameters>
+auto Real(Result (*pfnSpy)(Parameters...))
+{
+    return reinterpret_cast<decltype(pfnSpy)>(Detail::FindReal(reinterpret_cast<void*>(pfnSpy)));
+}
+
 template <class Result, class... Parameters>
 auto Forwarder(const char* pszName, Result (*pfnSpy)(Parameters...))
 {
@@ -54,7 +63,7 @@ auto Forwarder(const char* pszName, Result (*pfnSpy)(Parameters...))
             return (*pFunction)(arguments...);
 
         EXPECT_FALSE(replacement.has_value()) << "the replacement of " << pszName << " has another signature";
-        return reinterpret_cast<decltype(pfnSpy)>(Detail::FindReal(reinterpret_cast<void*>(pfnSpy)))(arguments...);
+        return Real(pfnSpy)(arguments...);
     };
 }
 
