@@ -23,6 +23,16 @@ std::string Call(const char* pszName, int nArgument)
     return std::string(pszName) + "(" + std::to_string(nArgument) + ")";
 }
 
+/// Notes the keys that Qt delivers to it.
+struct KeyWidget : QWidget
+{
+    using QWidget::QWidget;
+
+    void keyPressEvent(QKeyEvent* pEvent) override { vecPresses.push_back(pEvent->key()); }
+
+    std::vector<int> vecPresses;
+};
+
 /// Notes the keys that reach the screens, and takes the digit 9 for itself.
 struct KeyDialog : CBaseDialog
 {
@@ -34,6 +44,7 @@ struct KeyDialog : CBaseDialog
     }
 
     QLineEdit edit{this};
+    KeyWidget plain{this};
     std::vector<int> vecPresses;
 };
 
@@ -190,6 +201,13 @@ TEST_F(KeyFilter, TheCameraModelHasItsOwnMap)
     Keypad(UI_KEY_F13, true);
     EXPECT_THAT(g_vecHooked, ElementsAre(Pair(0x1000034, true)));
     EXPECT_THAT(m_pDialog->vecPresses, ElementsAre(0x1000034));
+
+    // The dialog hears of the phone key, while a widget that is no field gets the key as the keypad sent it.
+    m_pDialog->plain.setFocusPolicy(Qt::StrongFocus);
+    m_pDialog->plain.setFocus();
+    Keypad(UI_KEY_F13, true);
+    EXPECT_THAT(m_pDialog->vecPresses, ElementsAre(0x1000034, 0x1000034));
+    EXPECT_THAT(m_pDialog->plain.vecPresses, ElementsAre(UI_KEY_F13));
 }
 
 TEST_F(KeyFilter, TheTwoHooksAreSwitchedApart)
