@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWindow>
 
 using namespace testing;
@@ -231,6 +232,27 @@ TEST_F(KeyFilter, TheTwoHooksAreSwitchedApart)
     Tap(300, 150);
     EXPECT_THAT(g_vecHooked, SizeIs(2));
     EXPECT_THAT(g_vecPointer, SizeIs(2));
+}
+
+TEST_F(KeyFilter, PointerProceduresSeePressesWithoutAMainWindowButNoDoubleClicks)
+{
+    Start();
+    inputHook_RegisterMouseHookProc([](MOUSE_EVENT_TYPE eType, int, int) {
+        g_vecPointer.push_back(eType);
+        return true;
+    });
+
+    QWindow* pWindow = GetMainWndInstance()->windowHandle();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(300, 150), pWindow->mapToGlobal(QPointF(300, 150)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pWindow, &doubleClick);
+    EXPECT_THAT(g_vecPointer, IsEmpty());
+
+    UIManager_SetMainWnd(nullptr);
+    Tap(300, 150);
+    UIManager_SetMainWnd(GetMainWndInstance());
+    EXPECT_THAT(g_vecPointer, ElementsAre(MOUSE_EVENT_PRESS, MOUSE_EVENT_RELEASE));
+    EXPECT_THAT(Spy::Calls("backlight_Reset"), SizeIs(1));
 }
 
 } // namespace
