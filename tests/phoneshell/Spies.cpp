@@ -23,12 +23,12 @@
 #include <keypanel/DssKeyApi.h>
 #include <keypanelview/DssKeyUI.h>
 #include <lamps/LedLamp.h>
-#include <messagesview/MessageUI.h>
 #include <mainframe/MainWnd.h>
+#include <messagesview/MessageUI.h>
 #include <navtree/MenuIcons.h>
 #include <paramdb/ConfigParser.h>
-#include <pixcache/PxCache.h>
 #include <phonesupport/Spy.h>
+#include <pixcache/PxCache.h>
 #include <powerlamp/PowerLed.h>
 #include <prefs/SettingApi.h>
 #include <prefsview/SettingUI.h>

@@ -21,9 +21,9 @@
 #include <sundry/Status.h>
 #include <testsupport/BuildTree.h>
 #include <testsupport/ChildProcess.h>
+#include <viewcore/AfterInit.h>
 #include <viewcore/ScreenLayout.h>
 #include <windowmgr/UIManager.h>
-#include <viewcore/AfterInit.h>
 #include <workers/TaskActionThreadManager.h>
 
 #include <QApplication>
@@ -77,25 +77,25 @@ TEST_F(StartUp, StartsTheLibrariesInOrderAndShowsTheIdleScreen)
     std::vector<size_t> vecAnnounced;
     Spy::Replace("CommonUnits_TurnOnStatusMgr", [&] {
         vecAnnounced.push_back(Notifications().Count(PHONESTATE_TOP_LIST_CHANGED));
-        Spy::Real(&CommonUnits_TurnOnStatusMgr)();
+        Spy::CallReal(&CommonUnits_TurnOnStatusMgr);
         vecAnnounced.push_back(Notifications().Count(PHONESTATE_TOP_LIST_CHANGED));
     });
     Spy::Replace("dsskeyUI_RegisterDlgClass", [] {
         CommonUnits_AddStatus(PS_VPN, "");
-        Spy::Real(&dsskeyUI_RegisterDlgClass)();
+        Spy::CallReal(&dsskeyUI_RegisterDlgClass);
     });
     Spy::Replace("dsskeyUI_Open", [] {
         CommonUnits_AddStatus(PS_SPARE, "");
-        Spy::Real(&dsskeyUI_Open)();
+        Spy::CallReal(&dsskeyUI_Open);
     });
     std::vector<int> vecAccountsAround;
     Spy::Replace("ActionUr_Init", [&] {
         vecAccountsAround.push_back(CountAccounts());
-        return Spy::Real(&ActionUr_Init)();
+        return Spy::CallReal(&ActionUr_Init);
     });
     Spy::Replace("UIManager_Init", [&] {
         vecAccountsAround.push_back(CountAccounts());
-        Spy::Real(&UIManager_Init)();
+        Spy::CallReal(&UIManager_Init);
     });
     StartPhone();
 
@@ -175,7 +175,7 @@ TEST_F(StartUp, StopsItsThreadsAndThenFinishesTheLibrariesInOrder)
     int nThreadsAtEnd = -1;
     Spy::Replace("CommonUnits_Final", [&] {
         nThreadsAtEnd = countThreads();
-        Spy::Real(&CommonUnits_Final)();
+        Spy::CallReal(&CommonUnits_Final);
     });
     Spy::Clear();
     StopPhone();
@@ -212,15 +212,15 @@ TEST_P(FirstScreen, FollowsTheFirstRuleThatApplies)
     Spy::Replace("inputHook_SendKey", [&](int iKey, bool bPressed) {
         if (iKey == PHONE_KEY_0)
             vecAfterInitAtKey.push_back(g_bAfterInit);
-        Spy::Real(&inputHook_SendKey)(iKey, bPressed);
+        Spy::CallReal(&inputHook_SendKey, iKey, bPressed);
     });
     StartPhone();
 
     EXPECT_EQ(
         FirstCallsAmong({"TestMode_TestBegin", "zero_Enter(true)", "hotDesking_Init", "inputHook_SendKey(48, true)"}),
         GetParam().vecCalls);
-    EXPECT_EQ(vecAfterInitAtKey.size(), std::count(GetParam().vecCalls.begin(), GetParam().vecCalls.end(),
-                                                   "inputHook_SendKey(48, true)"));
+    EXPECT_EQ(vecAfterInitAtKey.size(),
+              std::count(GetParam().vecCalls.begin(), GetParam().vecCalls.end(), "inputHook_SendKey(48, true)"));
     EXPECT_THAT(vecAfterInitAtKey, Each(false));
     EXPECT_TRUE(g_bAfterInit);
     EXPECT_THAT(Spy::Calls("talkLogic_EnterPredialUI"), IsEmpty());
@@ -323,7 +323,8 @@ TEST_F(StartUp, RegistersIconsThatTheFactoryImageHolds)
 
     EXPECT_EQ(Menu_GetDefaultIcon(MENU_ICON_CALL_CONTROL), "");
     EXPECT_EQ(Menu_GetDefaultIcon(MENU_ICON_FOLDER), "/phone/resource/theme/NaltoImage/common/menu/");
-    EXPECT_EQ(Menu_GetDefaultIcon(MENU_ICON_BROADSOFT_CALL_LOG_ITEM), Menu_GetDefaultIcon(MENU_ICON_BROADSOFT_CALL_LOG));
+    EXPECT_EQ(Menu_GetDefaultIcon(MENU_ICON_BROADSOFT_CALL_LOG_ITEM),
+              Menu_GetDefaultIcon(MENU_ICON_BROADSOFT_CALL_LOG));
     EXPECT_EQ(xmlbrowser_GetDefaultIcon(XB_ICON_NOTE), "");
 }
 

@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QScrollBar>
+#include <QWindow>
 
 using namespace testing;
 
