@@ -19,7 +19,7 @@ void CFeatureManager::Init()
     m_subscriptions.emplace_back(BROAD_MSG_CONFIG_CHANGE, [this](msgObject& msg) {
         if (msg.SignedWParam() == ST_FORBID)
             ReloadAdvConfig();
-        else if (IsActive())
+        else
             OnConfigChange(msg);
     });
     m_bStarting = false;

@@ -35,6 +35,7 @@ private:
     virtual CSyncScope& GetScope() = 0;
     virtual void ReloadFeatureConfig() = 0;
     virtual void TurnOffInMemory() = 0;
+    /// Any section but ST_FORBID, also while the feature is not active.
     virtual void OnConfigChange(const msgObject& msg) = 0;
     virtual void OnDefaultAccountChange(const msgObject& msg) = 0;
 

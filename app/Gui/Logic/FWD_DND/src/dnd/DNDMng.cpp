@@ -117,7 +117,7 @@ void CDNDMng::ReloadFeatureConfig()
 
 void CDNDMng::OnConfigChange(const msgObject& msg)
 {
-    if (msg.SignedWParam() == ST_DND || msg.SignedWParam() == ST_CALL_WAITING)
+    if (IsActive() && (msg.SignedWParam() == ST_DND || msg.SignedWParam() == ST_CALL_WAITING))
         ReloadFeatureConfig();
 }
 
