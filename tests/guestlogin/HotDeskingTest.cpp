@@ -123,6 +123,9 @@ TEST_F(HotDesking, WhatIsLeftEmptyOrHasALineBreakIsNotWritten)
     guest.strSipServer1 = "evil.example\n[account]\nAccountDirectIP=1";
     guest.strOutboundProxy = "evil.example\r";
     HotDesk_Save(guest);
+    guest = Guest();
+    guest.strUserName = "500\n[sipserver2]\nserver=evil.example";
+    HotDesk_Save(guest);
 
     HotDeskBaseData registerNameOnly;
     registerNameOnly.strRegisterName = "500";
