@@ -1,6 +1,7 @@
 #include "RoutineFixture.h"
 
 #include <callcore/DialRuleController.h>
+#include <callcore/PredialRoutine.h>
 #include <holdbay/CallParkApi.h>
 
 using Dialing = RoutineFixture;
@@ -120,6 +121,24 @@ TEST_F(Dialing, AServiceCodeIsNeverCalled)
     Advance(10000);
     PressKeys("6");
     EXPECT_THAT(Spy::Calls("TestMode_TestBegin"), SizeIs(1));
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_TRUE(CPredialRoutine::IsTestModePrefix("#*"));
+    for (const char* pszText : {"", "*", "#*6#"})
+        EXPECT_FALSE(CPredialRoutine::IsTestModePrefix(pszText)) << pszText;
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+}
+
+TEST_F(Dialing, AProvisioningCodeOpensItsEntryInsteadOfACall)
+{
+    Set(cfg::PredialAutodial, 1);
+    talkLogic_EnterPredialUI('*');
+    PressKeys("*84");
+    Advance(5000);
+    EXPECT_EQ(FocusedState(), SESSION_PREDIAL) << "the beginning of a code is not dialled";
+    EXPECT_EQ(Notifications().Count(TALK_NOTIFY_AUTOP_CODE), 0u);
+
+    PressKeys("7**");
+    EXPECT_EQ(Notifications().Count(TALK_NOTIFY_AUTOP_CODE), 1u);
     EXPECT_EQ(SessionCount(), 0);
     EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
 }
