@@ -237,6 +237,20 @@ TEST_F(PlacementTest, APasswordReachesOnlyTheInvite)
     EXPECT_FALSE(Log().Contains("8765"));
 }
 
+TEST_F(PlacementTest, WithTheLogSwitchedOffTheLastPartiesAreStillKept)
+{
+    configParser_SetConfigInt(cfg::SaveCallLogSwitch, 0);
+    EXPECT_EQ(Dial("200"), "0 sip:200@pbx.example");
+    EXPECT_EQ(configParser_GetConfigString(cfg::RedialNumber), "200");
+
+    Ring(77, "300");
+    RemoteHangUp(77);
+    Advance(3000);
+    EXPECT_EQ(configParser_GetConfigString(cfg::CallReturnNumber), "300");
+    EXPECT_THAT(ActionUrlEvents(), Contains(ACTION_URL_MISSED_CALL));
+    EXPECT_THAT(CallLog(), IsEmpty());
+}
+
 TEST_F(PlacementTest, APickupIsLoggedAsTheCallThatItAnswered)
 {
     CallOut_Param pickup;
