@@ -3,6 +3,9 @@
 #include <callcore/DialRuleController.h>
 #include <callcore/PredialRoutine.h>
 #include <holdbay/CallParkApi.h>
+#include <prefsview/SettingUI.h>
+
+SPY_ON(bool, SettingUI_VoiceMailCallOut, (int iAccountID), (iAccountID))
 
 using Dialing = RoutineFixture;
 
@@ -151,6 +154,16 @@ TEST_F(Dialing, ActionsThatNeedAnAccountSendNothingWithoutOne)
     Act(TALK_ACTION_RETRIEVE_PARK);
     EXPECT_THAT(Spy::Calls("retrieve"), IsEmpty());
     EXPECT_EQ(SessionCount(), 0);
+}
+
+TEST_F(Dialing, VoiceMailIsCalledOnTheAccountOfTheScreenThatItCloses)
+{
+    Spy::Replace("SettingUI_VoiceMailCallOut", [](int) { return true; });
+    talkLogic_EnterDialUI("12", 0);
+    Act(TALK_ACTION_VOICE_MAIL);
+    EXPECT_THAT(Spy::Calls("SettingUI_VoiceMailCallOut"), ElementsAre("SettingUI_VoiceMailCallOut(0)"));
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_THAT(CallLog(), IsEmpty());
 }
 
 TEST_F(Dialing, ASharedLineWithoutAFreeAppearanceFails)
