@@ -353,6 +353,27 @@ TEST_F(SessionTest, AFeatureKeyFollowsItsCallOncePerRequest)
     EXPECT_EQ(key.eStatus, DS_TALK_HELD);
 }
 
+TEST_F(SessionTest, OnlyTheMemberThatGaveItsLineKeyShowsTheConferenceThere)
+{
+    StartConference();
+    const auto* pConference = dynamic_cast<const CLocalConfSession*>(Sessions().GetFocusedSession());
+    ASSERT_NE(pConference, nullptr);
+    CDsskeyBindManager* pBindings = CDsskeyBindManager::GetInstance();
+    CDssKeyBindSession* pKey = pBindings->GetDsskeyBySession(pConference, true);
+    ASSERT_NE(pKey, nullptr);
+
+    int iOwners = 0;
+    for (const int iCallID : {77, 78})
+    {
+        const CSingleSession* pMember = SessionOf(iCallID);
+        const bool bOwner = pMember->GetSessionID() == pConference->GetBindDsskeySessionID();
+        iOwners += bOwner ? 1 : 0;
+        EXPECT_EQ(pBindings->GetHostDsskeyBySession(pMember), bOwner ? pKey : nullptr) << iCallID;
+    }
+    EXPECT_EQ(iOwners, 1);
+    EXPECT_EQ(pBindings->GetHostDsskeyBySession(pConference), nullptr) << "it has no host";
+}
+
 TEST_F(SessionTest, ADirectIpCallLeavesTheKeysOfTheHeldCallAlone)
 {
     RecordingKey key;
