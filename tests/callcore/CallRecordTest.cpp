@@ -134,8 +134,12 @@ TEST_F(CallRecordTest, ActionUrlsCarryTheDirectionAndTheLastDuration)
 TEST_F(CallRecordTest, OnlyTheExactWideBandCodecNameIsHd)
 {
     CCallInfo call;
-    for (const auto& [pszCodec, bHD] : {std::pair{"g722", true}, {"G722", true}, {"G.722", false}, {"g7221", false},
-                                        {" G722", false}, {"PCMU", false}})
+    for (const auto& [pszCodec, bHD] : {std::pair{"g722", true},
+                                        {"G722", true},
+                                        {"G.722", false},
+                                        {"g7221", false},
+                                        {" G722", false},
+                                        {"PCMU", false}})
     {
         CopyToField(call.m_tVPMParam.audio_encode_codec, pszCodec);
         EXPECT_EQ(call.IsHDTalking(), bHD) << pszCodec;
@@ -155,8 +159,7 @@ TEST_F(CallRecordTest, PasswordDiallingMasksTheDigitsAfterThePrefix)
         const char* pszNumber;
         const char* pszShown;
     } CASES[] = {
-        {4, "987650200", "9****0200"}, {4, "912", "9**"},   {4, "812345", "812345"},
-        {4, "", ""},                   {0, "98765", "98765"},
+        {4, "987650200", "9****0200"}, {4, "912", "9**"}, {4, "812345", "812345"}, {4, "", ""}, {0, "98765", "98765"},
     };
     for (const auto& test : CASES)
     {
