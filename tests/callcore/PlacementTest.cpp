@@ -114,6 +114,9 @@ TEST_F(PlacementTest, TheFirstMatchingRuleRewritesTheNumberOrElseTheAreaCode)
         {"12", "5000"}, {"123", "6000"}, {"110", "110"},     {"*42", "0592*42"}, {"31", "31"},
         {"41", "41"},   {"51", "51"},    {"200", "0592200"}, {"20000", "20000"},
     };
+    talkLogic_CallOut("12");
+    EXPECT_THAT(Sip().Last(SIP_REQ_INVITE), IsMessage(SIP_REQ_INVITE, _, 1));
+    EXPECT_EQ(Outcome(), "0 sip:5000@pbx.example");
     for (const auto& [pszDialed, pszCalled] : CASES)
         EXPECT_EQ(Dial(pszDialed), "0 sip:" + std::string(pszCalled) + "@pbx.example");
     EXPECT_EQ(Dial("*42", 1), "1 sip:742@other.example");
