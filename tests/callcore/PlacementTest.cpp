@@ -128,13 +128,16 @@ TEST_F(PlacementTest, TheFirstMatchingRuleRewritesTheNumberOrElseTheAreaCode)
 
 TEST_F(PlacementTest, BlockedNumbersAreNotCalledUnlessTheyAreEmergencies)
 {
-    SetRules(DIAL_BLOCK, ST_BLOCK_OUT, R"(<dialblock><data rule="9."/><data rule="8" lines="2"/></dialblock>)");
+    SetRules(DIAL_BLOCK, ST_BLOCK_OUT,
+             R"(<dialblock><data rule="9."/><data rule="8" lines="2"/><Data rule="7."/><data Rule="6."/></dialblock>)");
     talkLogic_CallOut("900");
     EXPECT_EQ(ShownDialog(), DLG_FINISHED);
     EXPECT_EQ(Outcome(), REASON_FORBIDDEN_NUMBER);
     EXPECT_EQ(Dial("999"), "0 sip:999@pbx.example");
     EXPECT_EQ(Dial("8"), "0 sip:8@pbx.example");
     EXPECT_EQ(Dial("8", 1), REASON_FORBIDDEN_NUMBER);
+    EXPECT_EQ(Dial("700"), "0 sip:700@pbx.example") << "names are matched with their case";
+    EXPECT_EQ(Dial("600"), "0 sip:600@pbx.example");
 }
 
 TEST_F(PlacementTest, MissingRuleFilesAreCreatedAndUnreadableOnesKept)
