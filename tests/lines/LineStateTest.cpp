@@ -76,6 +76,8 @@ TEST_F(LineState, TheDefaultLeavesAFailedAccountAndReturnsToTheConfiguredOne)
     Manager().SaveDefaultAccount(1);
     StartRegistered();
     EXPECT_THAT(States(), ElementsAre(2, 5, 0));
+    EXPECT_EQ(Manager().GetUsableAccount(false), &Account(1));
+    EXPECT_EQ(Manager().GetUsableAccount(true), &Account(0));
 
     Report(1, LS_REGISTER_FAIL, AsExtra(R"(<info failid="403" failreason="Forbidden"/>)"));
     EXPECT_THAT(States(), ElementsAre(5, 3, 0));

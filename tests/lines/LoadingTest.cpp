@@ -42,6 +42,10 @@ TEST_F(AccountLoading, OddFilesAreIgnored)
     for (const CAccount& account : accounts)
         ids.push_back(account.GetAccountId());
     EXPECT_THAT(ids, ElementsAre(0, 1, 2, 4, 5));
+
+    Manager().LoadLineAccountById(6);
+    EXPECT_EQ(Manager().GetAccountNum(false), 6) << "a reload takes the direct-IP account in";
+    EXPECT_EQ(Manager().GetAccountByAccountId(6), nullptr) << "but only while direct-IP calls are allowed";
 }
 
 TEST_F(AccountLoading, TheFirstRealServerNamesTheAccount)

@@ -1,13 +1,11 @@
 #include "WorkersFixture.h"
 
-#include <board/Network.h>
-#include <misc/Text.h>
+#include <board/BoardSimulator.h>
 #include <paramdb/ConfigParser.h>
 #include <testsupport/HttpServer.h>
 #include <testsupport/LoopbackPort.h>
 #include <workers/TransferUrl.h>
 
-using testing::HasSubstr;
 using Delivery = HttpReply::Delivery;
 
 namespace
@@ -249,11 +247,11 @@ TEST_F(Http, EachUserAgentPlaceholderIsReplacedOnce)
 {
     configParser_SetConfigString(cfg::PhoneFirmware, "1.2.3");
     configParser_SetConfigString(cfg::HttpUserAgent, "Phone $FW_VER $MAC_NO_COLON $MAC $FW_VER");
+    BoardSimulator::Inputs inputs = BoardSimulator::GetInputs();
+    inputs.strMac = "AA:BB:CC:DD:EE:FF";
+    BoardSimulator::SetInputs(inputs);
     Download(m_plain.Url("/f"));
-    const std::string strMac = netGetMACText(':', 0);
-    ASSERT_THAT(strMac, HasSubstr(":"));
-    EXPECT_EQ(m_plain.LastRequest().Header("user-agent"),
-              "Phone 1.2.3 " + CommonAPI_TranslateString(strMac, ":", "") + ' ' + strMac + " $FW_VER");
+    EXPECT_EQ(m_plain.LastRequest().Header("user-agent"), "Phone 1.2.3 AABBCCDDEEFF AA:BB:CC:DD:EE:FF $FW_VER");
 }
 
 TEST(TransferUrl, SplitsIntoUserPasswordHostPathAndPort)

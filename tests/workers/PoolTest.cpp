@@ -50,8 +50,13 @@ private:
 TEST_F(Pool, RequestTypeChoosesTheWorkerAndResultsComeHome)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "RandThread_1"}, {3, "ThreadPostLDAP"}, {5, "ThreadLocalContactSearch"}, {6, "ThreadLocalContactSearch"},
-        {7, "RandThread_1"}, {12, "RandThread_1"},
+        {1, "RandThread_1"},
+        {2, "RandThread_1"},
+        {3, "ThreadPostLDAP"},
+        {5, "ThreadLocalContactSearch"},
+        {6, "ThreadLocalContactSearch"},
+        {7, "RandThread_1"},
+        {12, "RandThread_1"},
     };
     for (const auto& [nType, pszThread] : cases)
     {

@@ -27,6 +27,8 @@ TEST_F(Ring, TheTableFollowsItsOwnConfigurationSection)
     kvaSetRegistryString(cfg::kUserIni, "AlertInfo3", "Text", "door-back");
     kvaSetRegistryInt(cfg::kUserIni, "AlertInfo3", "Ringer", 6);
     kvaSetRegistryString(cfg::kUserIni, "AlertInfo0", "Text", "door");
+    kvaSetRegistryString(cfg::kUserIni, "AlertInfo9", "Text", std::string(200, 'a').c_str());
+    kvaSetRegistryInt(cfg::kUserIni, "AlertInfo9", "Ringer", 4);
     Broadcast(BROAD_MSG_CONFIG_CHANGE, 56);
     EXPECT_EQ(Find("", "door")->GetTaskActionErrorType(), 80);
 
@@ -36,6 +38,7 @@ TEST_F(Ring, TheTableFollowsItsOwnConfigurationSection)
     EXPECT_EQ(action->GetRingIndex(), 6);
     EXPECT_EQ(action->GetLocalSavedPath(), "");
     EXPECT_EQ(Find("", "door")->GetRingIndex(), 1);
+    EXPECT_EQ(Find("", std::string(125, 'a'))->GetRingIndex(), 4) << "the table keeps 125 characters of a text";
 }
 
 TEST_F(Ring, CallsThatRingTogetherKeepTheirOwnDownloads)
@@ -49,6 +52,9 @@ TEST_F(Ring, CallsThatRingTogetherKeepTheirOwnDownloads)
     EXPECT_EQ(first->GetRingIndex(), -1);
     EXPECT_EQ(Root().Read(first->GetLocalSavedPath()), "RIFF a");
     EXPECT_EQ(Root().Read(second->GetLocalSavedPath()), "RIFF b");
+
+    EXPECT_EQ(Find(server.Url('/' + std::string(600, 'a')), "")->GetTaskActionErrorType(), 80);
+    EXPECT_EQ(server.Url(server.LastRequest().strTarget).size(), 499U);
 
     for (const std::string& strUrl : {server.Url("/missing.wav"), std::string("file:///etc/passwd")})
     {

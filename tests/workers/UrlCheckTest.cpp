@@ -15,10 +15,11 @@ namespace
 class UrlCheck : public WorkersFixture
 {
 protected:
-    static int Check(const std::string& strUrl)
+    static int Check(const std::string& strUrl, bool bRead = true)
     {
         const auto action = Transfer(strUrl);
         action->SetCheckUrl(true);
+        action->SetRead(bRead);
         EXPECT_TRUE(TaskAction_ExecAction(action.data()));
         return action->GetTaskActionErrorType();
     }
@@ -104,6 +105,10 @@ TEST_F(UrlCheck, TheRequestIsABareGet)
     EXPECT_EQ(m_server.LastRequest().strTarget, "/a%20b%21?c=d");
     Check(m_server.Url('/' + std::string(300, 'a')));
     EXPECT_EQ(m_server.Url(m_server.LastRequest().strTarget).size(), 260U);
+
+    m_server.Serve("/w", "OK");
+    EXPECT_EQ(Check(m_server.Url("/w"), false), 0) << "a write only checks too";
+    EXPECT_EQ(m_server.LastRequest().strMethod, "GET");
 }
 
 TEST_F(UrlCheck, BadUrlsReachNoServer)

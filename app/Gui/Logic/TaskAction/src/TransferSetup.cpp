@@ -84,7 +84,9 @@ void CTaskActionThreadManager::InitDownloadLib(const std::string& strTrustPath, 
     SET_OPTION(DL_OPTIONS_SSL_CHECK_CN, configParser_GetConfigInt(cfg::HttpsCNValidation));
     SET_OPTION(DL_OPTIONS_SSL_METHOD, DL_SSL_NEGOTIATE);
     SET_OPTION(DL_OPTIONS_SSL_TRUST, DL_TRUST_FOLDER_ONLY);
-    SET_OPTION(DL_OPTIONS_USEIPV6, int{configParser_GetConfigInt(cfg::NetworkIPAddressMode) != 0});
+    // Switching the address mode needs a restart, so the first answer stands for the life of the process.
+    static const int s_nUseIpv6 = configParser_GetConfigInt(cfg::NetworkIPAddressMode) != 0;
+    SET_OPTION(DL_OPTIONS_USEIPV6, s_nUseIpv6);
     SET_OPTION(DL_OPTIONS_MAX_REDIRECT, kMaxRedirects);
     SET_OPTION(DL_OPTIONS_TIMEOUT, kTimeoutSeconds);
     SET_OPTION(DL_OPTIONS_MAX_FILESIZE, kMaxFileSize);
