@@ -232,3 +232,20 @@ TEST_F(Dialing, AnAppearanceIsGivenBackEvenWhenTheServerReleasesThoseOfItsCalls)
         StartOver();
     }
 }
+
+TEST_F(Dialing, ASeizureThatTheServerRefusesEndsTheCallBeforeItGoesOut)
+{
+    configParser_SetAccountInt(cfg::AccountBLAType, 0, BLA_TYPE_APPEARANCES);
+    Post(PHONE_MSG_SCA_CALLSTATUS_INFO, 0, 0, "<sip:pbx>;appearance-index=1;appearance-state=active,");
+    talkLogic_CallOut("200");
+    Advance(100);
+    ASSERT_EQ(Sip().Count(SIP_REQ_SEIZE_LINE), 1u);
+    const msgObject seizure = Sip().Last(SIP_REQ_SEIZE_LINE);
+
+    Post(PHONE_MSG_BLA_SEIZE_LINE, seizure.wParam, 0);
+    EXPECT_EQ(FocusedData<DataCallFinished>().strText, "Share line unavailable");
+    EXPECT_FALSE(FocusedData<DataCallFinished>().bOfferNewCall);
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+    Post(PHONE_MSG_BLA_SEIZE_LINE, seizure.wParam, 1);
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+}
