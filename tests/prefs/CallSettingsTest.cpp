@@ -75,6 +75,7 @@ TEST_F(CallSettings, AnAccountsForwardIsStoredWholeInItsOwnSection)
 
     Block("/config/user");
     EXPECT_FALSE(CDndController::GetInstance()->SetDndData({true, "", ""}, 3));
+    EXPECT_FALSE(forward.SetForwardDataByType(FWD_ALWAYS, busy, 3));
     Unblock("/config/user");
 }
 

@@ -2,6 +2,7 @@
 
 #include <board/BoardSimulator.h>
 #include <kva/Clock.h>
+#include <navtree/MenuData.h>
 #include <passfile/FilePassword.h>
 #include <prefs/AutoProvisionController.h>
 #include <prefs/DateAndTimeController.h>
@@ -53,6 +54,27 @@ TEST_F(PhoneSettings, TimeStampsNameRecentDaysAndOtherwiseTheDate)
         CDateAndTimeController::GetInstance()->SetDateAndTimeFormat({nDateFormat, nTimeFormat});
         EXPECT_EQ(Setting_CallLogTime2String(nTime, " "), pszText);
     }
+}
+
+TEST_F(PhoneSettings, APageFindsItsItemsOnlyThroughAnOpenPageAction)
+{
+    const auto& page = *CNetworkController::GetInstance();
+    EXPECT_EQ(page.GetTitleByClickAction(""), "");
+    EXPECT_EQ(page.GetTitleByClickAction("OpenPage(network_list.xml)"), "Network");
+
+    MenuItemListData list;
+    EXPECT_FALSE(page.GetPageMenuListByClickAction(nullptr, "OpenPage(network_list.xml)"));
+    for (const char* pszAction : {"OpenSubPage(network_list.xml)", "OpenPage(missing_list.xml)", "network_list.xml"})
+    {
+        EXPECT_FALSE(page.GetPageMenuListByClickAction(&list, pszAction)) << pszAction;
+        EXPECT_FALSE(list.IsValid()) << "the list is left alone";
+    }
+    ASSERT_TRUE(page.GetPageMenuListByClickAction(&list, "OpenPage(network_list.xml)"));
+    EXPECT_EQ(list.m_strClickAction, "OpenPage(network_list.xml)");
+    EXPECT_THAT(*list.m_pItemList, Not(IsEmpty()));
+
+    for (const auto& [nStored, nRead] : {std::pair{0, 0}, {1, 1}, {2, 2}, {-1, 2}, {5, 2}})
+        EXPECT_EQ(StrictCheck(nStored), nRead) << nStored;
 }
 
 TEST_F(PhoneSettings, TimeZonesComeFromTheConfigurationOrElseTheFactory)
