@@ -135,6 +135,19 @@ TEST_F(SettingsAtStart, LevelDigitsHideItemsOrMakeThemReadOnly)
     }
 }
 
+TEST_F(PhoneSettings, ALevelIsLoggedInToByItsConfiguredName)
+{
+    configParser_SetConfigString(cfg::UserNameAdmin, "");
+    configParser_SetConfigString(cfg::UserNameVar, "installer");
+    const std::pair<const char*, const char*> cases[] = {
+        {"admin", "admin"}, {"var", "installer"}, {"Var", "Var"}, {"", ""}};
+    for (const auto& [pszLevel, pszLogin] : cases)
+        EXPECT_EQ(Setting_GetUserDisplayName(pszLevel), pszLogin) << pszLevel;
+
+    EXPECT_EQ(Setting_GetUserNameByUserMode(USER_MODE_VAR), "var");
+    EXPECT_EQ(Setting_GetUserNameByUserMode(static_cast<UserMode>(3)), "");
+}
+
 TEST_F(PhoneSettings, ARebootWarnsTheStackAndWaitsForNoTalk)
 {
     TalkWith(77);
