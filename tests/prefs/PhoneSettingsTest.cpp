@@ -75,6 +75,14 @@ TEST_F(PhoneSettings, APageFindsItsItemsOnlyThroughAnOpenPageAction)
 
     for (const auto& [nStored, nRead] : {std::pair{0, 0}, {1, 1}, {2, 2}, {-1, 2}, {5, 2}})
         EXPECT_EQ(StrictCheck(nStored), nRead) << nStored;
+
+    KVA_FileHelper::xmlBaseNode nodes[3];
+    nodes[0].set_pNext(&nodes[1]);
+    nodes[1].set_pNext(&nodes[2]);
+    nodes[2].m_nNodeKind = KVA_FileHelper::xmlBaseNode::kElementKind;
+    EXPECT_EQ(NS_SETTING::xmlGetNextElement(&nodes[0]), &nodes[2]) << "a comment or text between is passed over";
+    EXPECT_EQ(NS_SETTING::xmlGetNextElement(&nodes[2]), nullptr);
+    EXPECT_EQ(NS_SETTING::xmlGetNextElement(nullptr), nullptr);
 }
 
 TEST_F(PhoneSettings, TimeZonesComeFromTheConfigurationOrElseTheFactory)
