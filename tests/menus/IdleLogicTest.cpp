@@ -44,6 +44,18 @@ TEST_F(IdleLogic, TheDefaultAccountGoesRoundTheUsableOnes)
     EXPECT_FALSE(Idle().SwitchDefaultAccount(true));
 }
 
+TEST_F(IdleLogic, TheDefaultMovesOnlyToAnEnabledAccount)
+{
+    AddAccount(1, "101");
+    StartPhone();
+    Idle().SetDefaultAccount(0);
+    configParser_SetAccountInt(cfg::AccountEnable, 1, 0);
+
+    EXPECT_FALSE(Idle().SwitchDefaultAccount(true));
+    EXPECT_FALSE(Idle().SwitchDefaultAccount(false));
+    EXPECT_EQ(Idle().GetDefaultAccountID(), 0);
+}
+
 TEST_F(IdleLogic, OnlyRealChangesAreAnnouncedAndALostWallpaperIsReplaced)
 {
     StartPhone();
