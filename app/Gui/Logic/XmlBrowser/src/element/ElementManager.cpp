@@ -125,7 +125,9 @@ void CElementManager::OnLoadFile(std::unique_ptr<XMLParseData> pPage)
 
 void CElementManager::OnLoadFile(LOAD_OPT_TYPE eOption, int nElementId, void* pData)
 {
-    if (GetElement(nElementId) == nullptr)
+    if (nElementId == XB_TOP_ELEMENT)
+        XB_WARN("Invalid element load task.\n");
+    else if (GetElement(nElementId) == nullptr)
         XB_WARN("Cant find element !\n");
     else
         OnAction(nElementId, eOption == LOAD_OPT_COMPRESS ? XB_ACTION_COMPRESS_DONE : XB_ACTION_DOWNLOAD_DONE, pData);
