@@ -1,5 +1,7 @@
 #include "RoutineFixture.h"
 
+#include <lines/LineState.h>
+
 class Outgoing : public RoutineFixture
 {
 protected:
@@ -102,4 +104,51 @@ TEST_F(Outgoing, AutoRedialDialsThePasswordNotItsMask)
     Forget();
     Act(TALK_ACTION_REDIAL_NOW);
     EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "sip:91234200@pbx.example");
+}
+
+TEST_F(Outgoing, TheFinishedScreenOffersANewCallOnlyWhereOneCanStart)
+{
+    const int iCallID = Call("200");
+    Ring(77);
+    Fail(iCallID);
+    ASSERT_EQ(StateOf(iCallID), SESSION_FINISHED);
+    EXPECT_FALSE(static_cast<const DataCallFinished*>(SessionOf(iCallID)->GetDataToUI())->bOfferNewCall)
+        << "beside a ringing call";
+    StartOver();
+
+    Set(cfg::EnableDirectIPCall, 0);
+    ReportLineState(0, LS_REGISTER_FAIL);
+    talkLogic_EnterDialUI("", 0);
+    Pump();
+    ASSERT_EQ(FocusedState(), SESSION_FINISHED);
+    ASSERT_EQ(FocusedData<DataCallFinished>().strText, "Invalid account");
+    EXPECT_TRUE(FocusedData<DataCallFinished>().bInvalidAccount);
+    EXPECT_FALSE(Act(TALK_ACTION_NEW_CALL));
+    EXPECT_EQ(FocusedState(), SESSION_FINISHED);
+}
+
+TEST_F(Outgoing, TheAlternativeRingbackLastsAsLongAsItsCallRingsBack)
+{
+    const int iCallID = Call("200");
+    Post(PHONE_MSG_CALL_RINGBACK, iCallID, RINGBACK_ALTERNATIVE_TONE);
+    Ring(77);
+    const int iOwnSession = talkLogic_GetFocusedSessionID();
+    ASSERT_EQ(StateOf(iCallID), SESSION_RINGBACK);
+
+    Act(TALK_ACTION_FOCUS_SESSION, SessionOf(77)->GetSessionID());
+    ASSERT_EQ(StateOf(iCallID), SESSION_RINGBACK) << "a ringing call may take the focus";
+    Act(TALK_ACTION_FOCUS_SESSION, iOwnSession);
+    EXPECT_THAT(Spy::Calls("voice_PlayTone(14"), SizeIs(2));
+    StartOver();
+
+    // An automatic redial is a new leg of the same call.
+    Set(cfg::AutoRedialSwitch, 1);
+    Post(PHONE_MSG_CALL_RINGBACK, Call("201"), RINGBACK_ALTERNATIVE_TONE);
+    Fail(NewestCall());
+    Act(TALK_ACTION_CONFIRM);
+    Act(TALK_ACTION_REDIAL_NOW);
+    const int iRedialID = NewestCall();
+    Forget();
+    Post(PHONE_MSG_CALL_RINGBACK, iRedialID, RINGBACK_LOCAL);
+    EXPECT_THAT(Spy::Calls("voice_PlayTone"), ElementsAre("voice_PlayTone(1, 0, 0, 1)"));
 }

@@ -3,8 +3,10 @@
 #include "RoutineFixture.h"
 
 #include <callcore/RingingRoutine.h>
+#include <holdbay/CallParkApi.h>
 #include <keypanel/DssKeyApi.h>
 #include <keypanel/DssKeyBLFBase.h>
+#include <kva/Clock.h>
 
 SPY_ON(bool, dsskey_GetDsskeyValue, (void* pKey, std::string& strNumber), (pKey, strNumber))
 
@@ -130,4 +132,72 @@ TEST_F(ProgrammableKey, ABusyLampKeyAnswersItsOwnPartyAndForwardsAnyOther)
     Set(cfg::ForbidBLFFWDIncoming, 0);
     pRinging->ProcessBLF(Key(DT_BLF, "300@other.example"));
     EXPECT_EQ(LastTarget(SIP_REQ_FORWARD), "sip:300@other.example");
+}
+
+TEST_F(ProgrammableKey, OnTheTransferEntryWhatWasTypedComesBeforeTheKeysNumber)
+{
+    // The values of the transfer key mode setting.
+    constexpr int NEW_CALL = 0;
+    constexpr int ATTENDED = 1;
+    constexpr int BLIND = 2;
+    const struct
+    {
+        int iMode;
+        const char* pszTyped;
+        unsigned uRequest;
+        const char* pszTarget;
+        uint64_t uBlockedMs; ///< The pause before a blind transfer, then the one before its request.
+    } modes[] = {
+        {BLIND, "301", SIP_REQ_TRANSFER, "sip:301@pbx.example", 500 + 1000},
+        {BLIND, "", SIP_REQ_TRANSFER, "sip:300@pbx.example", 500 + 1000},
+        {NEW_CALL, "301", SIP_REQ_INVITE, "sip:301@pbx.example", 0},
+        {ATTENDED, "", SIP_REQ_INVITE, "sip:300@pbx.example", 0},
+    };
+    for (const auto& mode : modes)
+    {
+        SCOPED_TRACE(Message() << mode.iMode << " " << mode.pszTyped);
+        Set(cfg::TransferModeViaDsskey, mode.iMode);
+        TalkWith(77);
+        Act(TALK_ACTION_TRANSFER);
+        ASSERT_EQ(FocusedState(), SESSION_PRE_TRAN);
+        PressKeys(mode.pszTyped);
+        Forget();
+
+        const uint64_t uStart = kvaGetTickCount();
+        EXPECT_TRUE(PressFreeKey(DT_BLF, "300"));
+        EXPECT_EQ(kvaGetTickCount() - uStart, mode.uBlockedMs);
+        EXPECT_EQ(LastTarget(mode.uRequest), mode.pszTarget);
+        if (mode.uRequest == SIP_REQ_INVITE)
+        {
+            EXPECT_EQ(FocusedState(), SESSION_TRAN_CONNECTING) << "a consultation call";
+        }
+        StartOver();
+    }
+}
+
+TEST_F(ProgrammableKey, TheParkScreensTakeOnlyTheirOwnKinds)
+{
+    talkLogic_EnterRetrieveParkUI("", 0);
+    EXPECT_TRUE(PressFreeKey(DT_BLF, "300"));
+    EXPECT_TRUE(PressFreeKey(DT_PREFIX, "70"));
+    EXPECT_TRUE(PressFreeKey(DT_PREFIX, "71"));
+    EXPECT_EQ(FocusedData<DataDial>().strNumber, "71");
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+    EXPECT_TRUE(PressFreeKey(DT_LINE, ""));
+    EXPECT_EQ(FocusedState(), SESSION_DIALING);
+    EXPECT_EQ(FocusedData<DataDial>().strNumber, "71");
+    StartOver();
+
+    configParser_SetAccountString(cfg::AccountRegisterName, 0, "1100");
+    KvaMsgHandler_NotifyAppPayload(true, CALLPARK_MSG_PARKED, 0, 1, msgPayload::Of(DataParkNotify{"200", "Ann"}));
+    ASSERT_EQ(FocusedState(), SESSION_PARK_NOTIFY);
+    Press(PHONE_KEY_OFF_HOOK);
+    EXPECT_EQ(FocusedState(), SESSION_DIALING);
+    EXPECT_EQ(SessionCount(), 2) << "the notice stays";
+    StartOver();
+
+    KvaMsgHandler_NotifyAppPayload(true, CALLPARK_MSG_PARKED, 0, 1, msgPayload::Of(DataParkNotify{"200", "Ann"}));
+    EXPECT_TRUE(PressFreeKey(DT_RETRIEVE_PARK, ""));
+    EXPECT_THAT(Spy::Calls("retrieve"), ElementsAre("retrieve 1100 0"));
+    EXPECT_EQ(SessionCount(), 0);
 }

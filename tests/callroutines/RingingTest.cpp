@@ -157,3 +157,20 @@ TEST_F(Forwarding, ABarredTargetLeavesTheCallRinging)
     EXPECT_EQ(StateOf(77), SESSION_RINGING);
     EXPECT_EQ(Sip().Count(SIP_REQ_FORWARD), 0u);
 }
+
+TEST_F(Ringing, PuttingTheHandsetDownLeavesItRingingAndEarlyMediaAnswersItQuietly)
+{
+    Ring(77);
+    // As the key reaches the call when the handset was lifted for something else.
+    bool bRefresh = true;
+    EXPECT_TRUE(Sessions().GetFocusedSession()->ProcessChannelKey(PHONE_KEY_ON_HOOK, bRefresh));
+    Pump();
+    EXPECT_EQ(StateOf(77), SESSION_RINGING);
+    EXPECT_EQ(Sip().Count(SIP_REQ_REFUSE), 0u);
+
+    Forget();
+    Post(PHONE_MSG_CALL_RINGBACK, 77, RINGBACK_EARLY_MEDIA, AsExtra(Media()));
+    EXPECT_EQ(StateOf(77), SESSION_TALKING);
+    EXPECT_THAT(Vpm().Last(VPM_MSG_TALK), IsMessage(VPM_MSG_TALK, 77, 1));
+    EXPECT_THAT(ActionUrlEvents(), Not(Contains(ACTION_URL_ESTABLISHED)));
+}

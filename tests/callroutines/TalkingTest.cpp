@@ -261,3 +261,38 @@ TEST_F(Talking, PublicAndPrivateHoldNameTheAppearanceOnlyOnASharedLine)
     EXPECT_EQ(LastTarget(SIP_REQ_PRIVATE_HOLD), "appearance-index=3");
     EXPECT_EQ(Sip().Count(SIP_REQ_HOLD), 1u);
 }
+
+TEST_F(Talking, OnlyACallThatTalksEndsByTheHookOrByTheEndRequest)
+{
+    Press(PHONE_KEY_OFF_HOOK);
+    TalkWith(77);
+    Act(TALK_ACTION_HOLD);
+    Press(PHONE_KEY_ON_HOOK);
+    EXPECT_EQ(StateOf(77), SESSION_TALKING);
+
+    Press(PHONE_KEY_OFF_HOOK);
+    EXPECT_FALSE(Act(TALK_ACTION_CANCEL, CANCEL_BY_REQUEST));
+    EXPECT_EQ(Sip().Count(SIP_REQ_HANG_UP), 0u);
+    Act(TALK_ACTION_CANCEL);
+    EXPECT_THAT(Sip().Of(SIP_REQ_HANG_UP), ElementsAre(IsMessage(SIP_REQ_HANG_UP, 77)));
+    StartOver();
+
+    Set(cfg::HeadSetKeyInTalkSwitch, 0);
+    Press(PHONE_KEY_HEADSET);
+    TalkWith(78);
+    ASSERT_EQ(voice_GetCurrentChannel(), CHANNEL_HEADSET);
+    Press(PHONE_KEY_WIRELESS_CLOSE);
+    EXPECT_EQ(StateOf(78), SESSION_TALKING) << "the headset's keys are dead in its calls";
+    Set(cfg::HeadSetKeyInTalkSwitch, 1);
+    Press(PHONE_KEY_WIRELESS_CLOSE);
+    EXPECT_EQ(SessionCount(), 0);
+}
+
+TEST_F(Talking, TheServerCanHoldAndResumeACallOnce)
+{
+    TalkWith(77);
+    Forget();
+    for (const int iHold : {1, 1, 0, 0})
+        Post(PHONE_MSG_CLICK_TO_DIAL, 77, iHold);
+    EXPECT_THAT(Sip().Of(SIP_REQ_HOLD), ElementsAre(IsMessage(SIP_REQ_HOLD, 77, 1), IsMessage(SIP_REQ_HOLD, 77, 0)));
+}

@@ -5,6 +5,13 @@
 class Transfer : public RoutineFixture
 {
 protected:
+    /// The on-hook key, as it reaches the focused call when the handset was lifted for something else.
+    static void PutDown()
+    {
+        bool bRefresh = true;
+        Sessions().GetFocusedSession()->ProcessChannelKey(PHONE_KEY_ON_HOOK, bRefresh);
+    }
+
     /// Call 77 on hold and a consultation call that rings back; answers with the id of that one.
     int Consult(const std::string& strNumber = "300")
     {
@@ -156,4 +163,66 @@ TEST_F(Transfer, ACallOnItsWayCannotBeSwappedBack)
 
     Act(TALK_ACTION_SWAP);
     EXPECT_EQ(Sip().Count(SIP_REQ_HOLD), 0u);
+}
+
+TEST_F(Transfer, ARecallIsTakenBackOrDroppedButNeverRefused)
+{
+    enum Way
+    {
+        FAR_END_HANGS_UP,
+        REFUSED,
+        CANCELLED,
+        PUT_DOWN,
+    };
+    for (const Way eWay : {FAR_END_HANGS_UP, REFUSED, CANCELLED, PUT_DOWN})
+    {
+        SCOPED_TRACE(eWay);
+        TalkWith(77);
+        talkLogic_BlindTransfer("300");
+        Post(PHONE_MSG_TRANSFER_RESULT, 77, 1);
+        ASSERT_EQ(StateOf(77), SESSION_RECALL);
+        Forget();
+
+        if (eWay == FAR_END_HANGS_UP)
+            RemoteHangUp(77);
+        else if (eWay == PUT_DOWN)
+            PutDown();
+        else
+            Act(eWay == REFUSED ? TALK_ACTION_REFUSE : TALK_ACTION_CANCEL);
+
+        EXPECT_EQ(Sip().Count(SIP_REQ_REFUSE), 0u);
+        EXPECT_EQ(Sip().Count(SIP_REQ_ACCEPT), 0u);
+        if (eWay == PUT_DOWN)
+        {
+            EXPECT_EQ(StateOf(77), SESSION_RECALL);
+        }
+        else
+        {
+            EXPECT_EQ(Sip().Count(SIP_REQ_HANG_UP), eWay == FAR_END_HANGS_UP ? 0u : 1u);
+            EXPECT_EQ(SessionCount(), 0) << "no finished screen";
+        }
+        StartOver();
+    }
+}
+
+TEST_F(Transfer, HangingUpOnTheTargetEntryTransfersWhatWasTypedOnlyWhenSet)
+{
+    for (const int iSwitch : {1, 0})
+    {
+        SCOPED_TRACE(iSwitch);
+        Set(cfg::OnhookBlindTranSwitch, iSwitch);
+        Press(PHONE_KEY_OFF_HOOK);
+        TalkWith(77);
+        Act(TALK_ACTION_TRANSFER);
+        ASSERT_EQ(FocusedState(), SESSION_PRE_TRAN);
+        PressKeys("300");
+        Forget();
+
+        Press(PHONE_KEY_ON_HOOK);
+        EXPECT_EQ(LastTarget(SIP_REQ_TRANSFER), iSwitch != 0 ? "sip:300@pbx.example" : "");
+        EXPECT_EQ(Sip().Count(SIP_REQ_HANG_UP), 0u);
+        EXPECT_EQ(SessionCount(), 1) << "the call to be transferred stays";
+        EXPECT_TRUE(CallOf(77)->m_bLocalHold);
+        StartOver();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <callcore/RingingRoutine.h>
 #include <callcore/TalklogicManager.h>
+#include <callview/TalkUI.h>
 #include <holdbay/CallParkApi.h>
 #include <windowmgr/UIManager.h>
 
@@ -73,9 +74,13 @@ TEST_F(CallScreens, ADigitOnTheIdleScreenBeginsACall)
     Post(PHONE_MSG_CALL_FAIL, NewestCall(), 486, AsExtra("Busy Here"));
     Shot("finished");
     EXPECT_THAT(Texts(), Contains("Busy Here"));
+    // The new dial screen starts empty; "200" may still be offered among the numbers called most.
     PressSoftKey("New Call");
     EXPECT_EQ(FocusedState(), SESSION_DIALING);
-    EXPECT_THAT(Texts(), Not(Contains("200")));
+    EXPECT_EQ(TopDialog(), DLG_DIALING);
+    EXPECT_EQ(talkUI_GetInputContent(), "");
+    EXPECT_EQ(FocusedData<DataDial>().strNumber, "");
+    EXPECT_THAT(SoftKeys(), Not(Contains("Delete")));
 
     Press(PHONE_KEY_CANCEL);
     EXPECT_TRUE(UIManager_IsInIdle());

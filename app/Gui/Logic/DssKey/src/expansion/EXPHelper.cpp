@@ -181,7 +181,7 @@ void CEXPHelper::OnExpRemove(DSSKEY_MODULE_TYPE eType)
         return;
 
     m_iEXPModuleNum = QueryModuleCount(m_iEXPHandle);
-    KEY_INFO("[DSSKEY]: the num of Modra is [%d]!\n", GetEXPModuleNum());
+    KEY_INFO("[DSSKEY][OnExpRemove][%d] REMOVE,exp num = %d\n", GetEXPModuleNum(), GetEXPModuleNum());
     TellSipStack(m_iEXPModuleNum);
     ReportModules();
 }

@@ -146,6 +146,7 @@ void CDssKeyACD::ShowStatus(ACD_STATUS eStatus) const
     case ACD_STATUS_UNAVAILABLE:
         return ShowFeatureLight(DSS_COLOR_GREEN, DSS_FLUSH_MEDIUM);
     case ACD_STATUS_WRAP_UP:
+        KEY_DEBUG("Light Wrap_up:\n");
         return ShowFeatureLight(DSS_COLOR_RED, DSS_FLUSH_STEADY);
     default:
         return;

@@ -96,7 +96,10 @@ DssKeyLogicData CDssKeyModule::ReadItem(int nKeyIndex, pugi::xml_node item) cons
 void CDssKeyModule::LoadFromFile(const char* pszPath)
 {
     if (pszPath == nullptr)
+    {
+        CorrectActualPagePageCount();
         return;
+    }
 
     const std::string strPath = pszPath;
     Clear();

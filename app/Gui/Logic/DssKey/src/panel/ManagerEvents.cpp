@@ -121,6 +121,10 @@ bool CDssKeyManager::OnConfigChange(const msgObject& msg)
         UpdateDNDLight();
         UpdateFWDLight();
         return true;
+    case ST_ACD_AUTO_AVAILABLE:
+        // An ACD key reads these settings each time it shows a status.
+    case ST_BLACKLIST_VISIBLE:
+        return true;
     case ST_PAGE_TIPS:
         ApplyPageTipSetting();
         return true;

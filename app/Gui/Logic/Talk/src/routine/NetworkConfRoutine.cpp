@@ -5,10 +5,11 @@
 void CNetworkConfRoutine::AddToConf(CSingleSession* pSession)
 {
     const CTalkRoutine* pRoutine = RoutineOf<CTalkRoutine>(pSession);
-    if (pRoutine == nullptr || pRoutine->GetRoutineState() != RS_TALKING)
+    const CAccount* pAccount = GetBindAccount();
+    if (pRoutine == nullptr || pRoutine->GetRoutineState() != RS_TALKING || pAccount == nullptr)
         return;
 
     CCallInfo* pCall = pRoutine->GetCallInfo();
     pCall->m_bInNetworkConf = true;
-    GetBindAccount()->PostSIPClientThreadMsg(SIP_REQ_CONFERENCE_ADD, m_pCallInfo->m_iCallID, pCall->m_iCallID);
+    pAccount->PostSIPClientThreadMsg(SIP_REQ_CONFERENCE_ADD, m_pCallInfo->m_iCallID, pCall->m_iCallID);
 }

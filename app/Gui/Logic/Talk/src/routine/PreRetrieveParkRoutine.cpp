@@ -70,6 +70,9 @@ bool CPreRetrieveParkRoutine::OnActionEvent(DataUI2Logic* pAction, bool& bRefres
         return true;
     }
     case TALK_ACTION_TEXT_CHANGE:
+        // The code is sent only when asked for, so a new text changes nothing else on the screen.
+        CDialRoutine::OnActionEvent(pAction, bRefresh);
+        return false;
     case TALK_ACTION_CANCEL:
     case TALK_ACTION_KEY_ACTIVITY:
     case TALK_ACTION_INPUT_STATE:

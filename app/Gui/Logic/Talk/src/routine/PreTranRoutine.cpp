@@ -37,8 +37,9 @@ void CPreTranRoutine::AddTransferToTarget(std::list<CCallInfo*>& listTargets) co
     listTargets.clear();
     for (CBaseSession* pSession : Sessions().GetSessionList())
     {
-        if (Sessions().IsAllowTranTo(pSession, GetSponsor()))
-            listTargets.push_back(pSession->GetCallInfoAsSub());
+        CCallInfo* pCall = Sessions().IsAllowTranTo(pSession, GetSponsor()) ? pSession->GetCallInfoAsSub() : nullptr;
+        if (pCall != nullptr)
+            listTargets.push_back(pCall);
     }
 }
 

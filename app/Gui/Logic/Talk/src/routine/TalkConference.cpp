@@ -40,8 +40,9 @@ bool CTalkRoutine::IsAllowNetworkConf() const
 {
     const CSingleSession* pOther = GetOtherCall();
     const CCallInfo* pOtherCall = pOther != nullptr ? pOther->GetCallInfo() : nullptr;
-    return pOtherCall != nullptr && pOtherCall->m_pSipAccount == GetBindAccount() &&
-           !GetBindAccount()->GetConfURI().empty();
+    const CAccount* pAccount = GetBindAccount();
+    return pAccount != nullptr && pOtherCall != nullptr && pOtherCall->m_pSipAccount == pAccount &&
+           !pAccount->GetConfURI().empty();
 }
 
 void CTalkRoutine::EstablishConf()
