@@ -42,6 +42,11 @@ QWidget* CXMLWidgetPool::TakeFree(const QMetaObject& type, QWidget* pParent)
 QWidget* CXMLWidgetPool::Add(QWidget* pWidget)
 {
     m_listWidgets.push_back({pWidget, true});
+    return pWidget;
+}
+
+QWidget* CXMLWidgetPool::Counted(QWidget* pWidget) const
+{
     XBUI_INFO("WidgetPoolSize(%zu)\n", m_listWidgets.size());
     return pWidget;
 }
