@@ -33,6 +33,13 @@ NS_TA::CTaskAction* CreateDownload(const std::string& strUrl)
     return pAction;
 }
 
+/// Always false.
+bool Refuse(const char* pszReason)
+{
+    XB_INFO("%s", pszReason);
+    return false;
+}
+
 void ShowLoadError(XB_TIP_TYPE eTip)
 {
     Browser().ExitMessageBox();
@@ -60,17 +67,31 @@ CXMLBrowserLoadMng* CXMLBrowserLoadMng::GetInstance()
 bool CXMLBrowserLoadMng::LoadFile(const std::string& strPath, LOAD_OPT_TYPE eOption, LOAD_FILE_TYPE eFileType,
                                   int nElementId, const CompressImgParam* pParam)
 {
-    bool bStarted = false;
-    if ((eOption & LOAD_OPT_DOWNLOAD) != 0)
-        bStarted = Download(strPath, eFileType);
-    else if (eOption == LOAD_OPT_PARSE && eFileType == LOAD_FILE_PAGE)
-        bStarted = ParseXml(strPath);
-    else if (eOption == LOAD_OPT_COMPRESS && eFileType == LOAD_FILE_IMAGE && pParam != nullptr)
-        bStarted = CompressImage(strPath, *pParam);
-
+    const bool bStarted = StartJob(strPath, eOption, eFileType, pParam);
     if (bStarted)
         AddLoadParam({strPath, "", eOption, nElementId, eFileType, NextPageHops()});
     return bStarted;
+}
+
+/// A download comes first, whatever is to follow it.
+bool CXMLBrowserLoadMng::StartJob(const std::string& strPath, LOAD_OPT_TYPE eOption, LOAD_FILE_TYPE eFileType,
+                                  const CompressImgParam* pParam)
+{
+    if ((eOption & LOAD_OPT_DOWNLOAD) != 0)
+        return Download(strPath, eFileType);
+    if ((eOption & LOAD_OPT_PARSE) != 0)
+        return eFileType == LOAD_FILE_PAGE ? ParseXml(strPath)
+                                           : Refuse("XMLBrowser: not support file type to parse !\n");
+    if ((eOption & LOAD_OPT_COMPRESS) == 0)
+        return Refuse("XMLBrowser: not specified load option !\n");
+    if (eFileType != LOAD_FILE_IMAGE)
+        return Refuse("XMLBrowser: not support file type to compress !\n");
+    if (pParam == nullptr)
+    {
+        XB_NULL_POINTER("XMLBrowserLoadMng");
+        return false;
+    }
+    return CompressImage(strPath, *pParam);
 }
 
 void CXMLBrowserLoadMng::CancelLoad()

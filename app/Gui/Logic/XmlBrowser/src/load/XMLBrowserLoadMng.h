@@ -45,6 +45,8 @@ public:
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
 
 private:
+    bool StartJob(const std::string& strPath, LOAD_OPT_TYPE eOption, LOAD_FILE_TYPE eFileType,
+                  const CompressImgParam* pParam);
     bool Download(const std::string& strUrl, LOAD_FILE_TYPE eFileType);
     /// Downloads in flight are bounded, and so are chains of pages that open pages without the user.
     bool HasRoomFor(LOAD_FILE_TYPE eFileType) const;
