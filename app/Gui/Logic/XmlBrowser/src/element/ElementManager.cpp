@@ -119,6 +119,7 @@ void CElementManager::OnLoadFile(std::unique_ptr<XMLParseData> pPage)
     case XET_CONFIGURATION:
         return CElementConfig(std::move(pPage)).AfterCreate();
     case XET_NONE:
+        XB_INFO("Create XMLElement Failed !\n");
         XB_INFO("XMLBrowser: create element object failed .\n");
     }
 }
