@@ -31,7 +31,9 @@ struct LoadParam
 };
 
 /// Runs downloads, parsing and scaling on the workers and hands the results to the element manager. A result whose
-/// request is gone is dropped. GUI thread only.
+/// request is gone is dropped. A page that opens pages while it is handed over (an Execute page) passes its count of
+/// such steps on to them; after two steps in a row the next page is refused like a download that cannot start.
+/// GUI thread only.
 class CXMLBrowserLoadMng : public NS_TA::CTaskActionCallbackBase
 {
 public:
