@@ -187,6 +187,7 @@ void FinishLibraries()
     CAccountManager::GetInstance()->UninitializeObject();
     ActionUr_Final();
     Directory_UnInit();
+    CallLog_UnInit();
     Setting_Final();
     Ldap_Final();
     Setting_UnRegisterMessage();
