@@ -110,13 +110,7 @@ public:
     /// count keeps the whole text. Whoever then writes into the buffer sets `m_nTextLength`.
     StringData* PrepareTextBuffer(int nCount);
     /// Null without a buffer.
-    StringData* getStringData() const
-    {
-        if (m_lpszStringData == EmptyText())
-            return nullptr;
-        // By way of an integer: the compiler cannot always see that the empty text was ruled out above.
-        return reinterpret_cast<StringData*>(reinterpret_cast<uintptr_t>(m_lpszStringData) - sizeof(StringData));
-    }
+    StringData* getStringData() const { return HasBuffer() ? Header() : nullptr; }
     void setStringData(StringData* pData) { m_lpszStringData = pData != nullptr ? pData->text() : EmptyText(); }
     static void ReleaseStringData(StringData* pStringData);
     static void StringRepeatFill(T* pDest, T ch, int nCount);
@@ -136,6 +130,13 @@ public:
 
 private:
     static T* EmptyText() { return reinterpret_cast<T*>(const_cast<unsigned short*>(szNULL)); }
+    bool HasBuffer() const { return m_lpszStringData != EmptyText(); }
+    /// Only for a string with a buffer. By way of an integer: the compiler cannot always see that the empty text
+    /// was ruled out.
+    StringData* Header() const
+    {
+        return reinterpret_cast<StringData*>(reinterpret_cast<uintptr_t>(m_lpszStringData) - sizeof(StringData));
+    }
     static int RoundCapacity(int nCount) { return (nCount + kCapacityStep - 1) / kCapacityStep * kCapacityStep; }
     static int CapacityFor(int nCount) { return nCount > 0 ? RoundCapacity(nCount) : kCapacityStep; }
     static int CountCharacters(const T* lpszText, int nLimit);
@@ -145,6 +146,7 @@ private:
     static StringData* UnshareBuffer(StringData* pShared, int nCount);
     static void CutText(StringData* pData, int nCount);
 
+    [[gnu::cold, gnu::noinline]] const T& CheckedAt(int iIndex) const;
     bool OwnsAddress(const T* p) const;
     /// Keeps the first `iAt` characters and puts `nCount` behind them.
     void WriteAt(int iAt, const T* pText, int nCount);

@@ -9,9 +9,9 @@ namespace KVA_StringHelper
 template <class T>
 inline int chReferenceStringT<T>::GetLength() const
 {
-    StringData* pData = getStringData();
-    if (pData == nullptr)
+    if (!HasBuffer())
         return 0;
+    StringData* pData = Header();
     if (pData->m_nTextLength == StringData::kNotCounted) [[unlikely]]
         pData->m_nTextLength = chStrlen(m_lpszStringData);
     return pData->m_nTextLength;
@@ -19,6 +19,15 @@ inline int chReferenceStringT<T>::GetLength() const
 
 template <class T>
 inline const T& chReferenceStringT<T>::operator[](int iIndex) const
+{
+    // A length that is not counted yet is -1, and takes the slow way.
+    if (HasBuffer() && iIndex >= 0 && iIndex < Header()->m_nTextLength) [[likely]]
+        return m_lpszStringData[iIndex];
+    return CheckedAt(iIndex);
+}
+
+template <class T>
+const T& chReferenceStringT<T>::CheckedAt(int iIndex) const
 {
     return KVA_CHECK(iIndex < GetLength()) && iIndex >= 0 ? m_lpszStringData[iIndex] : *EmptyText();
 }
@@ -90,11 +99,11 @@ inline chReferenceStringT<T>& chReferenceStringT<T>::operator+=(const T& ch)
     if (value == 0)
         return *this;
 
-    StringData* pData = getStringData();
     // As unsigned, a length that is not counted exceeds every capacity.
-    if (pData == nullptr || pData->m_nReferenceCount != 1 ||
-        static_cast<uint32_t>(pData->m_nTextLength) >= static_cast<uint32_t>(pData->m_nCapacity)) [[unlikely]]
-        pData = PrepareTextBuffer(GetLength() + 1);
+    if (!HasBuffer() || Header()->m_nReferenceCount != 1 ||
+        static_cast<uint32_t>(Header()->m_nTextLength) >= static_cast<uint32_t>(Header()->m_nCapacity)) [[unlikely]]
+        PrepareTextBuffer(GetLength() + 1);
+    StringData* pData = Header();
     pData->text()[pData->m_nTextLength++] = value;
     return *this;
 }

@@ -23,15 +23,15 @@ struct INT_HASH
 template <class TYPE, class ARG_TYPE>
 bool container_compare(const TYPE* pElement1, const ARG_TYPE* pElement2)
 {
-    assert(nullptr != pElement1);
-    assert(nullptr != pElement2);
+    assert(NULL != pElement1);
+    assert(NULL != pElement2);
     return *pElement1 == *pElement2;
 }
 
 template <class TYPE>
 void container_construct(TYPE* pElements, int nCount)
 {
-    assert(nCount == 0 || nullptr != pElements);
+    assert(nCount == 0 || NULL != pElements);
     std::memset(static_cast<void*>(pElements), 0, sizeof(TYPE) * static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i)
         new (pElements + i) TYPE();
@@ -40,7 +40,7 @@ void container_construct(TYPE* pElements, int nCount)
 template <class TYPE>
 void container_destruct(TYPE* pElements, int nCount)
 {
-    assert(nCount == 0 || nullptr != pElements);
+    assert(nCount == 0 || NULL != pElements);
     for (int i = 0; i < nCount; ++i)
         pElements[i].~TYPE();
 }
@@ -171,7 +171,7 @@ private:
     void assertValid() const
     {
         assert(m_nHashTableSize > 0);
-        assert(m_nCount == 0 || m_pHashTable != nullptr);
+        assert(m_nCount == 0 || m_pHashTable != NULL);
     }
 
     TAssoc* getAssocAt(KEY key, unsigned& nBucket) const
@@ -212,7 +212,7 @@ private:
             for (int i = m_nBlockSize - 1; i >= 0; --i)
                 pushFree(static_cast<TAssoc*>(pBlock->data()) + i);
         }
-        assert(m_pFreeList != nullptr);
+        assert(m_pFreeList != NULL);
         TAssoc* pAssoc = m_pFreeList;
         m_pFreeList = pAssoc->pNextAssoc;
         ++m_nCount;

@@ -134,6 +134,13 @@ TEST(HashMap, WithoutBucketsNothingIsFound)
     EXPECT_TRUE(map.find(1) == map.end());
 }
 
+// Unlike the traces of the other templates, the map's own checks stop the process.
+TEST(HashMapDeathTest, BrokenConstructionArgumentsStopTheProcess)
+{
+    EXPECT_DEATH((ZVHashMap<int, int>(false, 0, 100)), "nBlockSize > 0");
+    EXPECT_DEATH((ZVHashMap<int, int>(false, 10, 0)[1]), "m_nHashTableSize > 0");
+}
+
 TEST(TreeNode, FindsTheWholeSiblingAroundItsLink)
 {
     struct Node : std::string, KVA_FileHelper::simpTreeNode<Node>

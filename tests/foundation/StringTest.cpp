@@ -144,6 +144,10 @@ TEST(String, BadIndexesAreTracedAndChangeNothing)
     }
     EXPECT_EQ(text.RemoveAt(1, -1), "abc");
     EXPECT_EQ(text.RemoveAt(1, INT32_MAX), "a");
+    EXPECT_TRACE(EXPECT_EQ(text[1], '\0'), "iIndex < GetLength()");
+
+    // A formatted text is counted at its first use, an index among them.
+    EXPECT_EQ(fmtString("%s", "abc")[2], 'c');
 }
 
 TEST(String, FormatGrowsPastItsEstimate)

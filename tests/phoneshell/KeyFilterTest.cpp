@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWindow>
 
 using namespace testing;
@@ -23,6 +24,16 @@ std::string Call(const char* pszName, int nArgument)
     return std::string(pszName) + "(" + std::to_string(nArgument) + ")";
 }
 
+/// Notes the keys that Qt delivers to it.
+struct KeyWidget : QWidget
+{
+    using QWidget::QWidget;
+
+    void keyPressEvent(QKeyEvent* pEvent) override { vecPresses.push_back(pEvent->key()); }
+
+    std::vector<int> vecPresses;
+};
+
 /// Notes the keys that reach the screens, and takes the digit 9 for itself.
 struct KeyDialog : CBaseDialog
 {
@@ -34,6 +45,7 @@ struct KeyDialog : CBaseDialog
     }
 
     QLineEdit edit{this};
+    KeyWidget plain{this};
     std::vector<int> vecPresses;
 };
 
@@ -190,6 +202,13 @@ TEST_F(KeyFilter, TheCameraModelHasItsOwnMap)
     Keypad(UI_KEY_F13, true);
     EXPECT_THAT(g_vecHooked, ElementsAre(Pair(0x1000034, true)));
     EXPECT_THAT(m_pDialog->vecPresses, ElementsAre(0x1000034));
+
+    // The dialog hears of the phone key, while a widget that is no field gets the key as the keypad sent it.
+    m_pDialog->plain.setFocusPolicy(Qt::StrongFocus);
+    m_pDialog->plain.setFocus();
+    Keypad(UI_KEY_F13, true);
+    EXPECT_THAT(m_pDialog->vecPresses, ElementsAre(0x1000034, 0x1000034));
+    EXPECT_THAT(m_pDialog->plain.vecPresses, ElementsAre(UI_KEY_F13));
 }
 
 TEST_F(KeyFilter, TheTwoHooksAreSwitchedApart)
@@ -213,6 +232,27 @@ TEST_F(KeyFilter, TheTwoHooksAreSwitchedApart)
     Tap(300, 150);
     EXPECT_THAT(g_vecHooked, SizeIs(2));
     EXPECT_THAT(g_vecPointer, SizeIs(2));
+}
+
+TEST_F(KeyFilter, PointerProceduresSeePressesWithoutAMainWindowButNoDoubleClicks)
+{
+    Start();
+    inputHook_RegisterMouseHookProc([](MOUSE_EVENT_TYPE eType, int, int) {
+        g_vecPointer.push_back(eType);
+        return true;
+    });
+
+    QWindow* pWindow = GetMainWndInstance()->windowHandle();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(300, 150), pWindow->mapToGlobal(QPointF(300, 150)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pWindow, &doubleClick);
+    EXPECT_THAT(g_vecPointer, IsEmpty());
+
+    UIManager_SetMainWnd(nullptr);
+    Tap(300, 150);
+    UIManager_SetMainWnd(GetMainWndInstance());
+    EXPECT_THAT(g_vecPointer, ElementsAre(MOUSE_EVENT_PRESS, MOUSE_EVENT_RELEASE));
+    EXPECT_THAT(Spy::Calls("backlight_Reset"), SizeIs(1));
 }
 
 } // namespace

@@ -23,9 +23,12 @@
 #include <keypanel/DssKeyApi.h>
 #include <keypanelview/DssKeyUI.h>
 #include <lamps/LedLamp.h>
+#include <mainframe/MainWnd.h>
 #include <messagesview/MessageUI.h>
+#include <navtree/MenuIcons.h>
 #include <paramdb/ConfigParser.h>
 #include <phonesupport/Spy.h>
+#include <pixcache/PxCache.h>
 #include <powerlamp/PowerLed.h>
 #include <prefs/SettingApi.h>
 #include <prefsview/SettingUI.h>
@@ -35,6 +38,8 @@
 #include <sundry/Bluetooth.h>
 #include <sundry/CommonUnits.h>
 #include <sundry/Status.h>
+#include <viewcore/LanguageHelper.h>
+#include <viewcore/ThemeManager.h>
 #include <windowmgr/UIManager.h>
 
 #define SPY_ON_PLAIN(name) SPY_ON(std::invoke_result_t<decltype(name)>, name, (), ())
@@ -85,6 +90,22 @@ SPY_ON_PLAIN(XmlBrowserUI_Init)
 SPY_ON_PLAIN(Initwiz_RegisterDlgClass)
 SPY_ON_PLAIN(powerled_Init)
 SPY_ON_PLAIN(hotDesking_Init)
+SPY_ON_PLAIN(GetLanguageHelper)
+SPY_ON_PLAIN(GetThemeManager)
+
+SPY_ON(void, myPxCache::RegisterImage, (int nId, const QString& strPath), (nId, strPath))
+SPY_ON(void, Setting_SetDefaultIcon, (ESettingDefaultIconType eType, const std::string& strPath), (eType, strPath))
+SPY_ON(void, CallLog_SetDefaultIcon, (ECallLogDefaultIconType eType, const std::string& strPath), (eType, strPath))
+SPY_ON(void, Directory_SetDefaultIcon, (EDirectoryDefaultIconType eType, const std::string& strPath), (eType, strPath))
+SPY_ON(void, CommonUnits_SetDefaultIcon, (ECommonUnitsDefaultIconType eType, const std::string& strPath),
+       (eType, strPath))
+SPY_ON(void, xmlbrowser_SetDefaultIcon, (EXMLBrowserDefaultIconType eType, const std::string& strPath),
+       (eType, strPath))
+SPY_ON(void, Menu_SetDefaultIcon, (EMenuDefaultIconType eType, const std::string& strPath), (eType, strPath))
+SPY_ON(void, UIManager_SetMainWnd, (CMainWnd * pMainWnd), (pMainWnd))
+SPY_ON(CBaseDialog*, UIManager_CreatePrivateDlg, (const std::string& strClassName, const std::string& strName),
+       (strClassName, strName))
+SPY_ON(void, UIManager_UpdateWnd, (CBaseDialog * pDialog), (pDialog))
 
 SPY_ON(void, inputHook_EnableHook, (HOOK_TYPE eType), (eType))
 SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))

@@ -2,19 +2,32 @@
 #include <phonesupport/Spy.h>
 
 #include <board/BoardSimulator.h>
+#include <contacts/DirectoryApi.h>
+#include <eventhooks/ActionUR.h>
 #include <factorytest/TestMode.h>
+#include <history/CallLogApi.h>
 #include <idleview/IdleScreenUI.h>
+#include <keypanelview/DssKeyUI.h>
 #include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
 #include <kva/Thread.h>
+#include <lines/AccountManager.h>
 #include <logsink/Log.h>
+#include <navtree/MenuIcons.h>
 #include <pixcache/PxCache.h>
+#include <prefs/SettingApi.h>
+#include <pushpages/XmlBrowserApi.h>
 #include <sundry/CommonUnits.h>
 #include <sundry/Status.h>
 #include <testsupport/BuildTree.h>
 #include <testsupport/ChildProcess.h>
 #include <viewcore/AfterInit.h>
+#include <viewcore/ScreenLayout.h>
+#include <windowmgr/UIManager.h>
 #include <workers/TaskActionThreadManager.h>
+
+#include <QApplication>
+#include <QMetaType>
 
 using namespace testing;
 
@@ -23,16 +36,23 @@ namespace
 
 using StartUp = PhoneFixture;
 
-/// The recorded calls that appear in `vecWanted`, each at its first occurrence: libraries make some of them too.
+/// The recorded calls that appear in `vecWanted`, each at its first occurrence: libraries make some of them too. A
+/// wanted entry is a whole call, such as "zero_Enter(true)", or just the name of the function.
 std::vector<std::string> FirstCallsAmong(const std::vector<std::string>& vecWanted)
 {
     std::vector<std::string> vecFound;
     for (const std::string& strCall : Spy::Calls())
     {
-        const std::string strName = strCall.ends_with("()") ? strCall.substr(0, strCall.size() - 2) : strCall;
-        if (std::count(vecWanted.begin(), vecWanted.end(), strName) >
-            std::count(vecFound.begin(), vecFound.end(), strName))
-            vecFound.push_back(strName);
+        const std::string strBare = strCall.ends_with("()") ? strCall.substr(0, strCall.size() - 2) : strCall;
+        for (const std::string& strName : {strBare, strCall.substr(0, strCall.find('('))})
+        {
+            if (std::count(vecWanted.begin(), vecWanted.end(), strName) >
+                std::count(vecFound.begin(), vecFound.end(), strName))
+            {
+                vecFound.push_back(strName);
+                break;
+            }
+        }
     }
     return vecFound;
 }
@@ -44,20 +64,48 @@ void SetMac(const char* pszMac)
     BoardSimulator::SetInputs(inputs);
 }
 
+int CountAccounts()
+{
+    return CAccountManager::GetInstance()->GetAccountNum(false);
+}
+
 TEST_F(StartUp, StartsTheLibrariesInOrderAndShowsTheIdleScreen)
 {
+    AddAccount(0, "1001");
     Spy::Clear();
     Spy::Replace("hotDesking_Init", [] { return true; });
-    size_t uAnnouncedBefore = 0;
-    Spy::Replace("powerled_Init", [&] { uAnnouncedBefore = Notifications().Count(PHONESTATE_TOP_LIST_CHANGED); });
-    Spy::Replace("dsskeyUI_RegisterDlgClass", [] { CommonUnits_AddStatus(PS_VPN, ""); });
-    Spy::Replace("dsskeyUI_Open", [] { CommonUnits_AddStatus(PS_SPARE, ""); });
+    std::vector<size_t> vecAnnounced;
+    Spy::Replace("CommonUnits_TurnOnStatusMgr", [&] {
+        vecAnnounced.push_back(Notifications().Count(PHONESTATE_TOP_LIST_CHANGED));
+        Spy::CallReal(&CommonUnits_TurnOnStatusMgr);
+        vecAnnounced.push_back(Notifications().Count(PHONESTATE_TOP_LIST_CHANGED));
+    });
+    Spy::Replace("dsskeyUI_RegisterDlgClass", [] {
+        CommonUnits_AddStatus(PS_VPN, "");
+        Spy::CallReal(&dsskeyUI_RegisterDlgClass);
+    });
+    Spy::Replace("dsskeyUI_Open", [] {
+        CommonUnits_AddStatus(PS_SPARE, "");
+        Spy::CallReal(&dsskeyUI_Open);
+    });
+    std::vector<int> vecAccountsAround;
+    Spy::Replace("ActionUr_Init", [&] {
+        vecAccountsAround.push_back(CountAccounts());
+        return Spy::CallReal(&ActionUr_Init);
+    });
+    Spy::Replace("UIManager_Init", [&] {
+        vecAccountsAround.push_back(CountAccounts());
+        Spy::CallReal(&UIManager_Init);
+    });
     StartPhone();
 
-    const std::vector<std::string> vecOrder = {"configParser_Init",
+    const std::vector<std::string> vecOrder = {"myPxCache::RegisterImage",
+                                               "configParser_Init",
                                                "CommonUnits_TurnOffStatusMgr",
                                                "backlight_Init",
                                                "ledlamp::ledlamp_Init",
+                                               "GetLanguageHelper",
+                                               "GetThemeManager",
                                                "voice_Init",
                                                "inputHook_EnableHook(0)",
                                                "TestMode_Init",
@@ -66,9 +114,13 @@ TEST_F(StartUp, StartsTheLibrariesInOrderAndShowsTheIdleScreen)
                                                "talkUI_Init",
                                                "BaseUI_RegisterDlgClass",
                                                "SettingUI_RegisterDlgClass",
+                                               "Setting_SetDefaultIcon",
                                                "MessageUI_RegisterDlgClass",
                                                "CallLogUI_RegisterDlgClass",
+                                               "CallLog_SetDefaultIcon",
                                                "DM_InitData",
+                                               "Directory_SetDefaultIcon",
+                                               "CommonUnits_SetDefaultIcon",
                                                "CommonUnits_Init",
                                                "Bluetooth_Init",
                                                "Setting_RegisterMessage",
@@ -81,20 +133,32 @@ TEST_F(StartUp, StartsTheLibrariesInOrderAndShowsTheIdleScreen)
                                                "SuperSearch_PreInit",
                                                "ActionUr_Init",
                                                "UIManager_Init",
+                                               "UIManager_SetMainWnd",
                                                "dsskey_Init",
                                                "bsSCA_Init",
                                                "xmlbrowser_Init",
+                                               "xmlbrowser_SetDefaultIcon",
                                                "CallCompletion_Init",
+                                               "CommonUnits_SetDefaultIcon",
                                                "XmlBrowserUI_Init",
                                                "Initwiz_RegisterDlgClass",
+                                               "Menu_SetDefaultIcon",
+                                               "UIManager_CreatePrivateDlg(\"CDlgIdleScreen\", \"\")",
                                                "powerled_Init",
                                                "dsskeyUI_Open",
+                                               "UIManager_UpdateWnd",
                                                "CommonUnits_TurnOnStatusMgr",
                                                "hotDesking_Init"};
     EXPECT_EQ(FirstCallsAmong(vecOrder), vecOrder);
-    EXPECT_EQ(uAnnouncedBefore, 0u);
-    EXPECT_EQ(Notifications().Count(PHONESTATE_TOP_LIST_CHANGED), 1u);
+    // The accounts come up between the action URLs and the windows.
+    EXPECT_THAT(vecAccountsAround, ElementsAre(0, Gt(0)));
+    // The items that the libraries added while they started come out in one announcement.
+    EXPECT_THAT(vecAnnounced, ElementsAre(0u, 1u));
     EXPECT_EQ(TopDialog(), "CDlgIdleScreen");
+
+    EXPECT_EQ(QApplication::font().pointSize(), FONT_LARGE);
+    EXPECT_EQ(QApplication::font().weight(), QFont::Bold);
+    EXPECT_TRUE(QMetaType::fromName("std::string").isValid());
 }
 
 TEST_F(StartUp, StopsItsThreadsAndThenFinishesTheLibrariesInOrder)
@@ -109,7 +173,10 @@ TEST_F(StartUp, StopsItsThreadsAndThenFinishesTheLibrariesInOrder)
     ASSERT_EQ(countThreads(), 2);
 
     int nThreadsAtEnd = -1;
-    Spy::Replace("configParser_Uninit", [&] { nThreadsAtEnd = countThreads(); });
+    Spy::Replace("CommonUnits_Final", [&] {
+        nThreadsAtEnd = countThreads();
+        Spy::CallReal(&CommonUnits_Final);
+    });
     Spy::Clear();
     StopPhone();
 
@@ -140,11 +207,21 @@ TEST_P(FirstScreen, FollowsTheFirstRuleThatApplies)
     configParser_SetConfigInt(cfg::RedirectEnable, GetParam().nRedirectEnable);
     configParser_SetConfigInt(cfg::ForbidZeroSwitch, GetParam().nForbidZeroSwitch);
     Spy::Replace("hotDesking_Init", [] { return GetParam().bLogonWizard; });
+    // The start-up key must find the phone silenced, so that the idle screen knows it for its own.
+    std::vector<bool> vecAfterInitAtKey;
+    Spy::Replace("inputHook_SendKey", [&](int iKey, bool bPressed) {
+        if (iKey == PHONE_KEY_0)
+            vecAfterInitAtKey.push_back(g_bAfterInit);
+        Spy::CallReal(&inputHook_SendKey, iKey, bPressed);
+    });
     StartPhone();
 
     EXPECT_EQ(
         FirstCallsAmong({"TestMode_TestBegin", "zero_Enter(true)", "hotDesking_Init", "inputHook_SendKey(48, true)"}),
         GetParam().vecCalls);
+    EXPECT_EQ(vecAfterInitAtKey.size(),
+              std::count(GetParam().vecCalls.begin(), GetParam().vecCalls.end(), "inputHook_SendKey(48, true)"));
+    EXPECT_THAT(vecAfterInitAtKey, Each(false));
     EXPECT_TRUE(g_bAfterInit);
     EXPECT_THAT(Spy::Calls("talkLogic_EnterPredialUI"), IsEmpty());
 }
@@ -228,6 +305,27 @@ TEST_F(StartUp, RegistersIconsThatTheFactoryImageHolds)
     EXPECT_TRUE(DeviceFiles::IsFile(strIcon));
     for (const int nId : {1, 2, 3, 6, 7, 8, 9, 14, 15, 16})
         EXPECT_FALSE(myPxCache::GetImage(nId).isNull()) << nId;
+
+    std::vector<std::string> vecIcons;
+    for (int n = SETTING_ICON_MESSAGE_UNREAD; n <= SETTING_ICON_MESSAGE_SENT; ++n)
+        vecIcons.push_back(Setting_GetDefaultIcon(static_cast<ESettingDefaultIconType>(n)));
+    for (int n = CALLLOG_ICON_DIALED; n <= CALLLOG_ICON_FORWARDED; ++n)
+        vecIcons.push_back(CallLog_GetDefaultIcon(static_cast<ECallLogDefaultIconType>(n)));
+    for (int n = DIRECTORY_ICON_CONTACT; n <= DIRECTORY_ICON_PHOTO; ++n)
+        vecIcons.push_back(Directory_GetDefaultIcon(static_cast<EDirectoryDefaultIconType>(n)));
+    for (int n = MENU_ICON_LOCAL_DIRECTORY; n < MENU_ICON_FOLDER; ++n)
+    {
+        if (n != MENU_ICON_CALL_CONTROL)
+            vecIcons.push_back(Menu_GetDefaultIcon(static_cast<EMenuDefaultIconType>(n)));
+    }
+    for (const std::string& strPath : vecIcons)
+        EXPECT_TRUE(DeviceFiles::IsFile(strPath)) << strPath;
+
+    EXPECT_EQ(Menu_GetDefaultIcon(MENU_ICON_CALL_CONTROL), "");
+    EXPECT_EQ(Menu_GetDefaultIcon(MENU_ICON_FOLDER), "/phone/resource/theme/NaltoImage/common/menu/");
+    EXPECT_EQ(Menu_GetDefaultIcon(MENU_ICON_BROADSOFT_CALL_LOG_ITEM),
+              Menu_GetDefaultIcon(MENU_ICON_BROADSOFT_CALL_LOG));
+    EXPECT_EQ(xmlbrowser_GetDefaultIcon(XB_ICON_NOTE), "");
 }
 
 } // namespace

@@ -1,16 +1,22 @@
 #include <phonesupport/PhoneFixture.h>
 
 #include <ime/Ime.h>
+#include <mainframe/MainWnd.h>
+#include <padlock/KeyGuard.h>
 #include <viewcore/BaseSubPage.h>
 #include <viewcore/DialogFactory.h>
 #include <viewcore/LanguageHelper.h>
 #include <viewcore/MessageBox.h>
+#include <viewcore/ScreenLayout.h>
 #include <viewcore/ScrollPage.h>
 #include <viewcore/WidgetStyle.h>
 #include <windowmgr/UIManager.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QWindow>
 
 using namespace testing;
 
@@ -246,6 +252,31 @@ TEST_F(Kernel, ALanguageIsAFileOfItsFolderAndNothingElse)
     KVA_ArrayHelper::chObjArray<CLangInfo, true, 4> arrLanguages;
     ASSERT_TRUE(helper.GetAllLangInfo(arrLanguages));
     EXPECT_STREQ(arrLanguages[1].strDisplayName, "Deutsch");
+}
+
+using LockedPhone = PhoneFixture;
+
+TEST_F(LockedPhone, ADoubleTapMeetsTheLockAsATapDoes)
+{
+    configParser_SetConfigInt(cfg::LockEnable, 1);
+    configParser_SetConfigInt(cfg::PhoneLock, KGT_ALL_KEYS);
+    StartPhone();
+    keyGuard_Lock(true);
+    Pump();
+    ASSERT_TRUE(keyGuard_IsLock());
+
+    // Qt reports the second tap of a quick pair as a double click, which a widget takes for a press: here the first
+    // line key's.
+    QWindow* pWindow = GetMainWndInstance()->windowHandle();
+    const QPointF point(LINE_KEY_WIDTH / 2, TITLE_HEIGHT + 20);
+    for (const QEvent::Type eType : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    {
+        const Qt::MouseButtons held = eType == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(eType, point, pWindow->mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(pWindow, &event);
+    }
+    Pump();
+    EXPECT_EQ(Screen().strTitle, "Keypad Locked");
 }
 
 TEST(CheckFormat, AcceptsOnlyWhatTheTypeHolds)

@@ -60,11 +60,39 @@ TEST_F(AccessControl, RefusingDropsTheRequestAndTheNextOneAsksAgain)
 
 TEST_F(AccessControl, AHeldCallKeepsTheNameThatCameWithIt)
 {
-    configParser_SetConfigString(cfg::DisplayNameValue, "Ann");
-    EXPECT_FALSE(Passes(PHONE_MSG_MAKE_CALL, 999, "200"));
-    configParser_SetConfigString(cfg::DisplayNameValue, "Bob");
+    const std::pair<uintptr_t, const char*> cases[] = {{90, "Bob"}, {91, "Ann"}, {999, "Ann"}, {1000, "Bob"},
+                                                       {1001, "Ann"}, {1999, "Ann"}, {2000, "Bob"}};
+    for (const auto& [wParam, pszName] : cases)
+    {
+        configParser_SetConfigInt(cfg::AURIShowMsgBoxEnable, 1);
+        configParser_SetConfigString(cfg::DisplayNameValue, "Ann");
+        EXPECT_FALSE(Passes(PHONE_MSG_MAKE_CALL, wParam, "200"));
+        configParser_SetConfigString(cfg::DisplayNameValue, "Bob");
+        accessCtr_SetPermissions(true);
+        EXPECT_EQ(configParser_GetConfigString(cfg::DisplayNameValue), pszName) << wParam;
+    }
+}
+
+TEST_F(AccessControl, ARequestAwayFromTheIdleScreenIsHeldWithoutAQuestion)
+{
+    PressSoftKey("Menu");
+    ASSERT_NE(TopDialog(), "CDlgIdleScreen");
+    EXPECT_FALSE(Passes(PHONE_MSG_ACTION_URI, 7, std::string_view("key=OK\0key=Reboot", 17)));
+    EXPECT_TRUE(accessCtr_NeedRequest());
+    EXPECT_EQ(TopDialog(), "CDlgIdleScreen");
+    EXPECT_THAT(BoxText(), IsEmpty());
+
+    // Only a question that is showing can be answered.
     accessCtr_SetPermissions(true);
-    EXPECT_EQ(configParser_GetConfigString(cfg::DisplayNameValue), "Ann");
+    EXPECT_EQ(Notifications().Count(PHONE_MSG_ACTION_URI), 0U);
+    EXPECT_EQ(configParser_GetConfigInt(cfg::AURIShowMsgBoxEnable), 1);
+
+    EXPECT_FALSE(Passes(PHONE_MSG_ACTION_URI, 8, std::string_view("key=OK\0key=Reboot", 17)));
+    accessCtr_ClearDelayNotifyFlag();
+    EXPECT_FALSE(accessCtr_NeedRequest());
+    accessCtr_SetPermissions(true);
+    EXPECT_EQ(Notifications().Last(PHONE_MSG_ACTION_URI).ExtraText(), "key=OK");
+    EXPECT_EQ(Notifications().Last(PHONE_MSG_ACTION_URI).GetExtraSize(), 7);
 }
 
 TEST_F(AccessControl, ARequestDuringACallIsDropped)

@@ -157,6 +157,31 @@ TEST_F(Bluetooth, TheHeadsetFollowsTheCallAndItsButtonsActOnIt)
     EXPECT_EQ(Notifications().Count(PHONE_MSG_EXIT_FOCUSED_SESSION), 1U);
 }
 
+TEST_F(Bluetooth, AskingForTheConnectedHeadsetAnnouncesItAgain)
+{
+    PutHeadset(A, true);
+    Start(true);
+    Wait();
+    ASSERT_TRUE(Bluetooth_IsConnected());
+
+    Notifications().Clear();
+    Bluetooth_ConnectDevice(A);
+    EXPECT_THAT(Last(BT_NOTIFY_HEADSET_STATE), IsMessage(BT_NOTIFY_HEADSET_STATE, 1));
+    EXPECT_THAT(Last(BT_NOTIFY_OPERATION_RESULT), IsMessage(BT_NOTIFY_OPERATION_RESULT, BT_RESULT_LIST_CHANGED, 1));
+    EXPECT_TRUE(Shows(PS_BLUETOOTH_CONNECTED));
+}
+
+TEST_F(Bluetooth, SwitchingOffWithoutAHeadsetStillEndsTheHeadsetAudio)
+{
+    Start(true);
+    ASSERT_TRUE(Shows(PS_BLUETOOTH_ON));
+    Notifications().Clear();
+    Bluetooth_SetEnable(false);
+    EXPECT_THAT(Last(BT_NOTIFY_HEADSET_STATE), IsMessage(BT_NOTIFY_HEADSET_STATE, 0));
+    EXPECT_FALSE(Shows(PS_BLUETOOTH_ON));
+    EXPECT_EQ(Bluetooth_GetDeviceState(), DEVICE_STATE_OFF);
+}
+
 TEST_F(Bluetooth, AutoConnectTakesTurnsAndComesBackAfterALostLink)
 {
     for (const char* pszMac : {A, B, C})
@@ -243,6 +268,9 @@ TEST_F(Bluetooth, TheUsersOrderSurvivesSwitchingAndReplugging)
     EXPECT_THAT(Listed(), ElementsAre(C, B));
     Bluetooth_DeleteDevice(nullptr);
     EXPECT_THAT(Listed(), IsEmpty());
+    // An empty list is never written, since the list is empty while Bluetooth is off as well.
+    Wait(2);
+    EXPECT_THAT(Root().Read(DEVICE_FILE), AllOf(HasSubstr(C), HasSubstr(B)));
 }
 
 TEST_F(Bluetooth, OnlyACompleteListFromTheStackDropsStoredDevices)

@@ -54,6 +54,22 @@ TEST_F(DialCodes, CallWaitingTellsTheServerOfChangesAndEachNewRegistration)
     EXPECT_THAT(Called(0), ElementsAre("sip:#43@pbx.example"));
 }
 
+TEST_F(DialCodes, TheFirstAnnouncementOfCallWaitingOffSendsTheOffCode)
+{
+    configParser_SetConfigString(cfg::CallWaitingOnCode, "*43");
+    configParser_SetConfigString(cfg::CallWaitingOffCode, "#43");
+    Register(0);
+    SetCallWaiting(0);
+    EXPECT_THAT(Called(0), ElementsAre("sip:#43@pbx.example"));
+    SetCallWaiting(0);
+    EXPECT_THAT(Called(0), IsEmpty());
+    EXPECT_TRUE(Log().Contains("CallWaiting: Changed[0]"));
+
+    // Each new registration hears the choice again.
+    Post(ACCOUNT_STATUS_CHANGED, 0, LS_REGISTERING);
+    EXPECT_THAT(Called(0), ElementsAre("sip:#43@pbx.example"));
+}
+
 TEST_F(DialCodes, ACodeThatCouldNotBeSentStaysPending)
 {
     Register(0);

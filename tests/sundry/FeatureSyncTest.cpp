@@ -5,6 +5,7 @@
 #include <diversion/ForwardElement.h>
 #include <lines/AccountManager.h>
 #include <paramdb/ConfigParser.h>
+#include <phonesupport/Spy.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SipRequests.h>
@@ -12,6 +13,10 @@
 #include <sundry/FeatureSync.h>
 
 using namespace testing;
+
+SPY_ON(bool, fwd_SyncForwardData,
+       (int nAccountId, ForwardType eKind, int nOn, const std::string& strTarget, int nRingCount),
+       (nAccountId, eKind, nOn, strTarget, nRingCount))
 
 namespace
 {
@@ -98,6 +103,13 @@ TEST_F(FeatureSync, EveryEventOfABodyIsApplied)
     EXPECT_TRUE(fwd_IsForwardOn(0, FWD_BUSY));
     EXPECT_TRUE(fwd_IsForwardSync(0, FWD_BUSY));
     EXPECT_EQ(fwd_GetFWDElemData(0, FWD_BUSY)->m_strTarget, "200");
+
+    // Only a no-answer forward reads its ring count.
+    Event(ForwardEvent("forwardNoAns", "false", "<ringCount>x</ringCount>"));
+    Event(ForwardEvent("forwardImmediate", "false", "<ringCount>3</ringCount>"));
+    EXPECT_THAT(Spy::Calls("fwd_SyncForwardData"),
+                ElementsAre(R"(fwd_SyncForwardData(0, 2, 1, "200", 5))", R"(fwd_SyncForwardData(0, 4, 0, "", 0))",
+                            R"(fwd_SyncForwardData(0, 1, 0, "", 5))"));
 }
 
 TEST_F(FeatureSync, FaultyAndForeignEventsChangeNothing)

@@ -140,6 +140,23 @@ TEST_F(MediaLists, ContactImagesComeInPagesBehindTheDefault)
     EXPECT_EQ(CommonUnits_RemoveContactImage(DEFAULT_CONTACT_IMAGE), MEDIA_REMOVE_REFUSED);
 }
 
+TEST_F(MediaLists, TheListFileDecidesTheFoldersAndTheirOrder)
+{
+    Root().Write("/phone/resource/mediafile/ring_file_list.xml",
+                 R"(<RootRing><Folder filter=".wav"><Item path="Config:" can_read="1" can_write="1"/>)"
+                 R"(<Other path="phone/resource/vardata/sound/" can_read="1"/><Item path="Booked:"/></Folder></RootRing>)");
+    const std::string strBooked = Put("/phone/resource/vardata/sound/A.wav");
+    const std::string strOwn = Put(USER_RINGS + "Z.wav");
+    Put(SYSTEM_RINGS + "Ring5.wav");
+
+    EXPECT_THAT(Rings(), ElementsAre(strOwn, strBooked));
+    EXPECT_EQ(CommonUnits_GetDefaultRingFolder(), "/phone/resource/vardata/sound/");
+    EXPECT_EQ(CommonUnits_GetUserUploadRingFolder(), "/");
+    EXPECT_EQ(CommonUnits_RemoveRing(strBooked), MEDIA_REMOVE_REFUSED);
+    EXPECT_FALSE(CommonUnits_IsRingCanRemove(strBooked));
+    EXPECT_TRUE(CommonUnits_IsRingCanRemove(strOwn));
+}
+
 TEST_F(MediaLists, ADamagedListFileLeavesTheListEmpty)
 {
     Root().Write("/phone/resource/mediafile/ring_file_list.xml", "<RootRing><Folder><Item path=");

@@ -20,6 +20,12 @@ TEST(EncryptedText, IsTraditionalCryptInPiecesOfEight)
     ASSERT_THAT(strStored, SizeIs(26));
     EXPECT_EQ(CommonUnits_EncryptedText("123456789", strStored.c_str()), strStored);
     EXPECT_NE(CommonUnits_EncryptedText("123456780", strStored.c_str()), strStored);
+
+    // A short salt is completed once, and every piece shares it.
+    const std::string strShortSalt = CommonUnits_EncryptedText("123456789", "x");
+    ASSERT_THAT(strShortSalt, SizeIs(26));
+    EXPECT_EQ(strShortSalt.substr(0, 2), strShortSalt.substr(13, 2));
+    EXPECT_EQ(strShortSalt[0], 'x');
 }
 
 TEST(EncryptedText, IsEmptyForAnUnusableSalt)

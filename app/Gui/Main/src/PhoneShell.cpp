@@ -55,11 +55,15 @@
 #include <windowmgr/UIManager.h>
 #include <workers/TaskActionThreadManager.h>
 
+#include <cstdio>
+
 namespace
 {
 
 /// What a board reports until the factory has given it an address of its own.
 constexpr char FACTORY_DEFAULT_MAC[] = "0A-0B-0C-00-00-00";
+/// Room for the level of every module, which the settings give as one number.
+constexpr size_t LOG_SPECIFICATION_SIZE = 32;
 
 void StartDevice()
 {
@@ -169,8 +173,9 @@ void ApplyLogLevel(int argc, char** argv)
     if (options.bLevelGiven)
         return;
 
-    const std::string strLevels = "ANY =" + std::to_string(configParser_GetConfigInt(cfg::ServerLogLevel));
-    options.pszSpecification = strLevels.c_str();
+    char szLevels[LOG_SPECIFICATION_SIZE] = {};
+    std::snprintf(szLevels, sizeof(szLevels), "ANY =%d", configParser_GetConfigInt(cfg::ServerLogLevel));
+    options.pszSpecification = szLevels;
     run_cmd_log_apply(&options);
 }
 

@@ -24,7 +24,8 @@ namespace
 
 CMainWnd* g_pMainWnd = nullptr;
 
-/// Shows the top dialog the focus and pointer events of its widgets. Keys take their own way, through the key filter.
+/// Shows the top dialog the focus and pointer events of its widgets, and the main window the double clicks. Keys take
+/// their own way, through the key filter.
 class CDialogEventRelay : public QObject
 {
 public:
@@ -37,6 +38,11 @@ public:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {
         const QEvent::Type eType = pEvent->type();
+        // The key filter leaves the second tap of a quick pair alone, and a widget takes it for a press: it must meet
+        // the same lock as the first.
+        if (eType == QEvent::MouseButtonDblClick && pWatched->isWindowType())
+            return m_pMainWnd->eventFilter(pWatched, pEvent);
+
         const bool bRelayed =
             eType == QEvent::FocusIn || eType == QEvent::FocusOut || eType == QEvent::MouseButtonPress;
         if (!bRelayed || !pWatched->isWidgetType() || !isChildOf(pWatched, m_pDialog))

@@ -5,6 +5,7 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Watches a library's plain function. The test program's definition takes the library's place in the whole process,
@@ -41,6 +42,22 @@ void Replace(const std::string& strName, Function function)
     Detail::SetReplacement(strName, std::function(std::move(function)));
 }
 
+/// The library's own body of a watched function.
+template <class Result, class... Parameters>
+auto Real(Result (*pfnSpy)(Parameters...))
+{
+    return reinterpret_cast<decltype(pfnSpy)>(Detail::FindReal(reinterpret_cast<void*>(pfnSpy)));
+}
+
+/// For a replacement that looks around and then passes the call on:
+///
+///     Spy::Replace("UIManager_Init", [] { ...; Spy::CallReal(&UIManager_Init); });
+template <class Result, class... Parameters, class... Arguments>
+Result CallReal(Result (*pfnSpy)(Parameters...), Arguments&&... arguments)
+{
+    return Real(pfnSpy)(std::forward<Arguments>(arguments)...);
+}
+
 template <class Result, class... Parameters>
 auto Forwarder(const char* pszName, Result (*pfnSpy)(Parameters...))
 {
@@ -54,7 +71,7 @@ auto Forwarder(const char* pszName, Result (*pfnSpy)(Parameters...))
             return (*pFunction)(arguments...);
 
         EXPECT_FALSE(replacement.has_value()) << "the replacement of " << pszName << " has another signature";
-        return reinterpret_cast<decltype(pfnSpy)>(Detail::FindReal(reinterpret_cast<void*>(pfnSpy)))(arguments...);
+        return Real(pfnSpy)(arguments...);
     };
 }
 

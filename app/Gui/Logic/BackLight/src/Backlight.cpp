@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr int LOG_MODULE_BACKLIGHT = 31;
+constexpr int LOG_MODULE_BACKLIGHT = 52;
 
 int OnBacklightMessage(msgObject& msg)
 {

@@ -221,7 +221,8 @@ void CVoiceManager::SetGroup(bool bForce)
 
 void CVoiceManager::CloseHeadsetOnIdle()
 {
-    configParser_SetConfigInt(cfg::LastHeadSet, 0);
+    if (configParser_GetConfigInt(cfg::LastHeadSet) != 0)
+        configParser_SetConfigInt(cfg::LastHeadSet, 0);
     m_bHeadsetMode = false;
     OpenIdleChannel();
 }
