@@ -8,9 +8,14 @@
 ///     const Figure kVector("vector", 1.5, UseSequence<ZVVector<int>>, UseSequence<BoxedVector>);
 ///
 /// Both functions are called several times, in wall-clock time. One that cannot run calls `state.SkipWithError`.
+///
+/// A figure that is not a time compares two quantities instead, each the smallest of several readings; a reading that
+/// cannot be taken is not a number.
 struct Figure
 {
     using Function = void (*)(benchmark::State& state);
+    using Quantity = double (*)();
 
     Figure(const char* pszName, double limit, Function pOurs, Function pYardstick);
+    Figure(const char* pszName, double limit, Quantity pOurs, Quantity pYardstick);
 };

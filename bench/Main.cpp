@@ -17,8 +17,10 @@ constexpr double kSecondsPerRound = 0.05;
 struct Sides
 {
     double limit;
-    Figure::Function pOurs;
-    Figure::Function pYardstick;
+    Figure::Function pOurs = nullptr;
+    Figure::Function pYardstick = nullptr;
+    Figure::Quantity pOurAmount = nullptr;
+    Figure::Quantity pYardstickAmount = nullptr;
 };
 
 std::map<std::string, Sides>& Figures()
@@ -58,6 +60,45 @@ private:
     bool m_bFailed = false;
 };
 
+/// The smallest reading, or not a number when one failed.
+class Smallest
+{
+public:
+    void Read(Figure::Quantity pQuantity)
+    {
+        const double value = pQuantity();
+        m_value = std::isnan(value) ? NAN : std::min(m_value, value);
+    }
+    double Value() const { return m_value; }
+
+private:
+    double m_value = INFINITY;
+};
+
+double Ratio(const Sides& sides)
+{
+    if (sides.pOurAmount != nullptr)
+    {
+        Smallest ours;
+        Smallest yardstick;
+        for (int nRound = 0; nRound < kRounds; ++nRound)
+        {
+            ours.Read(sides.pOurAmount);
+            yardstick.Read(sides.pYardstickAmount);
+        }
+        return ours.Value() / yardstick.Value();
+    }
+
+    BestTime ours;
+    BestTime yardstick;
+    for (int nRound = 0; nRound < kRounds; ++nRound)
+    {
+        ours.Measure(sides.pOurs);
+        yardstick.Measure(sides.pYardstick);
+    }
+    return ours.Seconds() / yardstick.Seconds();
+}
+
 bool Report(const std::string& strName)
 {
     const auto it = Figures().find(strName);
@@ -67,14 +108,7 @@ bool Report(const std::string& strName)
         return false;
     }
 
-    BestTime ours;
-    BestTime yardstick;
-    for (int nRound = 0; nRound < kRounds; ++nRound)
-    {
-        ours.Measure(it->second.pOurs);
-        yardstick.Measure(it->second.pYardstick);
-    }
-    const double ratio = ours.Seconds() / yardstick.Seconds();
+    const double ratio = Ratio(it->second);
     std::printf("%s %.2f %g\n", strName.c_str(), ratio, it->second.limit);
     std::fflush(stdout);
     return std::isfinite(ratio);
@@ -84,7 +118,12 @@ bool Report(const std::string& strName)
 
 Figure::Figure(const char* pszName, double limit, Function pOurs, Function pYardstick)
 {
-    Figures()[pszName] = {limit, pOurs, pYardstick};
+    Figures()[pszName] = {.limit = limit, .pOurs = pOurs, .pYardstick = pYardstick};
+}
+
+Figure::Figure(const char* pszName, double limit, Quantity pOurs, Quantity pYardstick)
+{
+    Figures()[pszName] = {.limit = limit, .pOurAmount = pOurs, .pYardstickAmount = pYardstick};
 }
 
 int main(int argc, char** argv)

@@ -21,6 +21,7 @@ public:
     ~ChildProcess();
 
     void Signal(int nSignal) const;
+    pid_t Pid() const { return m_pid; }
 
     /// Reads until the output holds the text that often. False when it ends or the time runs out first.
     [[nodiscard]] bool WaitForOutput(const std::string& strText, size_t uTimes = 1,
