@@ -1,0 +1,315 @@
+// The figures of the whole phone in this process, started as phoneapp starts it, with a full phone's data and a
+// directory server on loopback. The clock moves only when told, so the phone's own timers add nothing.
+#include "Figure.h"
+#include "FullPhone.h"
+
+#include <phonesupport/PhoneFixture.h>
+#include <testsupport/HttpServer.h>
+
+#include <callcore/TalkLogic.h>
+#include <contacts/ContactRemoteModel.h>
+#include <contacts/DirectoryApi.h>
+#include <findall/SuperSearchApi.h>
+#include <findall/SuperSearchCBData.h>
+#include <mainframe/MainWnd.h>
+#include <protocol/SystemMessages.h>
+#include <windowmgr/UIManager.h>
+#include <workers/TaskActionCallbackBase.h>
+
+#include <pugixml.hpp>
+
+#include <QPixmap>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr char CONTACT_FILE[] = "/config/data/contact_list.xml";
+constexpr char SOURCES_FILE[] = "/config/data/remote_phonebook_list.xml";
+constexpr char SEARCH_FILE[] = "/config/data/super_search.xml";
+constexpr char BOOK[] = "/book";
+constexpr int GROWTH = 10;
+constexpr char SEARCH_KEY[] = "ra";
+constexpr int SEARCH_PAGE = 10;
+/// The largest page that the phone takes.
+constexpr size_t PAGE_BYTES = 1 << 20;
+constexpr size_t ROOM_FOR_FRAME = 256;
+constexpr char IDLE_SCREEN[] = "CDlgIdleScreen";
+
+/// Keeps the pages that a search answers with.
+struct Pages final : NS_TA::CTaskActionCallbackBase
+{
+    void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override
+    {
+        bAnswered = bAnswered || dynamic_cast<NS_SS::CSuperSearchCBData*>(pAction) != nullptr;
+    }
+
+    bool bAnswered = false;
+};
+
+/// One for the whole run: a phone starts once in a process.
+class BenchPhone final : public PhoneFixture
+{
+public:
+    static BenchPhone& Get()
+    {
+        static BenchPhone s_phone;
+        s_phone.Enter();
+        return s_phone;
+    }
+
+    void TestBody() override {}
+
+    /// Other figures make device roots of their own.
+    void Enter() { setenv("PHONE_ROOT", Root().HostFolder().c_str(), 1); }
+
+    bool LoadContacts(int nCount)
+    {
+        Root().Write(CONTACT_FILE, FullPhone::ContactFile(nCount));
+        return Directory_ReloadConfigureFile();
+    }
+
+    /// The one remote source now serves that many entries. The phone holds 5,000 at most, all sources together.
+    void ServeBook(int nEntries) { m_server.Serve(BOOK, FullPhone::RemoteDirectory(nEntries)); }
+
+    /// Whether the book then holds all that it serves.
+    bool LoadBook(int nEntries)
+    {
+        NS_DIRECTORY::CContactRemoteModel& book = *NS_DIRECTORY::CContactRemoteModel::GetInstance();
+        book.ReDownload(m_server.Url(BOOK));
+        if (!WaitForWorkers())
+            return false;
+        ContactRemoteListData list;
+        book.GetContactListByClickAction(&list, "OpenSubPage(remote_phonebook_1)");
+        return list.nTotalCount == nEntries;
+    }
+
+    bool Search()
+    {
+        SuperSearch_ResetKey();
+        m_pages.bAnswered = false;
+        return SuperSearch_SearchUnion(SEARCH_KEY, 0, SEARCH_PAGE, &m_pages) && WaitForWorkers() && m_pages.bAnswered;
+    }
+
+    /// Draws the whole screen as it stands.
+    static bool Paint() { return !UIManager_GetMainWnd()->grab().isNull(); }
+
+    bool PushPage(const std::string& strPage)
+    {
+        Root().Write(PUSHED_PAGE_FILE, strPage);
+        Post(PHONE_MSG_PUSH_XML);
+        return WaitForWorkers() && TopDialog() != IDLE_SCREEN;
+    }
+
+    /// From idle to the dialling screen, painted.
+    bool Dial()
+    {
+        PressKeys("1");
+        return TopDialog() != IDLE_SCREEN && Paint();
+    }
+
+    bool BackToIdle()
+    {
+        talkLogic_ExitFocusSession();
+        return AdvanceUntil([this] { return TopDialog() == IDLE_SCREEN; });
+    }
+
+    /// Every name that the combined search goes through.
+    const std::vector<std::string>& Names() const { return m_vecNames; }
+
+private:
+    BenchPhone()
+    {
+        ServeBook(FullPhone::REMOTE_ENTRIES);
+        FullPhone::WriteInto(Root().HostFolder());
+        Root().Write(SOURCES_FILE, "<root_remote_phonebook display_name='Company'><item name='Book 1' url='" +
+                                       m_server.Url(BOOK) + "'/></root_remote_phonebook>");
+        Root().Write(SEARCH_FILE, "<root_super_search><item id_name='local_directory_search' enable='1' priority='1'/>"
+                                  "<item id_name='remote_directory_search' enable='1' priority='2'/>"
+                                  "<item id_name='calllog_search' enable='1' priority='3'/></root_super_search>");
+        for (int i = 0; i < FullPhone::ACCOUNTS; ++i)
+            AddAccount(i, std::to_string(1001 + i));
+        StartPhone({});
+        m_bStarted = WaitForWorkers() && TopDialog() == IDLE_SCREEN;
+        if (!m_bStarted)
+            std::fprintf(stderr, "the phone did not reach idle: %s\n", TopDialog().c_str());
+        CollectNames();
+    }
+
+    ~BenchPhone() override { StopPhone(); }
+
+    void CollectNames()
+    {
+        for (int i = 0; i < FullPhone::CONTACTS; ++i)
+            m_vecNames.push_back(FullPhone::PersonName(i));
+        for (int i = 0; i < FullPhone::LOG_ENTRIES; ++i)
+            m_vecNames.push_back(FullPhone::PersonName(i));
+        for (int i = 0; i < FullPhone::REMOTE_ENTRIES; ++i)
+            m_vecNames.push_back(FullPhone::PersonName(i));
+    }
+
+public:
+    bool IsStarted() const { return m_bStarted; }
+
+private:
+    HttpServer m_server;
+    Pages m_pages;
+    std::vector<std::string> m_vecNames;
+    bool m_bStarted = false;
+};
+
+/// Null, after the error is given, when the phone did not start.
+BenchPhone* StartedPhone(benchmark::State& state)
+{
+    BenchPhone& phone = BenchPhone::Get();
+    if (phone.IsStarted())
+        return &phone;
+    state.SkipWithError("the phone did not start");
+    return nullptr;
+}
+
+template <int COUNT>
+void LoadContacts(benchmark::State& state)
+{
+    BenchPhone* pPhone = StartedPhone(state);
+    for (auto _ : state)
+    {
+        if (pPhone == nullptr || !pPhone->LoadContacts(COUNT))
+            return state.SkipWithError("the contacts did not load");
+    }
+    // The other figures expect the full phone.
+    if (pPhone != nullptr && !pPhone->LoadContacts(FullPhone::CONTACTS))
+        state.SkipWithError("the full phone's contacts did not load again");
+}
+
+template <int ENTRIES>
+void LoadBook(benchmark::State& state)
+{
+    BenchPhone* pPhone = StartedPhone(state);
+    if (pPhone == nullptr)
+        return;
+    pPhone->ServeBook(ENTRIES);
+    for (auto _ : state)
+    {
+        if (!pPhone->LoadBook(ENTRIES))
+            return state.SkipWithError("the book did not load");
+    }
+    pPhone->ServeBook(FullPhone::REMOTE_ENTRIES);
+    if (!pPhone->LoadBook(FullPhone::REMOTE_ENTRIES))
+        state.SkipWithError("the full phone's book did not load again");
+}
+
+void SearchAll(benchmark::State& state)
+{
+    BenchPhone* pPhone = StartedPhone(state);
+    for (auto _ : state)
+    {
+        if (pPhone == nullptr || !pPhone->Search())
+            return state.SkipWithError("no answer");
+    }
+}
+
+bool ContainsCaseBlind(const std::string& strName, std::string_view key)
+{
+    return std::search(strName.begin(), strName.end(), key.begin(), key.end(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           }) != strName.end();
+}
+
+void ScanNames(benchmark::State& state)
+{
+    BenchPhone* pPhone = StartedPhone(state);
+    if (pPhone == nullptr)
+        return;
+    for (auto _ : state)
+    {
+        std::vector<const std::string*> hits;
+        for (const std::string& strName : pPhone->Names())
+        {
+            if (ContainsCaseBlind(strName, SEARCH_KEY))
+                hits.push_back(&strName);
+        }
+        benchmark::DoNotOptimize(hits.data());
+    }
+}
+
+void PressToCallScreen(benchmark::State& state)
+{
+    BenchPhone* pPhone = StartedPhone(state);
+    for (auto _ : state)
+    {
+        if (pPhone == nullptr || !pPhone->Dial())
+            return state.SkipWithError("no call screen");
+        state.PauseTiming();
+        const bool bIdle = pPhone->BackToIdle();
+        state.ResumeTiming();
+        if (!bIdle)
+            return state.SkipWithError("the phone did not return to idle");
+    }
+}
+
+void RepaintCallScreen(benchmark::State& state)
+{
+    BenchPhone* pPhone = StartedPhone(state);
+    if (pPhone == nullptr || !pPhone->Dial())
+        return state.SkipWithError("no call screen");
+    for (auto _ : state)
+        BenchPhone::Paint();
+    if (!pPhone->BackToIdle())
+        state.SkipWithError("the phone did not return to idle");
+}
+
+/// An input page of about 1 MiB, the one kind that takes that many elements.
+const std::string& BigPage()
+{
+    static const std::string s_strPage = [] {
+        std::string strFields;
+        for (int i = 0; strFields.size() < PAGE_BYTES - ROOM_FOR_FRAME; ++i)
+        {
+            const std::string strName = FullPhone::PersonName(i);
+            strFields += "<InputField type='string'><Prompt>" + strName + "</Prompt><Parameter>p" + std::to_string(i) +
+                         "</Parameter><Default>" + strName + "</Default></InputField>\n";
+        }
+        return "<ZenvoroIPPhoneInputScreen><URL>http://127.0.0.1/</URL>" + strFields + "</ZenvoroIPPhoneInputScreen>";
+    }();
+    return s_strPage;
+}
+
+void PushPage(benchmark::State& state)
+{
+    BenchPhone* pPhone = StartedPhone(state);
+    for (auto _ : state)
+    {
+        if (pPhone == nullptr || !pPhone->PushPage(BigPage()))
+            return state.SkipWithError("the page was not taken");
+        state.PauseTiming();
+        const bool bIdle = pPhone->BackToIdle();
+        state.ResumeTiming();
+        if (!bIdle)
+            return state.SkipWithError("the phone did not return to idle");
+    }
+}
+
+void ParsePlainly(benchmark::State& state)
+{
+    const std::string& strPage = BigPage();
+    for (auto _ : state)
+    {
+        pugi::xml_document document;
+        if (!document.load_buffer(strPage.data(), strPage.size()))
+            return state.SkipWithError("not XML");
+        benchmark::DoNotOptimize(document.first_child());
+    }
+}
+
+const Figure kContactsGrowth("contacts_growth", 13, LoadContacts<FullPhone::CONTACTS>,
+                             LoadContacts<FullPhone::CONTACTS / GROWTH>);
+const Figure kRemoteGrowth("remote_growth", 13, LoadBook<FullPhone::REMOTE_ENTRIES>,
+                           LoadBook<FullPhone::REMOTE_ENTRIES / GROWTH>);
+const Figure kSearch("search", 4, SearchAll, ScanNames);
+const Figure kKeyToScreen("key_to_screen", 2, PressToCallScreen, RepaintCallScreen);
+const Figure kPageParse("page_parse", 4, PushPage, ParsePlainly);
+
+} // namespace
