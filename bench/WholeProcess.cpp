@@ -180,6 +180,14 @@ sipua_ext_user_info_t Caller(int nCall)
     return caller;
 }
 
+/// The first answer comes once the phone has taken in what came before; the second once it has also painted what
+/// that changed, which Qt does after the messages that were waiting.
+bool Settle(const msgThreadHandle& gui)
+{
+    return msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}) &&
+           msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0});
+}
+
 /// As the SIP stack offers a call; the far end then gives up, and the phone has taken that in before the next.
 void AdmitCall(benchmark::State& state)
 {
@@ -198,7 +206,7 @@ void AdmitCall(benchmark::State& state)
         if (reply != CALL_ADMITTED)
             return state.SkipWithError("the call was not admitted");
         msgPostMsgToThreadEx(gui, PHONE_MSG_CALL_FINISHED, static_cast<unsigned>(s_nCall), 0, 0, nullptr);
-        if (!msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}))
+        if (!Settle(gui))
             return state.SkipWithError("the phone stopped answering");
         state.ResumeTiming();
     }
