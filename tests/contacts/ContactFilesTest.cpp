@@ -165,6 +165,29 @@ TEST_F(ContactFiles, DamagedFilesAreKeptAndThePhoneStaysUsable)
     EXPECT_THAT(Root().Read(CONTACT_FILE + std::string(".damaged")), HasSubstr("Ann"));
 }
 
+TEST_F(ContactFiles, ALoadKeepsTheFirstOfEqualNamesAndNamesCallsByTheLaterOfTwo)
+{
+    StartPhone();
+    LogCall(CALL_TYPE_RECEIVED, "100");
+    const std::string strContacts = "<contact display_name='Zoe' office_number='100' group_id_name='0'/>"
+                                    "<contact display_name='anna' office_number='100' group_id_name='0'/>"
+                                    "<contact display_name='Anna' office_number='200' group_id_name='0'/>"
+                                    "<contact display_name='Bo' office_number='300' group_id_name='0'/>";
+    // The first fits the list whole; the second does not, and is taken in the file's order until it is full.
+    for (const int nRoom : {100, 2})
+    {
+        SCOPED_TRACE(nRoom);
+        const int nMax = Model().SetMaxContactCount(nRoom);
+        Root().Write(CONTACT_FILE, "<root_contact>" + strContacts + "</root_contact>");
+        EXPECT_FALSE(Directory_ReloadConfigureFile());
+        const Names kept = nRoom == 2 ? Names{"anna", "Zoe"} : Names{"anna", "Bo", "Zoe"};
+        EXPECT_EQ(Members(), kept);
+        EXPECT_EQ(Stored("anna").m_strOfficeNumber, "100");
+        EXPECT_THAT(Logged(), ElementsAre("anna"));
+        Model().SetMaxContactCount(nMax);
+    }
+}
+
 TEST_F(ContactFiles, AFailedWriteIsReportedAndMadeUpFor)
 {
     StartPhone();

@@ -189,8 +189,11 @@ private:
     /// Whether one more contact fits that group's side of the list; records the error if not.
     bool CheckRoomIn(int nGroupId) const;
     bool CheckRoomForMove(const ItemData& contact, int nGroupId) const;
-    int MyInsertContact(ItemData contact, bool bMarkDirty);
-    int MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty);
+    /// Without `bNameCalls` the call log is left as it is; whoever inserts that way names the calls afterwards.
+    int MyInsertContact(ItemData contact, bool bMarkDirty, bool bNameCalls = true);
+    int MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty, bool bNameCalls = true);
+    /// Takes in what a file holds, as if one by one in the file's order. False if any was refused.
+    bool MyInsertLoadedContacts(const StoredContacts& contacts);
     int RenameContact(StoredContacts::iterator itContact, const ItemData& renamed);
     void ChangeContact(ItemData& contact, ItemData changed);
     /// The first contact of each name, in list order.

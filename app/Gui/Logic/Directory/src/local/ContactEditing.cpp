@@ -11,6 +11,7 @@
 #include <misc/Text.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace NS_DIRECTORY
 {
@@ -77,14 +78,42 @@ bool CContactGeneralModel::CheckRoomForMove(const ItemData& contact, int nGroupI
     return contact.IsBlack() == (nGroupId == GROUP_ID_BLACKLIST) || CheckRoomIn(nGroupId);
 }
 
-int CContactGeneralModel::MyInsertContact(ItemData contact, bool bMarkDirty)
+int CContactGeneralModel::MyInsertContact(ItemData contact, bool bMarkDirty, bool bNameCalls)
 {
     if (MyFindGroupById(contact.m_nGroupId) == nullptr)
         contact.m_nGroupId = GROUP_ID_ALL_CONTACTS;
-    return MyInsertContactNoCheckGroup(contact, bMarkDirty);
+    return MyInsertContactNoCheckGroup(contact, bMarkDirty, bNameCalls);
 }
 
-int CContactGeneralModel::MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty)
+// Each insertion moves the contacts behind it, which made loading a thousand take quadratic time. When the whole file
+// fits, its contacts go in sorted by name, so that each lands at the end; a stable sort keeps the first of equal
+// names the one that stays. A file that does not fit goes in its own order, which decides who is left out. Calls are
+// named in the file's order either way, so that of two contacts with one number the later still gives the name.
+bool CContactGeneralModel::MyInsertLoadedContacts(const StoredContacts& contacts)
+{
+    std::vector<size_t> vecOrder(contacts.size());
+    std::iota(vecOrder.begin(), vecOrder.end(), size_t{0});
+    const auto nBlack = std::ranges::count(contacts, GROUP_ID_BLACKLIST, &StoredContact::m_nGroupId);
+    const auto nOthers = static_cast<std::ptrdiff_t>(contacts.size()) - nBlack;
+    if (GetCurrentBlackCount() + nBlack <= m_nMaxBlackCount && GetCurrentContactCount() + nOthers <= m_nMaxContactCount)
+    {
+        std::ranges::stable_sort(vecOrder, [&contacts](size_t uLeft, size_t uRight) {
+            return CompareNoCase(contacts[uLeft].m_strDisplayName, contacts[uRight].m_strDisplayName) < 0;
+        });
+    }
+
+    std::vector<bool> vecTaken(contacts.size());
+    for (const size_t uIndex : vecOrder)
+        vecTaken[uIndex] = MyInsertContact(contacts[uIndex], false, false) != REFUSED;
+    for (size_t uIndex = 0; uIndex < contacts.size(); ++uIndex)
+    {
+        if (vecTaken[uIndex])
+            NameLoggedCalls(contacts[uIndex], contacts[uIndex].m_strDisplayName);
+    }
+    return std::ranges::find(vecTaken, false) == vecTaken.end();
+}
+
+int CContactGeneralModel::MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty, bool bNameCalls)
 {
     if (!CheckRoomIn(contact.m_nGroupId))
         return REFUSED;
@@ -98,7 +127,8 @@ int CContactGeneralModel::MyInsertContactNoCheckGroup(const ItemData& contact, b
 
     const int nPlace = CountMembers(m_listItemData.begin(), bLast ? itNext : itNext + 1, contact.m_nGroupId);
     m_listItemData.insert(itNext, contact);
-    NameLoggedCalls(contact, contact.m_strDisplayName);
+    if (bNameCalls)
+        NameLoggedCalls(contact, contact.m_strDisplayName);
     if (bMarkDirty)
         MySetContactDirty(true);
     return nPlace;

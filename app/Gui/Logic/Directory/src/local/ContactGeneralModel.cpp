@@ -117,9 +117,7 @@ bool CContactGeneralModel::MyLoadContactFromXmlFile(const std::string& strFileNa
         return false;
     }
 
-    bool bComplete = true;
-    for (const StoredContact& contact : *contacts)
-        bComplete &= MyInsertContact(contact, false) != REFUSED;
+    const bool bComplete = MyInsertLoadedContacts(*contacts);
     PublishToSearches();
     return bComplete;
 }
