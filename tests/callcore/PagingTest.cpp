@@ -152,6 +152,8 @@ TEST_F(PagingTest, APageOutIsNeitherInterruptedNorEndedByOthers)
     EXPECT_EQ(page.paging_in, 0);
     EXPECT_EQ(page.udpPort, 6000);
     EXPECT_STREQ(page.codecName, "a-name-that-is-");
+    const VOICE_PARAM media = *Vpm().Last(VPM_MSG_TALK).ExtraRecord<VOICE_PARAM>();
+    EXPECT_STREQ(media.audio_encode_codec, page.codecName) << "both ends of the loop name the same codec";
 }
 
 TEST_F(PagingTest, OnlyMulticastAddressesWithAPortAreAccepted)

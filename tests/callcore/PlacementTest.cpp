@@ -114,6 +114,9 @@ TEST_F(PlacementTest, TheFirstMatchingRuleRewritesTheNumberOrElseTheAreaCode)
         {"12", "5000"}, {"123", "6000"}, {"110", "110"},     {"*42", "0592*42"}, {"31", "31"},
         {"41", "41"},   {"51", "51"},    {"200", "0592200"}, {"20000", "20000"},
     };
+    talkLogic_CallOut("12");
+    EXPECT_THAT(Sip().Last(SIP_REQ_INVITE), IsMessage(SIP_REQ_INVITE, _, 1));
+    EXPECT_EQ(Outcome(), "0 sip:5000@pbx.example");
     for (const auto& [pszDialed, pszCalled] : CASES)
         EXPECT_EQ(Dial(pszDialed), "0 sip:" + std::string(pszCalled) + "@pbx.example");
     EXPECT_EQ(Dial("*42", 1), "1 sip:742@other.example");
@@ -125,13 +128,16 @@ TEST_F(PlacementTest, TheFirstMatchingRuleRewritesTheNumberOrElseTheAreaCode)
 
 TEST_F(PlacementTest, BlockedNumbersAreNotCalledUnlessTheyAreEmergencies)
 {
-    SetRules(DIAL_BLOCK, ST_BLOCK_OUT, R"(<dialblock><data rule="9."/><data rule="8" lines="2"/></dialblock>)");
+    SetRules(DIAL_BLOCK, ST_BLOCK_OUT,
+             R"(<dialblock><data rule="9."/><data rule="8" lines="2"/><Data rule="7."/><data Rule="6."/></dialblock>)");
     talkLogic_CallOut("900");
     EXPECT_EQ(ShownDialog(), DLG_FINISHED);
     EXPECT_EQ(Outcome(), REASON_FORBIDDEN_NUMBER);
     EXPECT_EQ(Dial("999"), "0 sip:999@pbx.example");
     EXPECT_EQ(Dial("8"), "0 sip:8@pbx.example");
     EXPECT_EQ(Dial("8", 1), REASON_FORBIDDEN_NUMBER);
+    EXPECT_EQ(Dial("700"), "0 sip:700@pbx.example") << "names are matched with their case";
+    EXPECT_EQ(Dial("600"), "0 sip:600@pbx.example");
 }
 
 TEST_F(PlacementTest, MissingRuleFilesAreCreatedAndUnreadableOnesKept)
@@ -235,6 +241,20 @@ TEST_F(PlacementTest, APasswordReachesOnlyTheInvite)
     EXPECT_EQ(Dial("987650201"), "0 sip:008765020@pbx.example");
     EXPECT_TRUE(Log().Contains("[9****0201]-->[00****020]"));
     EXPECT_FALSE(Log().Contains("8765"));
+}
+
+TEST_F(PlacementTest, WithTheLogSwitchedOffTheLastPartiesAreStillKept)
+{
+    configParser_SetConfigInt(cfg::SaveCallLogSwitch, 0);
+    EXPECT_EQ(Dial("200"), "0 sip:200@pbx.example");
+    EXPECT_EQ(configParser_GetConfigString(cfg::RedialNumber), "200");
+
+    Ring(77, "300");
+    RemoteHangUp(77);
+    Advance(3000);
+    EXPECT_EQ(configParser_GetConfigString(cfg::CallReturnNumber), "300");
+    EXPECT_THAT(ActionUrlEvents(), Contains(ACTION_URL_MISSED_CALL));
+    EXPECT_THAT(CallLog(), IsEmpty());
 }
 
 TEST_F(PlacementTest, APickupIsLoggedAsTheCallThatItAnswered)

@@ -286,11 +286,19 @@ public:
     bool OnKeyPress() override { return false; }
     std::string GetCallOutNumber() override { return "300"; }
     int GetRealAccount() override { return ANY_ACCOUNT_ID; }
-    void LightCtrl(int nLight, bool) override { iLight = nLight; }
-    void SetTalkStatus(Dsskey_Status) override {}
+    void LightCtrl(int nLight, bool bFlashing) override
+    {
+        iLight = nLight;
+        bFlash = bFlashing;
+        ++iLightings;
+    }
+    void SetTalkStatus(Dsskey_Status eNew) override { eStatus = eNew; }
     void ProcessUnbindDsskey() override { iLight = DL_OFF; }
 
     int iLight = DL_OFF;
+    bool bFlash = false;
+    int iLightings = 0;
+    Dsskey_Status eStatus = DS_NONE;
 };
 
 TEST_F(SessionTest, AKeyShowsItsCallAndIsFreedWithIt)
@@ -315,6 +323,55 @@ TEST_F(SessionTest, AKeyShowsItsCallAndIsFreedWithIt)
         EXPECT_EQ(pBindings->GetSessionByDsskey(pKey), nullptr);
         EXPECT_EQ(pKey->iLight, DL_OFF);
     }
+}
+
+TEST_F(SessionTest, AFeatureKeyFollowsItsCallOncePerRequest)
+{
+    RecordingKey key;
+    CDsskeyBindManager* pBindings = CDsskeyBindManager::GetInstance();
+    Ring(77);
+    Advance(1);
+    ASSERT_TRUE(pBindings->AddBinder(SessionOf(77), &key, false));
+    for (int i = 0; i < 3; ++i)
+        pBindings->ProcessAfterBind(SessionOf(77));
+    EXPECT_EQ(key.iLightings, 0) << "not before the message has been handled";
+    Advance(1);
+    EXPECT_EQ(key.iLightings, 3);
+    EXPECT_TRUE(key.iLight == DL_GREEN_FAST && key.bFlash);
+    EXPECT_EQ(key.eStatus, DS_TALK_IN_USE);
+    Advance(10);
+    EXPECT_EQ(key.iLightings, 3) << "the queue is empty again";
+    talkLogic_ExitFocusSession();
+
+    // The members of a conference are hidden behind it.
+    StartConference();
+    ASSERT_TRUE(SessionOf(78)->IsHide());
+    ASSERT_TRUE(pBindings->AddBinder(SessionOf(78), &key, false));
+    pBindings->ProcessAfterBind(SessionOf(78));
+    Advance(1);
+    EXPECT_EQ(key.iLight, DL_OFF);
+    EXPECT_EQ(key.eStatus, DS_TALK_HELD);
+}
+
+TEST_F(SessionTest, OnlyTheMemberThatGaveItsLineKeyShowsTheConferenceThere)
+{
+    StartConference();
+    const auto* pConference = dynamic_cast<const CLocalConfSession*>(Sessions().GetFocusedSession());
+    ASSERT_NE(pConference, nullptr);
+    CDsskeyBindManager* pBindings = CDsskeyBindManager::GetInstance();
+    CDssKeyBindSession* pKey = pBindings->GetDsskeyBySession(pConference, true);
+    ASSERT_NE(pKey, nullptr);
+
+    int iOwners = 0;
+    for (const int iCallID : {77, 78})
+    {
+        const CSingleSession* pMember = SessionOf(iCallID);
+        const bool bOwner = pMember->GetSessionID() == pConference->GetBindDsskeySessionID();
+        iOwners += bOwner ? 1 : 0;
+        EXPECT_EQ(pBindings->GetHostDsskeyBySession(pMember), bOwner ? pKey : nullptr) << iCallID;
+    }
+    EXPECT_EQ(iOwners, 1);
+    EXPECT_EQ(pBindings->GetHostDsskeyBySession(pConference), nullptr) << "it has no host";
 }
 
 TEST_F(SessionTest, ADirectIpCallLeavesTheKeysOfTheHeldCallAlone)

@@ -1,7 +1,11 @@
 #include "RoutineFixture.h"
 
 #include <callcore/DialRuleController.h>
+#include <callcore/PredialRoutine.h>
 #include <holdbay/CallParkApi.h>
+#include <prefsview/SettingUI.h>
+
+SPY_ON(bool, SettingUI_VoiceMailCallOut, (int iAccountID), (iAccountID))
 
 using Dialing = RoutineFixture;
 
@@ -121,6 +125,24 @@ TEST_F(Dialing, AServiceCodeIsNeverCalled)
     PressKeys("6");
     EXPECT_THAT(Spy::Calls("TestMode_TestBegin"), SizeIs(1));
     EXPECT_EQ(SessionCount(), 0);
+    EXPECT_TRUE(CPredialRoutine::IsTestModePrefix("#*"));
+    for (const char* pszText : {"", "*", "#*6#"})
+        EXPECT_FALSE(CPredialRoutine::IsTestModePrefix(pszText)) << pszText;
+    EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
+}
+
+TEST_F(Dialing, AProvisioningCodeOpensItsEntryInsteadOfACall)
+{
+    Set(cfg::PredialAutodial, 1);
+    talkLogic_EnterPredialUI('*');
+    PressKeys("*84");
+    Advance(5000);
+    EXPECT_EQ(FocusedState(), SESSION_PREDIAL) << "the beginning of a code is not dialled";
+    EXPECT_EQ(Notifications().Count(TALK_NOTIFY_AUTOP_CODE), 0u);
+
+    PressKeys("7**");
+    EXPECT_EQ(Notifications().Count(TALK_NOTIFY_AUTOP_CODE), 1u);
+    EXPECT_EQ(SessionCount(), 0);
     EXPECT_EQ(LastTarget(SIP_REQ_INVITE), "");
 }
 
@@ -132,6 +154,16 @@ TEST_F(Dialing, ActionsThatNeedAnAccountSendNothingWithoutOne)
     Act(TALK_ACTION_RETRIEVE_PARK);
     EXPECT_THAT(Spy::Calls("retrieve"), IsEmpty());
     EXPECT_EQ(SessionCount(), 0);
+}
+
+TEST_F(Dialing, VoiceMailIsCalledOnTheAccountOfTheScreenThatItCloses)
+{
+    Spy::Replace("SettingUI_VoiceMailCallOut", [](int) { return true; });
+    talkLogic_EnterDialUI("12", 0);
+    Act(TALK_ACTION_VOICE_MAIL);
+    EXPECT_THAT(Spy::Calls("SettingUI_VoiceMailCallOut"), ElementsAre("SettingUI_VoiceMailCallOut(0)"));
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_THAT(CallLog(), IsEmpty());
 }
 
 TEST_F(Dialing, ASharedLineWithoutAFreeAppearanceFails)

@@ -78,11 +78,12 @@ bool talkLogic_GetIncomingCallNum(std::string& strName)
 bool talkLogic_GetRemoteInfoByCallID(int iCallID, std::string& strNumber, std::string& strServer)
 {
     const auto* pSession = dynamic_cast<const CSingleSession*>(Sessions().GetSessionByCallID(iCallID));
-    if (pSession == nullptr)
+    const CCallInfo* pCall = pSession != nullptr ? pSession->GetCallInfo() : nullptr;
+    if (pCall == nullptr)
         return false;
 
-    strNumber = pSession->GetCallInfo()->m_tRemoteInfo.strNumber;
-    strServer = pSession->GetCallInfo()->m_tRemoteInfo.strServer;
+    strNumber = pCall->m_tRemoteInfo.strNumber;
+    strServer = pCall->m_tRemoteInfo.strServer;
     return true;
 }
 

@@ -75,7 +75,9 @@ void CPageMedia::LoadPorts()
 
 void CPageMedia::LoadCodec()
 {
-    m_strPageOutCodec = configParser_GetConfigString(cfg::PayloadType);
+    // The transport's field has room for no more, and the voice service is to get the same name.
+    constexpr size_t MAX_CODEC_NAME_LENGTH = sizeof(PAGING_PARAM_T::codecName) - 1;
+    m_strPageOutCodec = configParser_GetConfigString(cfg::PayloadType).substr(0, MAX_CODEC_NAME_LENGTH);
 }
 
 int CPageMedia::GetRtpPort()

@@ -241,8 +241,9 @@ void CDialRoutine::CallKey(CDssKey* pKey, const std::string& strNumber)
 
 void CDialRoutine::ReopenOnLine(CDssKey* pLineKey)
 {
+    const std::string strTyped = m_strNumber;
     CloseForNewCall();
-    TalkManager().EnterDialUI(AsSessionKey(pLineKey), m_strNumber);
+    TalkManager().EnterDialUI(AsSessionKey(pLineKey), strTyped);
 }
 
 bool CDialRoutine::ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey, bool& bRefresh)

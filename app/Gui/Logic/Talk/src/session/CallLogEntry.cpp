@@ -92,7 +92,8 @@ ActionUrlData MakeActionUrlData(const CAccount& local, const SipUserInfo& remote
 void CSingleSession::SaveCallLog(CCallInfo* pCall, const std::string& strForwardName,
                                  const std::string& strForwardNumber)
 {
-    if (pCall == nullptr || !pCall->m_bSaveCallLog || pCall->m_pSipAccount == nullptr)
+    if (pCall == nullptr || !pCall->m_bSaveCallLog || pCall->m_pSipAccount == nullptr ||
+        pCall->m_eCallType == CALL_TYPE_UNKNOWN)
         return;
 
     if (pCall->m_eCallType == CALL_TYPE_MISSED)
