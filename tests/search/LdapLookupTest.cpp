@@ -231,6 +231,12 @@ TEST_F(LdapLookup, OnlyTheLatestToAskWhileASearchRunsIsAnsweredToo)
     EXPECT_THAT(m_receiver.Last().vecHits, ElementsAre("Ann 1001"));
     EXPECT_THAT(replaced.vecAnswers, IsEmpty());
     EXPECT_THAT(latest.Last().vecHits, ElementsAre("Ann 1001")) << "the page that the first one asked for";
+    EXPECT_EQ(Log().Count("m_pWaitBase Call Back!"), 1u);
+
+    Log().Clear();
+    Ldap_SearchAsync("ann", 0, 0, &latest, nullptr);
+    EXPECT_TRUE(Log().Contains("MyCopyResult begin to call back!"));
+    EXPECT_FALSE(Log().Contains("create ldap instance"));
 }
 
 TEST_F(LdapLookup, KeepsItsSwitchesAndTitleInTheSettings)
