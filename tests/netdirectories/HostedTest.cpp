@@ -352,7 +352,9 @@ TEST_F(HostedLists, EachKindOfEntryIsHandedOutWithJustItsOwnMembers)
     ServeDirectory("Personal", Element("Personal", Element("entry", EveryElement("p."))));
     ServeDirectory("GroupCommon", Element("GroupCommon", Element("commonPhoneEntry", EveryElement("k."))));
     ServeDirectory("CustomContact", Element("CustomContact", Element("directory", Element("name", "A"))));
-    ServeDirectory("CustomContact/A", Element("Directory", Element("contacts", Element("contact", EveryElement("c.")))));
+    std::string strCustom = EveryElement("c.");
+    strCustom.replace(strCustom.find("c.mobile"), 8, " c.mobile\t");
+    ServeDirectory("CustomContact/A", Element("Directory", Element("contacts", Element("contact", strCustom))));
     Load({cfg::BsftGroup, cfg::BsftEnterprise, cfg::BsftPersonal, cfg::BsftGroupCommon, cfg::BsftCustom});
 
     // "All Contact" leaves the group out once the enterprise, which holds it, has loaded.
