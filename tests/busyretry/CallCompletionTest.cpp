@@ -121,6 +121,35 @@ TEST_F(CallCompletion, DuringACallThePartyBecomesFreeSilentlyAndMayBeBusyAgain)
     EXPECT_THAT(Notifications().Of(CALL_COMPLETION_CHANGED), ElementsAre(IsMessage(2423, 0)));
 }
 
+TEST_F(CallCompletion, WhileSwitchedOffTheSubscriptionIsNeitherShownNorMoved)
+{
+    Subscribe();
+    Confirm(Party("200"));
+    configParser_SetConfigInt(cfg::CallCompletionSwitch, 0);
+    CallCompletionData data;
+    EXPECT_FALSE(CallCompletion_GetSubscribeData(&data));
+    Post(PHONE_MSG_CALL_FAIL, CALL, BUSY_HERE);
+    EXPECT_FALSE(Subscribe());
+
+    configParser_SetConfigInt(cfg::CallCompletionSwitch, 1);
+    EXPECT_EQ(Status(), CC_SUBSCRIBED);
+    Post(PHONE_MSG_CALL_FAIL, CALL + 1, BUSY_HERE);
+    EXPECT_EQ(Status(), CC_SUBSCRIBED);
+    EXPECT_TRUE(Log().Contains("CCallCompletion::UpdateSubscribeStatus FAILED!"));
+}
+
+TEST_F(CallCompletion, LosingTheRegistrationEndsItAndTellsTheScreen)
+{
+    SubscribeAndFindBusy();
+    ReportLineState(0, LS_REGISTERED);
+    EXPECT_EQ(Status(), CC_BUSY);
+
+    ReportLineState(0, LS_REGISTER_FAIL);
+    EXPECT_EQ(Status(), CC_NONE);
+    EXPECT_THAT(LastRequest(), IsMessage(0x4001a, CALL, 0));
+    EXPECT_THAT(Notifications().Of(CALL_COMPLETION_CHANGED), ElementsAre(IsMessage(2423, 0)));
+}
+
 TEST_F(CallCompletion, OnlyAPortIsCutFromTheServer)
 {
     for (const auto& [pszDialled, pszHost] : {std::pair{"pbx.example:5060", "pbx.example"},

@@ -3,12 +3,14 @@
 
 #include <agentdesk/CallCenterApi.h>
 #include <baseview/BaseUI.h>
+#include <callcore/TalkLogic.h>
 #include <kva/Registry.h>
 #include <lamps/LedLamp.h>
 #include <lines/AccountManager.h>
 #include <paramdb/ConfigFiles.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SipRequests.h>
+#include <protocol/SystemMessages.h>
 
 SPY_ON(bool, ledlamp::ledlamp_PostEvent, (LAMP_EVENTTYPE eEvent, bool bOn), (eEvent, bOn))
 
@@ -121,6 +123,9 @@ TEST_F(Agent, FollowsTheQueueWhileLoggedOn)
     EXPECT_THAT(Notifications().Last(2537), IsMessage(2537, 0, 2));
     EXPECT_THAT(*ACD_GetQueueStatus(), FieldsAre("q1", "Sales", QUEUE_STATUS_THRESHOLD_EXCEEDED));
     EXPECT_THAT(TakeLampEvents(), ElementsAre("(34, false)", "(35, true)"));
+    Post(PHONE_MSG_ACD_QUEUE_STATUS, 0, 0, strOverloaded.substr(strOverloaded.find("<CallCenterStatus")));
+    EXPECT_THAT(*ACD_GetQueueStatus(), FieldsAre("q1", "", QUEUE_STATUS_THRESHOLD_EXCEEDED));
+    TakeLampEvents();
 
     for (const char* pszBad : {"", "</CallCenterStatus><CallCenterStatus>", "<CallCenterStatus><a></CallCenterStatus>"})
     {
@@ -151,6 +156,42 @@ TEST_F(Agent, ChoosesAReasonAndHearsItsNameBack)
 
     Report(ACD_STATUS_UNAVAILABLE, "12");
     EXPECT_EQ(BytesOf(Notifications().Last(ACD_NOTIFY_STATUS_CHANGED)), "Lunch");
+    Post(ACD_NOTIFY_SERVER_STATUS, 0, ACD_STATUS_UNAVAILABLE, "12");
+    EXPECT_EQ(BytesOf(Notifications().Last(ACD_NOTIFY_STATUS_CHANGED)), "Lunch");
+    Report(ACD_STATUS_WRAP_UP, "Wrap Up");
+    EXPECT_EQ(BytesOf(Notifications().Last(ACD_NOTIFY_STATUS_CHANGED)), "");
+}
+
+TEST_F(Agent, NamesAReasonOnlyWhenSwitchedOnAndChosen)
+{
+    Start();
+    const std::tuple<bool, const char*, const char*> cases[] = {
+        {false, "12", nullptr}, {true, "", nullptr}, {true, "12", ">12<"}, {true, "7x", ">7<"}, {true, "x", ">0<"},
+    };
+    for (const auto& [bSwitch, pszCode, pszSent] : cases)
+    {
+        configParser_SetAccountInt(cfg::AccountACDUnavailReasonSwitch, 0, bSwitch);
+        ACD_SetCurReason(pszCode);
+        ASSERT_TRUE(ACD_ReqChangeACDStatus(ACD_ACTION_NOT_READY));
+        const std::string strBody = Sip().Last(SIP_REQ_CSTA).ExtraText();
+        if (pszSent == nullptr)
+            EXPECT_THAT(strBody, Not(HasSubstr("<extensions>"))) << pszCode;
+        else
+            EXPECT_THAT(strBody, HasSubstr(std::string("AgentNotReadyReasonValue") + pszSent)) << pszCode;
+    }
+}
+
+TEST_F(Agent, SwitchesFeatureSynchronisationOnOnce)
+{
+    Start();
+    EXPECT_EQ(configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync), 1);
+    EXPECT_EQ(ACD_Sync_On(), 1);
+    EXPECT_EQ(Notifications().Count(BROAD_MSG_CONFIG_CHANGE), 0U);
+
+    configParser_SetConfigInt(cfg::BroadsoftFeatureKeySync, 0);
+    EXPECT_EQ(ACD_Sync_On(), 1);
+    EXPECT_THAT(Notifications().Of(BROAD_MSG_CONFIG_CHANGE), ElementsAre(IsMessage(BROAD_MSG_CONFIG_CHANGE, 37, 0)));
+    EXPECT_EQ(configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync), 1);
 }
 
 TEST_F(Agent, AGuestLogsInBeforeTheAgentAndOutAfter)
@@ -169,6 +210,7 @@ TEST_F(Agent, AGuestLogsInBeforeTheAgentAndOutAfter)
     Advance(999);
     EXPECT_THAT(Requests(), IsEmpty());
     Advance(1);
+    EXPECT_THAT(Requests(), ElementsAre("loggedOn"));
     Post(PHONE_MSG_FEATURE_KEY_SUBSCRIBE_RESULT, 0, 1);
     Report(ACD_STATUS_AVAILABLE);
 
@@ -181,6 +223,35 @@ TEST_F(Agent, AGuestLogsInBeforeTheAgentAndOutAfter)
     EXPECT_EQ(configParser_GetAccountString(cfg::AccountHotelingPassword, 0), "");
 }
 
+TEST_F(Agent, TheAgentFollowsTheGuestAtOnceWhenTheFeaturesAreSubscribed)
+{
+    Start({cfg::AccountEnableHoteling});
+    ACDLogin guest{"guest", "pw", false, false};
+    ASSERT_TRUE(CallCenter_Login(guest));
+    EXPECT_THAT(Sip().Of(SIP_REQ_HOTELING), ElementsAre(IsMessage(SIP_REQ_HOTELING, 1, 0)));
+    EXPECT_EQ(BytesOf(Sip().Last(SIP_REQ_HOTELING)), LoginBytes("guest", "pw"));
+
+    Post(PHONE_MSG_HOTELING_STATUS, 1, 0, "Guest One");
+    Post(PHONE_MSG_FEATURE_KEY_SUBSCRIBE_RESULT, 0, 0);
+    EXPECT_THAT(Requests(), IsEmpty());
+    Post(PHONE_MSG_FEATURE_KEY_SUBSCRIBE_RESULT, 0, 1);
+    EXPECT_THAT(Requests(), ElementsAre("loggedOn"));
+    Advance(5000);
+    EXPECT_THAT(Requests(), ElementsAre("loggedOn"));
+    EXPECT_EQ(Notifications().Count(HOTELING_NOTIFY_TIMEOUT), 0U);
+}
+
+TEST_F(Agent, AGuestWhoLogsInAgainIsNotLoggedOutByTheAgentsEarlierLogout)
+{
+    Start({cfg::AccountEnableHoteling});
+    Report(ACD_STATUS_AVAILABLE);
+    CallCenter_Logout();
+    ACDLogin guest{"guest", "pw", false, false};
+    CallCenter_Login(guest);
+    Report(ACD_STATUS_LOGGED_OFF);
+    EXPECT_THAT(Sip().Of(SIP_REQ_HOTELING), ElementsAre(IsMessage(SIP_REQ_HOTELING, 1, 0)));
+}
+
 TEST_F(Agent, ARememberedPasswordIsUsedAgainAndAnUnansweredGuestGetsNoAgent)
 {
     Start({cfg::AccountEnableHoteling});
@@ -189,6 +260,14 @@ TEST_F(Agent, ARememberedPasswordIsUsedAgainAndAnUnansweredGuestGetsNoAgent)
     EXPECT_EQ(BytesOf(Sip().Last(SIP_REQ_HOTELING)), LoginBytes(std::string(99, 'u'), "sesame"));
     EXPECT_TRUE(Hoteling_IsAutoLogin());
     EXPECT_THAT(Root().Read(cfg::AccountFile(0)), Not(HasSubstr("sesame")));
+
+    ACDLogin nobody{"", "other", false};
+    EXPECT_TRUE(CallCenter_Login(nobody));
+    EXPECT_EQ(BytesOf(Sip().Last(SIP_REQ_HOTELING)), LoginBytes(std::string(99, 'u'), "sesame"));
+    EXPECT_TRUE(Hoteling_IsAutoLogin());
+    std::string strUser;
+    Hoteling_GetUserId(strUser);
+    EXPECT_EQ(strUser, std::string(120, 'u'));
 
     Advance(5000);
     EXPECT_EQ(Notifications().Count(HOTELING_NOTIFY_TIMEOUT), 1U);
@@ -240,12 +319,29 @@ TEST_F(Agent, CallRequestsGoWithTheCallOrAsOneOfTheirOwn)
 
     EXPECT_TRUE(CallCenter_SendDispCode("5", -1));
     EXPECT_THAT(Sip().Last(SIP_REQ_INVITE).ExtraText(), AllOf(HasSubstr("cc-disposition-code@"), HasSubstr(";code=5")));
+    talkLogic_ExitFocusSession();
+    EXPECT_TRUE(CallCenter_SendDispCode("", -1));
+    EXPECT_THAT(Sip().Last(SIP_REQ_INVITE).ExtraText(),
+                AllOf(HasSubstr("cc-disposition-code@"), Not(HasSubstr(";code="))));
+}
+
+TEST_F(Agent, SupervisorsAreAppendedUpToTheFirstGap)
+{
+    Start();
+    WriteCodes("SupervisorInfo", {{"Code.1", "300"}, {"CodeName.1", "Sue"}, {"CodeName.2", "Tom"}});
+    std::list<Supervisor> listSupervisors;
+    ACD_GetSupervisorList(listSupervisors);
+    ACD_GetSupervisorList(listSupervisors);
+    EXPECT_THAT(listSupervisors, ElementsAre(FieldsAre("Sue", "300"), FieldsAre("Sue", "300")));
 }
 
 TEST_F(Agent, WithoutHostedFeaturesLogsInByPassword)
 {
     Start({cfg::AccountEnableHoteling}, false);
     EXPECT_FALSE(ACD_ReqLogin() || CallCenter_OriginatedTrace(42));
+    EXPECT_EQ(Get_ACDType(), ACD_TYPE_COSMOCOM);
+    EXPECT_EQ(ACD_GetQueueStatus()->eStatus, QUEUE_STATUS_UNKNOWN);
+    EXPECT_THAT(ACD_GetReasonMap(), IsEmpty());
     BaseUI_CreateSubPage("hoteling_login", 0);
     Enter("a1");
     MoveTo("Password");

@@ -3,6 +3,7 @@
 
 #include <callcore/CallInfo.h>
 #include <callcore/TalkLogic.h>
+#include <holdbay/CallParkApi.h>
 #include <keypanel/DssKeyApi.h>
 #include <keypanelview/DssKeyUI.h>
 #include <lines/AccountManager.h>
@@ -14,6 +15,9 @@ SPY_ON(void, dsskeyUI_TurnOnLight,
        (int iKey, DSS_KEY_COLOR_TYPE eColor, DSS_KEY_FLUSH_TYPE eFlush, int iPriority, int iExp),
        (iKey, eColor, eFlush, iPriority, iExp))
 SPY_ON(void, dsskeyUI_TurnOffLight, (int iKey, int iExp), (iKey, iExp))
+SPY_ON(void, dsskeyUI_TurnOnPageBtnLight,
+       (int iKey, DSS_KEY_COLOR_TYPE eColor, DSS_KEY_FLUSH_TYPE eFlush, int iPriority),
+       (iKey, eColor, eFlush, iPriority))
 
 using namespace testing;
 
@@ -47,7 +51,10 @@ protected:
     {
         std::string strLast;
         for (const std::string& strCall : Spy::Calls("dsskeyUI_Turn"))
-            strLast = strCall.find("Light(0,") != std::string::npos ? strCall : strLast;
+        {
+            if (strCall.starts_with("dsskeyUI_TurnOnLight(0,") || strCall.starts_with("dsskeyUI_TurnOffLight(0,"))
+                strLast = strCall;
+        }
         return strLast;
     }
 
@@ -67,6 +74,7 @@ TEST_F(SharedLine, TheLineKeyShowsTheMostUrgentState)
         {Appearance("3", "active"), DL_RED},
         {Appearance("1", "held-private"), DL_OFF},
         {Appearance("1", "Active") + Appearance("*", "active"), DL_OFF},
+        {Appearance("1000", "held"), DL_RED_SLOW},
         {Appearance("1001", "active") + Appearance("99999999999", "active") + Appearance("-1", "active"), DL_OFF},
     };
     for (const auto& [strText, eLight] : cases)
@@ -78,6 +86,27 @@ TEST_F(SharedLine, TheLineKeyShowsTheMostUrgentState)
     }
 }
 
+TEST_F(SharedLine, AnAlertingAppearanceAlsoFlashesThePageButton)
+{
+    Spy::Clear();
+    Notify("appearance-index=1;appearance-state=alerting");
+    EXPECT_THAT(Spy::Calls("dsskeyUI_TurnOnPageBtnLight"), ElementsAre(StartsWith("dsskeyUI_TurnOnPageBtnLight(0,")));
+    Spy::Clear();
+    Notify(Appearance("1", "active"));
+    EXPECT_THAT(Spy::Calls("dsskeyUI_TurnOnPageBtnLight"), IsEmpty());
+}
+
+TEST_F(SharedLine, AParkedCallLightsTheLineKey)
+{
+    const std::string strParked = LampOf(DL_RED_SLOW);
+    const std::string strOff = LampOf(DL_OFF);
+    Post(CALLPARK_MSG_PARKED, 0, 1);
+    EXPECT_EQ(Lamp(), strParked);
+    Post(CALLPARK_MSG_PARKED, 9, 0);
+    Post(CALLPARK_MSG_PARKED, 0, 0);
+    EXPECT_EQ(Lamp(), strOff);
+}
+
 TEST_F(SharedLine, AFreeAppearanceIsKnownOnlyWhileRegisteredAndReported)
 {
     EXPECT_EQ(bsSCA_GetFirstFreeIndex(0), 0);
@@ -86,6 +115,8 @@ TEST_F(SharedLine, AFreeAppearanceIsKnownOnlyWhileRegisteredAndReported)
     ReportLineState(0, LS_REGISTERED);
     EXPECT_EQ(bsSCA_GetFirstFreeIndex(0), 2);
     EXPECT_EQ(bsSCA_GetFirstFreeIndex(9), 0);
+    Post(ACCOUNT_STATUS_CHANGED, 0, LS_REGISTERING);
+    EXPECT_EQ(bsSCA_GetFirstFreeIndex(0), 2);
 
     std::string strAllBusy;
     for (int nIndex = 1; nIndex <= 25; ++nIndex)

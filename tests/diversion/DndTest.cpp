@@ -72,6 +72,28 @@ TEST_F(Dnd, InCustomModeOnlyTheNamedAccountChanges)
     EXPECT_TRUE(dnd_OnAll());
     EXPECT_EQ(StoredSwitches(), "111111-");
     EXPECT_TRUE(IsShown(PS_DND));
+
+    EXPECT_EQ(dnd_OnDssKeyPress(0), DIVERSION_KEY_PAGE_OPENED);
+    EXPECT_EQ(StoredSwitches(), "111111-");
+    EXPECT_TRUE(dnd_IsDNDOn(0));
+}
+
+TEST_F(Dnd, TheServerTurningOffAnotherAccountTellsOnlyOfThatAccount)
+{
+    configParser_SetConfigInt(cfg::DndMode, 1);
+    kvaSetRegistryString(cfg::kUserIni, "DNDAccount2", "DND_Off_Code", "*79");
+    StartSynchronised(2);
+    dnd_On(2);
+    dnd_On(0);
+    ClearRecords();
+    m_actionUrls.Take();
+
+    EXPECT_TRUE(dnd_SyncDNDData(2, 0));
+    EXPECT_THAT(m_actionUrls.Take(), ElementsAre("19 sip:102@pbx.example"));
+    EXPECT_THAT(Codes(2), IsEmpty());
+    EXPECT_THAT(SipClient(2).Received().Of(SIP_REQ_CSTA), IsEmpty()) << "the server is not told back";
+    EXPECT_TRUE(IsShown(PS_DND)) << "the icon is the default account's";
+    EXPECT_EQ(StoredSwitches(), "1-0----");
 }
 
 TEST_F(Dnd, ACodeWaitsForTheAccountToRegisterAgain)

@@ -106,6 +106,51 @@ TEST_F(Forward, InCustomModeEachAccountHasItsOwn)
     EXPECT_TRUE(IsShown(PS_FORWARD));
 }
 
+TEST_F(Forward, ANewTargetOfAForwardThatIsOnDialsItsCodeAgainWithoutAnEvent)
+{
+    configParser_SetConfigInt(cfg::ForwardMode, 1);
+    StoreItem("BF_Enable", "1");
+    StoreItem("BF_Target", "3000");
+    StoreItem("BF_On_Code", "*90");
+    Start();
+    for (const LINE_STATE eState : {LS_REGISTER_FAIL, LS_REGISTERED})
+        Post(BROAD_MSG_LINE_STATE, 2, eState);
+    EXPECT_THAT(Codes(2), ElementsAre("*903000"));
+    m_actionUrls.Take();
+
+    StoreItem("BF_Target", "3001");
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_FORWARD);
+    EXPECT_THAT(Codes(2), ElementsAre("*903000", "*903001"));
+    EXPECT_THAT(m_actionUrls.Take(), IsEmpty());
+    EXPECT_EQ(Target(2, FWD_BUSY), "3001");
+}
+
+TEST_F(Forward, AKindWithoutATargetStaysOffAndKeepsNoCode)
+{
+    configParser_SetConfigInt(cfg::ForwardMode, 1);
+    StoreItem("TF_Enable", "1");
+    StoreItem("TF_On_Code", "*92");
+    Start();
+    EXPECT_FALSE(fwd_IsForwardOn(2, FWD_NO_ANSWER));
+    EXPECT_STREQ(fwd_GetFWDElemData(2, FWD_NO_ANSWER)->m_codes.GetOnCode(), "");
+    EXPECT_TRUE(Log().Contains("Warning! Try to enable no target forward !"));
+    EXPECT_EQ(fwd_GetFWDElemData(2, FWD_ANY), nullptr);
+
+    EXPECT_EQ(fwd_OnDssKeyPress(0, nullptr), DIVERSION_KEY_PAGE_OPENED);
+    EXPECT_FALSE(fwd_IsForwardOn(2));
+}
+
+TEST_F(Forward, TheFirstPressWithoutATargetTurnsNothingOn)
+{
+    configParser_SetConfigString(cfg::AlwaysForwardTarget, "");
+    configParser_SetConfigInt(cfg::ForwardTypeLastSaved, 0);
+    Start();
+    EXPECT_EQ(fwd_OnDssKeyPress(0, nullptr), DIVERSION_KEY_HANDLED);
+    EXPECT_FALSE(fwd_IsForwardOn());
+    EXPECT_EQ(configParser_GetConfigInt(cfg::AlwaysForwardSwitch), 0);
+    EXPECT_TRUE(Log().Contains("FWD: FWDType[1] Need Set Target !"));
+}
+
 TEST_F(Forward, WhatTheServerReportsIsStoredAndLeftToIt)
 {
     configParser_SetConfigString(cfg::BusyForwardOnCode, "*90");
@@ -121,6 +166,11 @@ TEST_F(Forward, WhatTheServerReportsIsStoredAndLeftToIt)
     EXPECT_EQ(Target(0, FWD_BUSY), std::nullopt);
     EXPECT_EQ(Target(2, FWD_BUSY), "4000");
     Post(BROAD_MSG_LINE_STATE, 0, LS_REGISTERED);
+    EXPECT_EQ(Target(0, FWD_BUSY), "4000");
+
+    EXPECT_FALSE(fwd_SyncForwardData(0, FWD_BUSY, 1, "4000", 5));
+    EXPECT_EQ(Target(0, FWD_BUSY), std::nullopt);
+    EXPECT_TRUE(fwd_ResetSyncStatus(0));
     EXPECT_EQ(Target(0, FWD_BUSY), "4000");
 }
 

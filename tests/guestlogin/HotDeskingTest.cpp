@@ -89,6 +89,26 @@ TEST_F(HotDesking, AGuestReplacesTheOwner)
     EXPECT_THAT(SipServer().Received().All(), IsEmpty()) << "nothing changed";
 }
 
+TEST_F(HotDesking, TheSecondServerAloneEmptiesTheFirstAndAnEmptyProxyChangesNothing)
+{
+    StartPhone();
+    configParser_SetAccountInt(cfg::AccountOutboundSwitch, 0, 1);
+    kvaSetRegistryString(cfg::AccountFile(0).c_str(), "sipserver1", "server", "old.example");
+    kvaSetRegistryString(cfg::AccountFile(0).c_str(), "outboundProxy1", "server", "proxy.example");
+
+    HotDeskBaseData guest;
+    guest.strRegisterName = "600";
+    guest.strSipServer2 = "backup.example";
+    HotDesk_Save(guest);
+    EXPECT_EQ(Server("sipserver1"), "");
+    EXPECT_EQ(Server("sipserver2"), "backup.example");
+    EXPECT_EQ(Server("outboundProxy1"), "proxy.example");
+    EXPECT_EQ(configParser_GetAccountInt(cfg::AccountOutboundSwitch, 0), 1);
+    for (const char* pszKey :
+         {cfg::AccountLabel, cfg::AccountDisplayName, cfg::AccountUserName, cfg::AccountRegisterName})
+        EXPECT_EQ(Setting(pszKey), "600") << pszKey;
+}
+
 TEST_F(HotDesking, WhatIsLeftEmptyOrHasALineBreakIsNotWritten)
 {
     StartPhone();
@@ -102,6 +122,9 @@ TEST_F(HotDesking, WhatIsLeftEmptyOrHasALineBreakIsNotWritten)
 
     guest.strSipServer1 = "evil.example\n[account]\nAccountDirectIP=1";
     guest.strOutboundProxy = "evil.example\r";
+    HotDesk_Save(guest);
+    guest = Guest();
+    guest.strUserName = "500\n[sipserver2]\nserver=evil.example";
     HotDesk_Save(guest);
 
     HotDeskBaseData registerNameOnly;

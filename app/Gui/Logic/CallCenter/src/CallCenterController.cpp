@@ -183,6 +183,7 @@ void CallCenterController::OnAgentState(const msgObject& msg)
 
     const auto eStatus = static_cast<ACD_STATUS>(msg.SignedLParam());
     m_pAcdModel->SetStatus(eStatus);
+    // The sender counts the text's terminating zero in; the code must match the reasons' codes without it.
     std::string strReason = msg.ExtraText();
     ACDModel* pHosted = GetHostedModel();
     if (pHosted != nullptr)
@@ -265,11 +266,15 @@ void CallCenterController::OnCosmocomReport(const msgObject& msg)
     if (m_pAcdModel->Get_ACDType() != ACD_TYPE_COSMOCOM)
         return;
 
-    const bool bState = msg.message == PHONE_MSG_ACD_STATUS_UPDATE;
-    if (bState)
-        m_pAcdModel->SetStatus(static_cast<ACD_STATUS>(msg.SignedLParam()));
-    NotifyState(bState ? ACD_NOTIFY_COSMOCOM_STATUS : ACD_NOTIFY_COSMOCOM_UPDATE, m_pAcdModel->GetAccountId(),
-                msg.SignedLParam());
+    if (msg.message == PHONE_MSG_ACD_COSMOCOM_UPDATE)
+    {
+        NotifyState(ACD_NOTIFY_COSMOCOM_UPDATE, m_pAcdModel->GetAccountId(), msg.SignedLParam());
+        return;
+    }
+
+    m_pAcdModel->SetStatus(static_cast<ACD_STATUS>(msg.SignedLParam()));
+    NotifyState(ACD_NOTIFY_COSMOCOM_STATUS, m_pAcdModel->GetAccountId(), msg.SignedLParam());
+    // This agent's state comes only from here, so here the guest's logout waits for it.
     if (m_bGuestLogoutDue && m_pAcdModel->GetAcdStatus() == ACD_STATUS_LOGGED_OFF)
         LogoutGuest();
 }

@@ -82,7 +82,7 @@ bool CCallCompletion::HasCall(int nCallId, CALL_COMPLETION_STATUS eStatus) const
 
 bool CCallCompletion::HasParty(int nAccountId, std::string_view user, std::string_view server) const
 {
-    return m_item && m_item->nAccountId == nAccountId && IsParty(m_item->remote, user, server);
+    return m_item && m_item->nAccountId == nAccountId && IsParty("remote", m_item->remote, user, server);
 }
 
 void CCallCompletion::UpdateSubscribeStatus(CALL_COMPLETION_STATUS eStatus)
@@ -138,7 +138,8 @@ bool CCallCompletion::Wait(int nCallId)
     if (!HasCall(nCallId, CC_BUSY))
         return false;
 
-    UpdateSubscribeStatus(CC_WAITING);
+    CC_LOG("CCallCompletion::Wait Old[%d]->New[%d]\n", m_item->eStatus, CC_WAITING);
+    m_item->eStatus = CC_WAITING;
     return true;
 }
 
@@ -205,6 +206,8 @@ void CCallCompletion::OnCallFailed(int nCallId, int nCode)
         Unsubscribe(nCallId);
     else if (HasCall(nCallId, CC_SUBSCRIBED))
         UpdateSubscribeStatus(CC_BUSY);
+    else
+        CC_LOG("CCallCompletion::UpdateSubscribeStatus FAILED!\n");
 }
 
 void CCallCompletion::OnSubscribeResult(int nAccountId, int nResult, const sipua_user_info_t& party)
@@ -222,7 +225,7 @@ void CCallCompletion::OnSubscribeResult(int nAccountId, int nResult, const sipua
 
 void CCallCompletion::OnStatusUpdate(int nAccountId, int nPartyState, const sipua_user_info_t& self)
 {
-    if (m_item->nAccountId != nAccountId || !IsParty(m_item->local, self.user_name, self.server_name))
+    if (m_item->nAccountId != nAccountId || !IsParty("local", m_item->local, self.user_name, self.server_name))
         return;
 
     const CALL_COMPLETION_STATUS eStatus = m_item->eStatus;

@@ -42,10 +42,10 @@ sipua_user_info_t MakeParty(std::string_view displayName, std::string_view user,
     return party;
 }
 
-bool IsParty(const sipua_user_info_t& party, std::string_view user, std::string_view server)
+bool IsParty(const char* pszSide, const sipua_user_info_t& party, std::string_view user, std::string_view server)
 {
-    CC_LOG("user name = %s, server name = %s, match user name = %s, server = %s\n", party.user_name, party.server_name,
-           std::string(user).c_str(), std::string(server).c_str());
+    CC_LOG("%s user name = %s, server name = %s, match user name = %s, server = %s\n", pszSide, party.user_name,
+           party.server_name, std::string(user).c_str(), std::string(server).c_str());
     return user == party.user_name && server == party.server_name;
 }
 

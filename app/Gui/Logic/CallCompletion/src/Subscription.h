@@ -17,7 +17,8 @@ std::string_view WithoutPort(std::string_view server);
 /// With each text cut to its field.
 sipua_user_info_t MakeParty(std::string_view displayName, std::string_view user, std::string_view server);
 
-bool IsParty(const sipua_user_info_t& party, std::string_view user, std::string_view server);
+/// pszSide names the party in the log: "remote" for the called one, "local" for this phone.
+bool IsParty(const char* pszSide, const sipua_user_info_t& party, std::string_view user, std::string_view server);
 
 /// The subscription to one called party.
 struct ItemData

@@ -15,11 +15,11 @@ void CFeatureManager::Init()
 
     m_subscriptions.clear();
     m_subscriptions.emplace_back(ACCOUNT_STATUS_CHANGED, [this](msgObject& msg) { OnAccountChange(msg); });
-    m_subscriptions.emplace_back(DEFAULT_ACCOUNT_CHANGED, [this](msgObject&) { OnDefaultAccountChange(); });
+    m_subscriptions.emplace_back(DEFAULT_ACCOUNT_CHANGED, [this](msgObject& msg) { OnDefaultAccountChange(msg); });
     m_subscriptions.emplace_back(BROAD_MSG_CONFIG_CHANGE, [this](msgObject& msg) {
         if (msg.SignedWParam() == ST_FORBID)
             ReloadAdvConfig();
-        else if (IsActive())
+        else
             OnConfigChange(msg);
     });
     m_bStarting = false;

@@ -35,8 +35,9 @@ private:
     virtual CSyncScope& GetScope() = 0;
     virtual void ReloadFeatureConfig() = 0;
     virtual void TurnOffInMemory() = 0;
+    /// Any section but ST_FORBID, also while the feature is not active.
     virtual void OnConfigChange(const msgObject& msg) = 0;
-    virtual void OnDefaultAccountChange() = 0;
+    virtual void OnDefaultAccountChange(const msgObject& msg) = 0;
 
     /// True when that opened or shut the gate.
     bool ReloadAdvConfig();

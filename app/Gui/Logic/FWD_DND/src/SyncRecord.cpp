@@ -3,9 +3,9 @@
 #include "Accounts.h"
 #include "DiversionLog.h"
 
-void CSyncRecord::SendSyncStatus(int nTypes, int nAccountId, bool bForce)
+void CSyncRecord::SendSyncStatus(int nTypes, int nAccountId, bool bForce, bool bClear)
 {
-    DIVERSION_LOG("SendSyncStatus([%d],[%d],[%d]) [%d]\n", nTypes, nAccountId, bForce, m_nPending);
+    LogSend(nTypes, nAccountId, bForce, bClear, m_nPending);
 
     const int nDue = bForce ? nTypes : nTypes & m_nPending;
     if (nDue & SEND_FEATURE_SYNC)
@@ -23,7 +23,7 @@ void CSyncScope::SendSyncStatus(int nTypes, int nAccountId, bool bForce)
 
     const AccountRange range(nAccountId);
     for (int nId = range.nFirst; nId <= range.nLast; ++nId)
-        GetSyncRecord(nId).SendSyncStatus(nTypes, nId, bForce);
+        GetSyncRecord(nId).SendSyncStatus(nTypes, nId, bForce, IsPerAccount());
     // Only now, since the accounts may share one record.
     for (int nId = range.nFirst; nId <= range.nLast; ++nId)
         GetSyncRecord(nId).RemoveSyncSendTypes(nTypes);

@@ -20,9 +20,11 @@ public:
     void RemoveSyncSendTypes(int nTypes) { m_nPending &= ~nTypes; }
 
     /// Sends those of nTypes that are owed, or all of them when forced. They stay owed until they are removed.
-    void SendSyncStatus(int nTypes, int nAccountId, bool bForce);
+    void SendSyncStatus(int nTypes, int nAccountId, bool bForce, bool bClear);
 
 private:
+    /// The record's own log line for a send; bClear tells whether each account has a record of its own.
+    virtual void LogSend(int nTypes, int nAccountId, bool bForce, bool bClear, int nPending) const = 0;
     virtual void SendFeatureSync(int nAccountId) = 0;
     virtual void SendFeatureCode(int nAccountId) = 0;
     virtual void SendActionURL(int nAccountId) = 0;
@@ -42,4 +44,6 @@ public:
 private:
     /// nAccountId is in range.
     virtual CSyncRecord& GetSyncRecord(int nAccountId) = 0;
+    /// True when each account has a record of its own.
+    virtual bool IsPerAccount() const = 0;
 };

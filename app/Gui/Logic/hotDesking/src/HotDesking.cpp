@@ -39,18 +39,22 @@ public:
 
     void Set(const char* pszKey, const std::string& strValue)
     {
-        m_bChanged |= configParser_SetAccountString(pszKey, GUEST_ACCOUNT_ID, strValue);
+        if (IsOneLine(strValue))
+            m_bChanged |= configParser_SetAccountString(pszKey, GUEST_ACCOUNT_ID, strValue);
     }
 
-    /// The SIP stack reads this file too, and no host name has a line break.
     void SetServer(const char* pszSection, const std::string& strServer)
     {
-        if (strServer.find_first_of("\r\n") == std::string::npos)
+        if (IsOneLine(strServer))
             m_bChanged |= kvaSetRegistryString(cfg::AccountFile(GUEST_ACCOUNT_ID).c_str(), pszSection, cfg::kServerItem,
                                                strServer.c_str());
     }
 
 private:
+    /// The account's file is an ini file that the SIP stack reads too: a line break would add items or sections to
+    /// it. No name or server of an account has one.
+    static bool IsOneLine(const std::string& strValue) { return strValue.find_first_of("\r\n") == std::string::npos; }
+
     bool m_bChanged = false;
 };
 
@@ -125,8 +129,8 @@ void CHotDesking::SetHotDesk(const HotDeskBaseData& data) const
 
     if (account.HasChanged())
     {
-        msgBroadpostThreadMsg(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, GUEST_ACCOUNT_ID);
-        KvaMsgHandler_NotifyApp(false, BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, GUEST_ACCOUNT_ID);
+        msgBroadpostThreadMsg(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 0);
+        KvaMsgHandler_NotifyApp(false, BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "DNDData.h"
 
 #include "Accounts.h"
+#include "DiversionLog.h"
 
 #include <eventhooks/ActionUR.h>
 #include <sundry/FeatureCode.h>
@@ -20,6 +21,11 @@ bool CDNDData::SetDNDData(bool bOn, const char* pszOnCode, const char* pszOffCod
     if (bChanged)
         AddSyncSendTypes(SEND_FEATURE_CODE);
     return bChanged;
+}
+
+void CDNDData::LogSend(int nTypes, int nAccountId, bool bForce, bool, int nPending) const
+{
+    DIVERSION_LOG("CDNDData::SendSyncStatus([%d],[%d],[%d]) [%d]\n", nTypes, nAccountId, bForce, nPending);
 }
 
 void CDNDData::SendFeatureSync(int nAccountId)

@@ -15,6 +15,7 @@ public:
     bool SetDNDData(bool bOn, const char* pszOnCode = nullptr, const char* pszOffCode = nullptr);
 
 private:
+    void LogSend(int nTypes, int nAccountId, bool bForce, bool bClear, int nPending) const override;
     void SendFeatureSync(int nAccountId) override;
     void SendFeatureCode(int nAccountId) override;
     void SendActionURL(int nAccountId) override;

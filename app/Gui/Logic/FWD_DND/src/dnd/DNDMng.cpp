@@ -117,13 +117,14 @@ void CDNDMng::ReloadFeatureConfig()
 
 void CDNDMng::OnConfigChange(const msgObject& msg)
 {
-    if (msg.SignedWParam() == ST_DND || msg.SignedWParam() == ST_CALL_WAITING)
+    if (IsActive() && (msg.SignedWParam() == ST_DND || msg.SignedWParam() == ST_CALL_WAITING))
         ReloadFeatureConfig();
 }
 
-void CDNDMng::OnDefaultAccountChange()
+void CDNDMng::OnDefaultAccountChange(const msgObject& msg)
 {
-    DIVERSION_LOG("DND: change current account: -> %d\n", acc_GetDefaultAccountID());
+    // The accounts send no id with it, so this names what they sent.
+    DIVERSION_LOG("DND: change current account: -> %d\n", msg.SignedWParam());
     OnDNDDataChanged({.nSendTypes = SEND_NOTHING});
 }
 

@@ -38,7 +38,7 @@ private:
     void ReloadFeatureConfig() override;
     void TurnOffInMemory() override { Off(DIVERSION_ALL_ACCOUNTS, false); }
     void OnConfigChange(const msgObject& msg) override;
-    void OnDefaultAccountChange() override;
+    void OnDefaultAccountChange(const msgObject& msg) override;
 
     int m_nMode = MODE_NOT_LOADED;
     std::array<bool, USER_ACCOUNT_COUNT> m_onServer = {};

@@ -33,6 +33,7 @@ public:
     DIVERSION_KEY_RESULT ProcessDNDKeyPress() override;
 
 private:
+    bool IsPerAccount() const override { return false; }
     void SaveDNDData() const;
 
     CDNDData m_data;
@@ -48,6 +49,7 @@ public:
     DIVERSION_KEY_RESULT ProcessDNDKeyPress() override;
 
 private:
+    bool IsPerAccount() const override { return true; }
     void SaveDNDData(int nAccountId) const;
 
     std::array<CDNDData, USER_ACCOUNT_COUNT> m_data;

@@ -15,5 +15,7 @@ public:
     DIVERSION_KEY_RESULT ProcessFWDKeyPress() override;
 
 private:
+    bool IsPerAccount() const override { return true; }
+
     std::array<CFWDData, USER_ACCOUNT_COUNT> m_data;
 };

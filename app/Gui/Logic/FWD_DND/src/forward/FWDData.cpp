@@ -112,6 +112,11 @@ bool CFWDData::TurnAllOff()
     return bChanged;
 }
 
+void CFWDData::LogSend(int nTypes, int nAccountId, bool bForce, bool bClear, int nPending) const
+{
+    DIVERSION_LOG("CFWDData::SendSyncStatus([%d],[%d],[%d],[%d])[%d]\n", nTypes, nAccountId, bForce, bClear, nPending);
+}
+
 void CFWDData::SendFeatureSync(int nAccountId)
 {
     for (int nKind : FORWARD_KINDS)

@@ -46,6 +46,7 @@ public:
     bool TurnAllOff();
 
 private:
+    void LogSend(int nTypes, int nAccountId, bool bForce, bool bClear, int nPending) const override;
     void SendFeatureSync(int nAccountId) override;
     void SendFeatureCode(int nAccountId) override;
     void SendActionURL(int nAccountId) override;

@@ -159,18 +159,20 @@ void CFWDMng::TurnOffInMemory()
 void CFWDMng::OnConfigChange(const msgObject& msg)
 {
     // This model has no forward to a target per key, so there is nothing to take from a complete message either.
-    if (msg.SignedWParam() == ST_MULTI_FORWARD && msg.GetExtraData() == nullptr)
+    if (msg.SignedWParam() == ST_MULTI_FORWARD && IsActive() && msg.GetExtraData() == nullptr)
         DIVERSION_LOG("Error! Multi FWD Target is NULL !\n");
     if (msg.SignedWParam() != ST_FORWARD)
         return;
 
     DIVERSION_LOG("CFWDMng::OnConfigChange(Msg[%x] wparam[%d] lparam[%d]\n", msg.message, msg.SignedWParam(),
                   msg.SignedLParam());
+    if (!IsActive())
+        return;
     ReloadFeatureConfig();
     dsskey_UpdateFWDLight();
 }
 
-void CFWDMng::OnDefaultAccountChange()
+void CFWDMng::OnDefaultAccountChange(const msgObject&)
 {
     DIVERSION_LOG("FWD: change current account to [%d]\n", acc_GetDefaultAccountID());
     OnFWDDataChanged({.bStateChanged = true, .nSendTypes = SEND_NOTHING});

@@ -39,7 +39,7 @@ private:
     void ReloadFeatureConfig() override;
     void TurnOffInMemory() override;
     void OnConfigChange(const msgObject& msg) override;
-    void OnDefaultAccountChange() override;
+    void OnDefaultAccountChange(const msgObject& msg) override;
 
     int m_nMode = MODE_NOT_LOADED;
     std::array<int, USER_ACCOUNT_COUNT> m_kindsOnServer = {};

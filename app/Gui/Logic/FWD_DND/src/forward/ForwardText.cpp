@@ -57,7 +57,8 @@ bool fwd_SetPhoneCfg(const char* pszCommand)
         DIVERSION_LOG("FWD: Unknow Set type!need prefix:forward=set\n");
         return false;
     }
-    if (fwd_IsCustomMode() && !CheckAccountId(AccountOfCommand(pszCommand)))
+    const int nAccountId = AccountOfCommand(pszCommand);
+    if (fwd_IsCustomMode() && (nAccountId < 0 || nAccountId >= USER_ACCOUNT_COUNT))
     {
         DIVERSION_LOG("SetPhoneCfg Account info error!\n");
         return false;

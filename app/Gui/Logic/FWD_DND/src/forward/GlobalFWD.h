@@ -13,6 +13,7 @@ public:
     DIVERSION_KEY_RESULT ProcessFWDKeyPress() override;
 
 private:
+    bool IsPerAccount() const override { return false; }
     /// Brings back the kinds that were last on, and asks the user for a target that is missing.
     void On();
 
