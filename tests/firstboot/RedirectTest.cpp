@@ -81,6 +81,15 @@ TEST_F(SetupRedirect, TheServerThatAnswersIsHandedToProvisioning)
     EXPECT_EQ(Int(cfg::RedirectEnable), 0);
 }
 
+TEST_F(SetupRedirect, ARedirectIsTheProvisioningThatWasPromisedBeforeAReboot)
+{
+    kvaSetRegistryInt(cfg::kUserIni, "Zero", "bAutopNow", 1);
+    m_server.Serve(MODEL_FILE, "x");
+    PowerUp();
+    ExpectProvisioningFrom(m_server.Url("/pv"));
+    EXPECT_EQ(AutopNow(), 0) << "the next start would provision once more";
+}
+
 TEST_F(SetupRedirect, ARefusalAsksForALoginUntilOneWorks)
 {
     m_server.RequireLogin("u@x", "p/: #?");
