@@ -188,6 +188,19 @@ TEST_F(SetupRedirect, ARefusalLoopEnds)
     EXPECT_THAT(Texts(), ElementsAre("Update Skipped"));
 }
 
+TEST_F(SetupRedirect, ANetworkChangedOnTheWayRebootsFirst)
+{
+    ChangeBoard([](auto& board) { board.bCableConnected = false; });
+    PowerUp();
+    Advance(3000);
+    Pick("IP Mode", "IPv4 & IPv6");
+    PressSoftKey("Next");
+    EXPECT_EQ(PagesOpened().back(), "zero_rebooting!");
+    EXPECT_EQ(BoardSimulator::GetOutputs().nRebootRequests, 1);
+    EXPECT_EQ(AutopNow(), 1);
+    EXPECT_THAT(m_service.Requests(), IsEmpty());
+}
+
 TEST_F(SetupRedirect, AnAnswerAfterCancelHasNoEffect)
 {
     m_service.Hold();
