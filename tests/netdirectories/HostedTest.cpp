@@ -323,9 +323,9 @@ std::string EveryElement(const std::string& strPrefix)
 {
     std::string strElements;
     for (const char* pszName :
-         {"lastName", "firstName", "userId", "groupId", "extension", "number", "mobile", "yahooId", "paper",
-          "emailAddress", "title", "location", "addressLine1", "addressLine2", "city", "state", "zip", "department",
-          "impId", "name", "spare"})
+         {"lastName", "firstName", "userId",       "groupId",    "extension", "number",       "mobile",
+          "yahooId",  "paper",     "emailAddress", "title",      "location",  "addressLine1", "addressLine2",
+          "city",     "state",     "zip",          "department", "impId",     "name",         "spare"})
         strElements += CommonAPI_FormatString("<%s>%s%s</%s>", pszName, strPrefix.c_str(), pszName, pszName);
     return strElements;
 }

@@ -201,7 +201,7 @@ TEST_F(RemoteSearch, WindowsCountEntriesButNeverKeys)
     }
 
     const std::pair<int, int> kinds[] = {
-        {11, REMOTE_ITEM_UNIT}, {12, REMOTE_ITEM_NONE},     {13, REMOTE_ITEM_NONE},
+        {11, REMOTE_ITEM_UNIT},    {12, REMOTE_ITEM_NONE},    {13, REMOTE_ITEM_NONE},
         {14, REMOTE_ITEM_HOT_KEY}, {15, REMOTE_ITEM_HOT_KEY}, {16, REMOTE_ITEM_UNIT},
     };
     for (const auto& [nIndex, nKind] : kinds)
