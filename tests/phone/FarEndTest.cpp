@@ -97,6 +97,24 @@ TEST_F(FarEnd, AnswersADialledNumberConfirmsItsTransferAndIsBusyOn486)
     EXPECT_TRUE(ScreenShows("Busy"));
 }
 
+TEST_F(FarEnd, HandsAnAnsweredCallOverToADialledOneOnceThatAnswers)
+{
+    ASSERT_TRUE(Start());
+    const std::string strCall = Ring(0, "5550177");
+    Ctl({"key", "offhook"});
+    ASSERT_TRUE(VoiceStarts(strCall));
+
+    Ctl({"key", "transfer"});
+    ASSERT_TRUE(ScreenShows("Transfer to"));
+    const std::string strSecond = Dial("300");
+    ASSERT_TRUE(VoiceStarts(strSecond));
+    EXPECT_TRUE(ScreenShows("Hold: Dana Okafor"));
+
+    Ctl({"key", "transfer"});
+    EXPECT_TRUE(NeighbourGets("app_brivo0 0x4000a " + strCall + " " + strSecond + " "));
+    EXPECT_TRUE(ScreenShows(IDLE));
+}
+
 TEST_F(FarEnd, JoinsAnAnsweredCallAndADialledOneInAConferenceThatEndCallCloses)
 {
     ASSERT_TRUE(Start());
