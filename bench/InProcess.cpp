@@ -61,6 +61,7 @@ public:
     }
 
     void TestBody() override {}
+    bool IsStarted() const { return m_bStarted; }
 
     /// Other figures make device roots of their own.
     void Enter() { setenv("PHONE_ROOT", Root().HostFolder().c_str(), 1); }
@@ -150,10 +151,6 @@ private:
             m_vecNames.push_back(FullPhone::PersonName(i));
     }
 
-public:
-    bool IsStarted() const { return m_bStarted; }
-
-private:
     HttpServer m_server;
     Pages m_pages;
     std::vector<std::string> m_vecNames;
