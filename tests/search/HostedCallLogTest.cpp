@@ -4,6 +4,7 @@
 #include <history/CallLogModel.h>
 #include <historyview/CallLogUI.h>
 #include <phonesupport/PhoneFixture.h>
+#include <phonesupport/Spy.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 #include <testsupport/HttpServer.h>
@@ -11,6 +12,8 @@
 using namespace testing;
 using namespace NS_DIRECTORY;
 using NS_CALLLOG::CBSCallLogModel;
+
+SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
 
 namespace
 {
@@ -131,6 +134,16 @@ TEST_F(HostedCallLog, FailuresAreReportedAsSuch)
         m_server.Serve(kLogsPath + "Missed", reply);
         EXPECT_EQ(Download(HOSTED_LOG_MISSED), nOutcome) << reply.strBody;
     }
+}
+
+TEST_F(HostedCallLog, ADownloadThatCouldNotStartIsStartedWhenAskedAgain)
+{
+    Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
+    EXPECT_EQ(Ask(HOSTED_LOG_PLACED), NET_LIST_FAILED);
+    Spy::Replace("TaskAction_ExecAction",
+                 [](NS_TA::CTaskAction* pAction) { return Spy::CallReal(&TaskAction_ExecAction, pAction); });
+    EXPECT_EQ(Download(HOSTED_LOG_PLACED), 1);
+    EXPECT_THAT(Names(HOSTED_LOG_PLACED), ElementsAre("Old", "New"));
 }
 
 TEST_F(HostedCallLog, TheSwitchTakesTheSourcesAwayAndBringsThemBack)

@@ -3,12 +3,15 @@
 #include <contactsview/DirectoryUI.h>
 #include <dirquery/LdapApi.h>
 #include <kva/Thread.h>
+#include <phonesupport/Spy.h>
 #include <testsupport/LdapServer.h>
 #include <workers/TaskActionThreadManager.h>
 
 #include <future>
 
 using namespace testing;
+
+SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
 
 namespace
 {
@@ -94,6 +97,15 @@ TEST_F(LdapLookup, EverySearchIsAnsweredAndAFailedOneIsTriedAgain)
     configParser_SetConfigString(cfg::LDAPpswd, "wrong");
     for (int nTry = 0; nTry < 2; ++nTry)
         EXPECT_EQ(LookUp("bob").nError, NS_TA::TA_LDAP_NOT_BOUND);
+}
+
+TEST_F(LdapLookup, ASearchThatCouldNotStartIsStartedWhenAskedAgain)
+{
+    Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
+    EXPECT_FALSE(Ldap_SearchAsync("an", 0, 10, &m_receiver, nullptr));
+    Spy::Replace("TaskAction_ExecAction",
+                 [](NS_TA::CTaskAction* pAction) { return Spy::CallReal(&TaskAction_ExecAction, pAction); });
+    EXPECT_THAT(LookUp("an", 0, 10).vecHits, ElementsAre("Andy 1002", "Ann 1001"));
 }
 
 TEST_F(LdapLookup, OverlappingSearchesEachGetTheirOwnHits)
