@@ -1,7 +1,6 @@
 #include "SoakPhone.h"
 
 #include <callcore/TalkLogic.h>
-#include <kva/DeviceFiles.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SipRequests.h>
 #include <windowmgr/UIManager.h>
@@ -19,13 +18,27 @@ constexpr size_t HEAP_ALLOWANCE = 1024 * 1024;
 /// Longer than any timer that a call may leave running: the backlight's, the call log's save.
 constexpr int QUIET_TIME_MS = 120'000;
 
+/// Every file under the root, which also shows a save's temporary file left next to its target.
+std::vector<std::string> FilesUnder(const std::string& strFolder)
+{
+    std::vector<std::string> vecFiles;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(strFolder, error))
+    {
+        if (entry.is_regular_file(error))
+            vecFiles.push_back(entry.path().lexically_relative(strFolder).string());
+    }
+    std::sort(vecFiles.begin(), vecFiles.end());
+    return vecFiles;
+}
+
 struct Resources
 {
     /// Under a sanitizer the heap reads as empty; leaks are the sanitizer's business then.
     size_t uHeap = mallinfo2().uordblks + mallinfo2().hblkhd;
     ptrdiff_t nDescriptors = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
     size_t uTimers = uCSystemShareHelpergetGlobalObject().CountTimers();
-    std::vector<std::string> vecTemporaryFiles = DeviceFiles::List("/tmp");
+    std::vector<std::string> vecFiles;
 };
 
 class ManyCallsTest : public SoakPhone
@@ -105,7 +118,9 @@ protected:
         ClearRecords();
         // Qt scales pictures on threads that come and go, each with a descriptor. This ends them.
         QThreadPool::globalInstance()->waitForDone();
-        return {};
+        Resources now;
+        now.vecFiles = FilesUnder(Root().HostFolder());
+        return now;
     }
 
     int m_nNextNumber = 200'000;
@@ -121,7 +136,7 @@ TEST_F(ManyCallsTest, LeaveNoMemoryDescriptorTimerOrFileBehind)
     EXPECT_LT(end.uHeap, warm.uHeap + HEAP_ALLOWANCE);
     EXPECT_EQ(end.nDescriptors, warm.nDescriptors);
     EXPECT_EQ(end.uTimers, warm.uTimers);
-    EXPECT_EQ(end.vecTemporaryFiles, warm.vecTemporaryFiles);
+    EXPECT_EQ(end.vecFiles, warm.vecFiles);
 }
 
 } // namespace

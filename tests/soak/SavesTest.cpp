@@ -9,6 +9,7 @@
 #include <prefs/TextMessageController.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace
 {
@@ -82,6 +83,13 @@ protected:
 
     std::string File() const { return m_root.Read(GetParam().pszPath); }
 
+    /// What a failed replacement has left next to the file.
+    static std::vector<std::string> TemporaryFiles()
+    {
+        const std::string strFolder = std::filesystem::path(GetParam().pszPath).parent_path();
+        return DeviceFiles::List(strFolder, DeviceFiles::Kind::Files, ".new-*");
+    }
+
     void SaveUndisturbed()
     {
         m_strValue = std::to_string(m_nNextValue++);
@@ -147,6 +155,7 @@ TEST_P(SavesTest, AFailingStepIsReportedAndLeavesTheOldFile)
             EXPECT_TRUE(!bSaved || File() == m_strNew) << "a lost save passed for a success";
         };
         EXPECT_EQ(Save([=] { DiskFaults::Arm(DiskFaults::Kind::Error, nStep); }, expectReported), 0) << nStep;
+        EXPECT_THAT(TemporaryFiles(), testing::IsEmpty()) << "failed at step " << nStep;
     }
     EXPECT_EQ(File(), m_strNew);
     EXPECT_GT(nStep, 3) << "write, fsync and rename have not all failed";
