@@ -285,7 +285,9 @@ protected:
 
     void Digest()
     {
-        Pump();
+        // Forget() pumps before it clears, so a worker's result that came in only then would be handled unseen: the
+        // walk would miss the voice commands it gave. Once the workers are idle nothing is left for that pump.
+        ASSERT_TRUE(WaitForWorkers());
         for (const msgObject& msg : Vpm().All())
         {
             m_voice.Take(msg);
