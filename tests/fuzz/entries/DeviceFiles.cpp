@@ -1,0 +1,62 @@
+// Files that the phone reads from its own storage, which a provisioning server or a user may have written.
+
+#include "EntryPoint.h"
+
+#include <dimmer/Backlight.h>
+#include <keypanel/DssKeyTypes.h>
+#include <lamps/LedLamp.h>
+#include <protocol/ConfigSections.h>
+#include <protocol/SystemMessages.h>
+
+namespace
+{
+
+constexpr char CONTACT_FILE[] = "/config/data/contact_list.xml";
+constexpr char GROUP_FILE[] = "/config/data/contact_group_list.xml";
+constexpr char LAMP_TABLE[] = "/phone/resource/device-res/ledLamp/LedLamp.xml";
+constexpr char BACKLIGHT_TABLE[] = "/phone/resource/device-res/backLight/backLight.xml";
+constexpr char LINE_KEY_FILE[] = "/config/data/linekey.xml";
+
+/// The first byte says which of the two files is the input; the other one is left well-formed.
+void FeedContactFiles(FuzzPhone& phone, const std::string& strInput)
+{
+    InputReader input(strInput);
+    const bool bGroups = input.Byte() % 2 == 0;
+    phone.Root().Write(bGroups ? GROUP_FILE : CONTACT_FILE, input.Rest());
+    phone.Root().Write(bGroups ? CONTACT_FILE : GROUP_FILE,
+                       bGroups ? "<root_contact><contact display_name='Ann' office_number='1' group_id_name='2'/></root_contact>"
+                               : "<root_group><group id_name='2' display_name='Family'/></root_group>");
+    phone.Post(BROAD_MSG_CONFIG_CHANGE, ST_CONTACT_FILES);
+}
+
+void FeedLampTable(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr int LOOK_MS = 1000;
+    phone.Root().Write(LAMP_TABLE, strInput);
+    ledlamp::ledlamp_Init();
+    for (const ledlamp::LAMP_EVENTTYPE eEvent : {ledlamp::LE_POWER_ON, ledlamp::LE_VOICE_MAIL, ledlamp::LE_MUTE})
+        ledlamp::ledlamp_PostEvent(eEvent, true);
+    phone.Advance(LOOK_MS);
+    for (const ledlamp::LAMP_EVENTTYPE eEvent : {ledlamp::LE_VOICE_MAIL, ledlamp::LE_MUTE})
+        ledlamp::ledlamp_PostEvent(eEvent, false);
+}
+
+void FeedBacklightTable(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr int LONGER_THAN_A_TIME_OUT_MS = 10 * 60 * 1000;
+    phone.Root().Write(BACKLIGHT_TABLE, strInput);
+    backlight_Init();
+    backlight_RegisterEvent(BACKLIGHT_MISSED_CALL, true);
+    backlight_Reset();
+    phone.Advance(LONGER_THAN_A_TIME_OUT_MS);
+    backlight_RegisterEvent(BACKLIGHT_MISSED_CALL, false);
+}
+
+const EntryPoints DEVICE_FILE_ENTRIES = {
+    {"contact_files", FeedContactFiles},
+    {"lamp_table", FeedLampTable},
+    {"backlight_table", FeedBacklightTable},
+    {"key_layout_file", AsFile(LINE_KEY_FILE, ST_DSSKEY, DSSKEY_ALL_PANELS)},
+};
+
+} // namespace
