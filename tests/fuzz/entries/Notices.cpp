@@ -5,6 +5,7 @@
 #include <callcore/CallTypes.h>
 #include <keypanel/BLFListParse.h>
 #include <paramdb/ConfigParser.h>
+#include <presence/PresenceController.h>
 #include <presence/PresenceInfo.h>
 #include <protocol/KeyStatus.h>
 #include <protocol/SipEvents.h>
@@ -28,6 +29,8 @@ void FeedBlfListBody(FuzzPhone& phone, const std::string& strInput)
 /// The first byte says whether the rest is an iq or a presence stanza.
 void FeedPresenceStanza(FuzzPhone& phone, const std::string& strInput)
 {
+    // The phone makes the controller when presence is first used; the stanzas reach it only from then on.
+    CPresenceController::GetInstance();
     InputReader input(strInput);
     const unsigned uMessage = input.Byte() % 2 == 0 ? PRESENCE_NOTIFY_IQ_PUSHED : PRESENCE_NOTIFY_PRESENCE_PUSHED;
     phone.Post(uMessage, 0, 0, input.Rest());
@@ -48,6 +51,12 @@ void FollowQueue(FuzzPhone&)
     configParser_SetAccountInt(cfg::AccountEnableQueueStatusLight, 0, 1);
 }
 
+/// Without the question whether the sender may steer the phone, which would hold every command.
+void AllowRemoteControl(FuzzPhone&)
+{
+    configParser_SetConfigInt(cfg::AURIShowMsgBoxEnable, 0);
+}
+
 void FeedPushedPage(FuzzPhone& phone, const std::string& strInput)
 {
     phone.Root().Write(PUSHED_PAGE_FILE, strInput);
@@ -58,7 +67,7 @@ const EntryPoints NOTICE_ENTRIES = {
     {"blf_list_body", FeedBlfListBody},
     {"shared_line_notice", AsMessage(PHONE_MSG_SCA_CALLSTATUS_INFO), ShareLine},
     {"queue_status_body", AsMessage(PHONE_MSG_ACD_QUEUE_STATUS), FollowQueue},
-    {"action_uri_command", AsMessage(PHONE_MSG_ACTION_URI)},
+    {"action_uri_command", AsMessage(PHONE_MSG_ACTION_URI), AllowRemoteControl},
     {"presence_stanza", FeedPresenceStanza},
     {"pushed_page", FeedPushedPage},
 };
