@@ -5,6 +5,7 @@
 #include <dimmer/Backlight.h>
 #include <keypanel/DssKeyTypes.h>
 #include <lamps/LedLamp.h>
+#include <navtree/MenuController.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 
@@ -52,10 +53,32 @@ void FeedBacklightTable(FuzzPhone& phone, const std::string& strInput)
     backlight_RegisterEvent(BACKLIGHT_MISSED_CALL, false);
 }
 
+/// The menus are read again from their files, and every item of the fuzzed one is looked up.
+void FeedMenuFile(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char MENU_FILE[] = "/config/menu/fuzz_list.xml";
+    constexpr char MENU_ACTION[] = "OpenMenu(fuzz_list.xml)";
+
+    phone.Root().Write(MENU_FILE, strInput);
+    NS_MENU::CMenuController& menus = *NS_MENU::CMenuController::GetInstance();
+    menus.MyFinal();
+    menus.MyInit();
+    const MenuItemListData menu = menus.GetMenuListByClickAction(MENU_ACTION);
+    if (!menu.IsValid())
+        return;
+    for (const MenuItemData* pItem : *menu.m_pItemList)
+    {
+        menus.GetTitleByClickAction(pItem->m_strClickAction);
+        menus.GetPriviledgeByClickAction(pItem->m_strClickAction);
+        menus.GetWebItemKeyByClickAction(pItem->m_strClickAction);
+    }
+}
+
 const EntryPoints DEVICE_FILE_ENTRIES = {
     {"contact_files", FeedContactFiles},
     {"lamp_table", FeedLampTable},
     {"backlight_table", FeedBacklightTable},
+    {"menu_file", FeedMenuFile},
     {"key_layout_file", AsFile(LINE_KEY_FILE, ST_DSSKEY, DSSKEY_ALL_PANELS)},
 };
 
