@@ -6,6 +6,7 @@
 #include <keypanel/DssKeyTypes.h>
 #include <lamps/LedLamp.h>
 #include <navtree/MenuController.h>
+#include <prefs/DateAndTimeController.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 
@@ -17,6 +18,10 @@ constexpr char GROUP_FILE[] = "/config/data/contact_group_list.xml";
 constexpr char LAMP_TABLE[] = "/phone/resource/device-res/ledLamp/LedLamp.xml";
 constexpr char BACKLIGHT_TABLE[] = "/phone/resource/device-res/backLight/backLight.xml";
 constexpr char LINE_KEY_FILE[] = "/config/data/linekey.xml";
+constexpr char EXCHANGE_FILE[] = "/config/data/contact_xported.xml";
+constexpr char TIME_ZONE_FILE[] = "/config/data/AutoDST.xml";
+constexpr char DOOR_PHONE_FILE[] = "/config/data/doorphonedata.xml";
+constexpr char SEARCH_SOURCES_FILE[] = "/config/data/super_search.xml";
 
 /// The first byte says which of the two files is the input; the other one is left well-formed.
 void FeedContactFiles(FuzzPhone& phone, const std::string& strInput)
@@ -28,6 +33,24 @@ void FeedContactFiles(FuzzPhone& phone, const std::string& strInput)
                        bGroups ? "<root_contact><contact display_name='Ann' office_number='1' group_id_name='2'/></root_contact>"
                                : "<root_group><group id_name='2' display_name='Family'/></root_group>");
     phone.Post(BROAD_MSG_CONFIG_CHANGE, ST_CONTACT_FILES);
+}
+
+/// The first byte chooses how the file is taken in: replacing, appending or only if it fits.
+void FeedContactImport(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr int IMPORT_WAYS[] = {0, 2, 3, 4};
+    InputReader input(strInput);
+    const int nWay = IMPORT_WAYS[input.Byte() % std::size(IMPORT_WAYS)];
+    phone.Root().Write(EXCHANGE_FILE, input.Rest());
+    phone.Send(BROAD_MSG_CONFIG_CHANGE, ST_CONTACT_EXCHANGE, nWay);
+}
+
+void FeedTimeZoneFile(FuzzPhone& phone, const std::string& strInput)
+{
+    phone.Root().Write(TIME_ZONE_FILE, strInput);
+    phone.Post(SYS_MSG_TIME_ZONES_CHANGED);
+    TimeZoneListData zones;
+    NS_SETTING::CDateAndTimeController::GetInstance()->GetTimeZoneList(&zones);
 }
 
 void FeedLampTable(FuzzPhone& phone, const std::string& strInput)
@@ -79,6 +102,10 @@ const EntryPoints DEVICE_FILE_ENTRIES = {
     {"lamp_table", FeedLampTable},
     {"backlight_table", FeedBacklightTable},
     {"menu_file", FeedMenuFile},
+    {"contact_import", FeedContactImport},
+    {"time_zone_file", FeedTimeZoneFile},
+    {"door_phone_file", AsFile(DOOR_PHONE_FILE, ST_DOOR_PHONE)},
+    {"search_sources_file", AsFile(SEARCH_SOURCES_FILE, ST_SUPERSEARCH)},
     {"key_layout_file", AsFile(LINE_KEY_FILE, ST_DSSKEY, DSSKEY_ALL_PANELS)},
 };
 
