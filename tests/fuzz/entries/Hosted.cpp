@@ -1,7 +1,8 @@
-// The answers of the hosted service's server, to the phone's queries of its features.
+// The answers of the hosted service's server: to the phone's queries of its features, and its call logs.
 
 #include "EntryPoint.h"
 
+#include <history/BSCallLogModel.h>
 #include <hostedfeatures/CallControlApi.h>
 #include <hostedfeatures/GroupNightForward.h>
 #include <hostedfeatures/Mobility.h>
@@ -58,8 +59,43 @@ void FeedFeatureAnswer(FuzzPhone& phone, const std::string& strInput)
     phone.Server().ClearRequests();
 }
 
+void KeepLogsOnServer(FuzzPhone& phone)
+{
+    ConnectLine(phone);
+    configParser_SetConfigInt(cfg::BSFTActive, 1);
+    configParser_SetConfigInt(cfg::NetworkCalllogSwitch, 1);
+}
+
+/// The first byte chooses the list; the rest is the server's answer. Each line is then read, as the screens would.
+void FeedHostedCallLog(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr const char* LIST_NAMES[] = {"", "Placed", "Missed", "Received"};
+    InputReader input(strInput);
+    const int nList = input.Byte() % static_cast<int>(std::size(LIST_NAMES));
+    const std::string strAnswer = input.Rest();
+    phone.Server().Serve(std::string(USERS) + "u0/directories/CallLogs/" + LIST_NAMES[nList], strAnswer);
+
+    NS_CALLLOG::CBSCallLogModel& logs = *NS_CALLLOG::CBSCallLogModel::GetInstance();
+    const std::string strAction = "OpenSubPage(broadsoft_calllog_" + std::to_string(nList + 1) + ")";
+    CallLogSimpleListData page;
+    logs.GetLogListByClickAction(&page, strAction, {}, true);
+    EXPECT_TRUE(phone.WaitForWorkers());
+    page.Reset();
+    logs.GetLogListByClickAction(&page, strAction);
+    CallLogDetailData detail;
+    for (int nIndex = 0; logs.GetLogDetailByIndex(&detail, nIndex); ++nIndex)
+        NS_CALLLOG::CBSCallLogModel::CallLogTime2DetailTime(detail.m_strTime.c_str(), 1);
+    for (const int bWithSeconds : {0, 1})
+    {
+        NS_CALLLOG::CBSCallLogModel::TransformTime2Time_t(strAnswer.c_str(), bWithSeconds);
+        NS_CALLLOG::CBSCallLogModel::CallLogTime2DisplayTime(strAnswer.c_str(), bWithSeconds);
+    }
+    phone.Server().ClearRequests();
+}
+
 const EntryPoints HOSTED_ENTRIES = {
     {"xsi_feature_answer", FeedFeatureAnswer, ConnectLine},
+    {"hosted_call_log", FeedHostedCallLog, KeepLogsOnServer},
 };
 
 } // namespace
