@@ -57,6 +57,17 @@ void AllowRemoteControl(FuzzPhone&)
     configParser_SetConfigInt(cfg::AURIShowMsgBoxEnable, 0);
 }
 
+void SyncFeatureKeys(FuzzPhone&)
+{
+    configParser_SetConfigInt(cfg::BroadsoftFeatureKeySync, 1);
+}
+
+void ShowParkedCalls(FuzzPhone&)
+{
+    configParser_SetConfigInt(cfg::BSFTActive, 1);
+    configParser_SetConfigInt(cfg::CallParkVisualNotifySwitch, 1);
+}
+
 void FeedPushedPage(FuzzPhone& phone, const std::string& strInput)
 {
     phone.Root().Write(PUSHED_PAGE_FILE, strInput);
@@ -69,6 +80,9 @@ const EntryPoints NOTICE_ENTRIES = {
     {"queue_status_body", AsMessage(PHONE_MSG_ACD_QUEUE_STATUS), FollowQueue},
     {"action_uri_command", AsMessage(PHONE_MSG_ACTION_URI), AllowRemoteControl},
     {"presence_stanza", FeedPresenceStanza},
+    {"feature_sync_body", AsMessage(PHONE_MSG_FEATURE_KEY_STATUS_UPDATE), SyncFeatureKeys},
+    {"call_park_notice", AsMessage(PHONE_MSG_CALL_PARK_NOTIFY), ShowParkedCalls},
+    {"hoteling_status", AsMessage(PHONE_MSG_HOTELING_STATUS, 1, 0)},
     {"pushed_page", FeedPushedPage},
 };
 
