@@ -1,12 +1,15 @@
-// The answers of the hosted service's server: to the phone's queries of its features, and its call logs.
+// The answers of the hosted service's server: to the phone's queries of its features, directories and call logs.
 
 #include "EntryPoint.h"
 
+#include <contacts/ContactBroadSoftModel.h>
 #include <history/BSCallLogModel.h>
 #include <hostedfeatures/CallControlApi.h>
 #include <hostedfeatures/GroupNightForward.h>
 #include <hostedfeatures/Mobility.h>
 #include <paramdb/ConfigParser.h>
+#include <protocol/ConfigSections.h>
+#include <protocol/SystemMessages.h>
 
 namespace
 {
@@ -93,7 +96,40 @@ void FeedHostedCallLog(FuzzPhone& phone, const std::string& strInput)
     phone.Server().ClearRequests();
 }
 
+constexpr const char* DIRECTORY_NAMES[] = {"Group", "Enterprise", "GroupCommon", "EnterpriseCommon", "Personal"};
+
+void KeepDirectoriesOnServer(FuzzPhone& phone)
+{
+    ConnectLine(phone);
+    configParser_SetConfigInt(cfg::BSFTActive, 1);
+    for (const char* pszKey :
+         {cfg::BsftGroup, cfg::BsftEnterprise, cfg::BsftGroupCommon, cfg::BsftEnterpriseCommon, cfg::BsftPersonal})
+        configParser_SetConfigInt(pszKey, 1);
+}
+
+/// The first byte chooses the directory; the rest is the server's answer. The others answer nothing.
+void FeedHostedDirectory(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char ALL_DIRECTORIES[] = "OpenSubPage(broadsoft_phonebook_1)";
+    InputReader input(strInput);
+    const char* pszName = DIRECTORY_NAMES[input.Byte() % std::size(DIRECTORY_NAMES)];
+    for (const char* pszOther : DIRECTORY_NAMES)
+        phone.Server().Serve(std::string(USERS) + "u0/directories/" + pszOther, "");
+    phone.Server().Serve(std::string(USERS) + "u0/directories/" + pszName, input.Rest());
+
+    phone.Post(BROAD_MSG_CONFIG_CHANGE, ST_BS_DIRECTORY);
+    EXPECT_TRUE(phone.WaitForWorkers());
+    NS_DIRECTORY::CContactBroadSoftModel& directories = *NS_DIRECTORY::CContactBroadSoftModel::GetInstance();
+    ContactBroadSoftListData page;
+    ContactBroadSoftItemData noCriteria;
+    directories.GetContactListByClickAction(&page, ALL_DIRECTORIES, noCriteria, false, false);
+    ContactBroadSoftListData hits;
+    directories.Search(&hits, ALL_DIRECTORIES, "a");
+    phone.Server().ClearRequests();
+}
+
 const EntryPoints HOSTED_ENTRIES = {
+    {"hosted_directory", FeedHostedDirectory, KeepDirectoriesOnServer},
     {"xsi_feature_answer", FeedFeatureAnswer, ConnectLine},
     {"hosted_call_log", FeedHostedCallLog, KeepLogsOnServer},
 };
