@@ -118,7 +118,8 @@ TEST_F(TextMessages, AMessageWaitsInTheOutboxUntilTheStackReportsSuccess)
         const msgObject request = Sip().Last(SIP_REQ_TEXT_MESSAGE);
         EXPECT_THAT(request, IsMessage(0x4000b, 2, static_cast<int>(strUri.size())));
         EXPECT_EQ(request.ExtraText(2), strUri);
-        EXPECT_EQ(request.GetExtraSize(), static_cast<int>(2 + strUri.size() + 1)) << "the stack wants a zero at the end";
+        EXPECT_EQ(request.GetExtraSize(), static_cast<int>(2 + strUri.size() + 1))
+            << "the stack wants a zero at the end";
     }
 
     Post(PHONE_MSG_SMS_RESULT, 0, 1);

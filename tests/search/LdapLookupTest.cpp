@@ -206,3 +206,64 @@ TEST_F(LdapLookup, ThePageSearchesAsTheUserTypesAndDials)
     EXPECT_EQ(TopDialog(), "CDlgConnectUI");
     EXPECT_THAT(Texts(), Contains("2001"));
 }
+
+TEST_F(LdapLookup, HitsWithoutANameAreUnknownAndEmptyOnesAreLeftOut)
+{
+    const LdapServer nameless({{"Zed", ""}, {"Zoe", "3001"}});
+    configParser_SetConfigInt(cfg::LDAPport, nameless.Port());
+    configParser_SetConfigString(cfg::LDAPNameAttr, "displayName");
+    const SearchReceiver::Answer answer = LookUp("z", 0, 10);
+    EXPECT_THAT(answer.vecHits, ElementsAre("Name Unknown 3001"));
+    EXPECT_EQ(answer.nTotal, 1);
+}
+
+TEST_F(LdapLookup, OnlyTheLatestToAskWhileASearchRunsIsAnsweredToo)
+{
+    SearchReceiver replaced;
+    SearchReceiver latest;
+    {
+        const auto stalled = StallSearches();
+        ASSERT_TRUE(Ldap_SearchAsync("ann", 0, 0, &m_receiver, nullptr));
+        ASSERT_TRUE(Ldap_SearchAsync("ann", 0, 0, &replaced, nullptr));
+        ASSERT_TRUE(Ldap_SearchAsync("ann", 1, 5, &latest, nullptr));
+    }
+    Settle();
+    EXPECT_THAT(m_receiver.Last().vecHits, ElementsAre("Ann 1001"));
+    EXPECT_THAT(replaced.vecAnswers, IsEmpty());
+    EXPECT_THAT(latest.Last().vecHits, ElementsAre("Ann 1001")) << "the page that the first one asked for";
+    EXPECT_EQ(Log().Count("m_pWaitBase Call Back!"), 1u);
+
+    Log().Clear();
+    Ldap_SearchAsync("ann", 0, 0, &latest, nullptr);
+    EXPECT_TRUE(Log().Contains("MyCopyResult begin to call back!"));
+    EXPECT_FALSE(Log().Contains("create ldap instance"));
+}
+
+TEST_F(LdapLookup, KeepsItsSwitchesAndTitleInTheSettings)
+{
+    EXPECT_EQ(Ldap_GetName(), "LDAP");
+    Ldap_SetName("Staff");
+    EXPECT_EQ(configParser_GetConfigString(cfg::LDAPName), "Staff");
+    EXPECT_EQ(Ldap_GetName(), "Staff");
+
+    const struct
+    {
+        const char* pszKey;
+        void (*pfnSet)(bool);
+        bool (*pfnIs)();
+    } switches[] = {
+        {cfg::LDAPSwitch, Ldap_SetStatus, Ldap_IsOn},
+        {cfg::LDAPCallInLookup, Ldap_SetCallInSearch, Ldap_IsCallInSearchOn},
+        {cfg::LDAPCallOutLookup, Ldap_SetCallOutSearch, Ldap_IsCallOutSearchOn},
+    };
+    for (const auto& entry : switches)
+    {
+        entry.pfnSet(true);
+        EXPECT_EQ(configParser_GetConfigInt(entry.pszKey), 1) << entry.pszKey;
+        EXPECT_TRUE(entry.pfnIs()) << entry.pszKey;
+        configParser_SetConfigInt(entry.pszKey, 2);
+        EXPECT_FALSE(entry.pfnIs()) << "only 1 is on: " << entry.pszKey;
+        entry.pfnSet(false);
+        EXPECT_EQ(configParser_GetConfigInt(entry.pszKey), 0) << entry.pszKey;
+    }
+}
