@@ -2,6 +2,7 @@
 
 #include "EntryPoint.h"
 
+#include <agentdesk/CallCenterApi.h>
 #include <callcore/CallTypes.h>
 #include <keypanel/BLFListParse.h>
 #include <paramdb/ConfigParser.h>
@@ -68,6 +69,13 @@ void ShowParkedCalls(FuzzPhone&)
     configParser_SetConfigInt(cfg::CallParkVisualNotifySwitch, 1);
 }
 
+/// The phone reads the queue only while its agent is logged on.
+void FeedQueueStatus(FuzzPhone& phone, const std::string& strInput)
+{
+    phone.Post(ACD_NOTIFY_SERVER_STATUS, 0, ACD_STATUS_AVAILABLE);
+    phone.Post(PHONE_MSG_ACD_QUEUE_STATUS, 0, 0, strInput);
+}
+
 void FeedPushedPage(FuzzPhone& phone, const std::string& strInput)
 {
     phone.Root().Write(PUSHED_PAGE_FILE, strInput);
@@ -77,7 +85,7 @@ void FeedPushedPage(FuzzPhone& phone, const std::string& strInput)
 const EntryPoints NOTICE_ENTRIES = {
     {"blf_list_body", FeedBlfListBody},
     {"shared_line_notice", AsMessage(PHONE_MSG_SCA_CALLSTATUS_INFO), ShareLine},
-    {"queue_status_body", AsMessage(PHONE_MSG_ACD_QUEUE_STATUS), FollowQueue},
+    {"queue_status_body", FeedQueueStatus, FollowQueue},
     {"action_uri_command", AsMessage(PHONE_MSG_ACTION_URI), AllowRemoteControl},
     {"presence_stanza", FeedPresenceStanza},
     {"feature_sync_body", AsMessage(PHONE_MSG_FEATURE_KEY_STATUS_UPDATE), SyncFeatureKeys},
