@@ -82,9 +82,9 @@ TEST_F(HostilePages, PagesThatOpenManyPagesCannotPileUpDownloads)
     configParser_SetConfigInt(cfg::EnableSIPNotifyPushXML, 1);
     m_server.Serve("/*", strPage);
     Post(PHONE_MSG_XML_SIP_NOTIFY, 0, 0, strPage);
-    ASSERT_TRUE(WaitUntil([&] { return Log().Contains("XMLBrowser: download failed !"); }));
-    xmlbrowser_CancelDownload();
+    // Nobody cancels: once the cap is reached the loop has to end by itself.
     Settle();
+    EXPECT_TRUE(Log().Contains("XMLBrowser: download failed !"));
 
     m_server.Serve("/p", TextPage("calm"));
     Execute({m_server.Url("/p")});

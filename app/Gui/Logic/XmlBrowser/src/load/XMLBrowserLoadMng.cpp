@@ -79,7 +79,11 @@ void CXMLBrowserLoadMng::CancelLoad()
 bool CXMLBrowserLoadMng::Download(const std::string& strUrl)
 {
     XB_INFO("Download [%s]\n", UrlForLog(strUrl).c_str());
-    if (m_nDownloads >= MAX_DOWNLOADS || !Start(CreateDownload(strUrl)))
+    // Pages that open pages would keep the cap full for ever: reaching it drops what is under way, so the loop ends.
+    const bool bCapped = m_nDownloads >= MAX_DOWNLOADS;
+    if (bCapped)
+        CancelLoad();
+    if (bCapped || !Start(CreateDownload(strUrl)))
     {
         XB_INFO("XMLBrowser: download failed !\n");
         return false;
