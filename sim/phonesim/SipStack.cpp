@@ -16,7 +16,6 @@ namespace
 {
 
 constexpr int RINGING_MS = 1500;
-constexpr int SIP_BUSY_HERE = 486;
 constexpr char BUSY_REASON[] = "Busy Here";
 constexpr int CALL_ADMITTED = 1;
 constexpr int TRANSFER_SUCCEEDED = 0;

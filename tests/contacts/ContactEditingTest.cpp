@@ -121,7 +121,10 @@ TEST_F(ContactEditing, TheCallLogFollowsNumbersAndNames)
     EXPECT_THAT(Logged(), ElementsAre("100", "Rob"));
     EXPECT_EQ(Model().GetCurrentFavorateCount(), 1);
 
-    ASSERT_TRUE(Model().RemoveContact("Rob"));
+    ASSERT_GE(Model().UpdateContactData("Rob", Contact("Bo", "100")), 0);
+    EXPECT_THAT(Logged(), ElementsAre("Bo", "200"));
+
+    ASSERT_TRUE(Model().RemoveContact("Bo"));
     EXPECT_THAT(Logged(), ElementsAre("100", "200"));
     EXPECT_EQ(Model().GetCurrentFavorateCount(), 0);
 }

@@ -208,6 +208,8 @@ TEST_F(ContactFiles, ReplacedFilesAreReadOnAWorkerWhileEditsWait)
                 ElementsAre(IsMessage(CONTACT_NOTIFY_RELOAD, 0, 1), IsMessage(CONTACT_NOTIFY_CHANGED),
                             IsMessage(CONTACT_NOTIFY_RELOAD, 0, 2)));
     EXPECT_THAT(Members("Work"), ElementsAre("New"));
+    EXPECT_EQ(Directory_GetContactNameByNumber("2"), "New");
+    EXPECT_EQ(Directory_GetContactNameByNumber("1"), "");
     EXPECT_THAT(Logged(), ElementsAre("New", "1"));
     Model().AddGroup({"Next"});
     EXPECT_EQ(Directory_GetGIdByGName("Next"), 8);

@@ -4,6 +4,7 @@
 #include <diversion/ForwardText.h>
 #include <kva/Registry.h>
 #include <paramdb/ConfigFiles.h>
+#include <prefs/CallForwardController.h>
 #include <protocol/ConfigSections.h>
 
 using namespace testing;
@@ -255,4 +256,27 @@ TEST_F(Forward, TheSetCommandNeedsAnAccountInCustomModeOnly)
         configParser_SetConfigInt(cfg::ForwardMode, 1);
         EXPECT_EQ(fwd_SetPhoneCfg(pszCommand), bCustomMode);
     }
+}
+
+TEST_F(Forward, TheForwardPageAndTheForwardLogicReadTheSameItems)
+{
+    Start();
+    auto& page = *NS_SETTING::CCallForwardController::GetInstance();
+    ASSERT_TRUE(page.SetForwardDataByType(FWD_BUSY, {true, "4000", "*90", "*91"}));
+    Pump();
+    EXPECT_EQ(Target(0, FWD_BUSY), "4000");
+    EXPECT_STREQ(fwd_GetFWDElemData(0, FWD_BUSY)->m_codes.GetOnCode(), "*90");
+
+    EXPECT_EQ(fwd_OnDssKeyPress(0, nullptr), 1);
+    ForwardData read;
+    ASSERT_TRUE(page.GetForwardDataByType(&read, FWD_BUSY));
+    EXPECT_FALSE(read.m_bEnable) << "the key turned every kind off";
+    EXPECT_EQ(read.m_strTarget, "4000");
+
+    Change(cfg::ForwardMode, 1, ST_FORWARD);
+    ASSERT_TRUE(page.SetForwardDataByType(FWD_NO_ANSWER, {true, "5000", "", "", 7}, 2));
+    Pump();
+    EXPECT_EQ(Target(2, FWD_NO_ANSWER), "5000");
+    EXPECT_EQ(fwd_GetFWDElemData(2, FWD_NO_ANSWER)->m_nRingCount, 7);
+    EXPECT_EQ(Target(0, FWD_NO_ANSWER), std::nullopt);
 }

@@ -81,6 +81,15 @@ TEST_F(SetupRedirect, TheServerThatAnswersIsHandedToProvisioning)
     EXPECT_EQ(Int(cfg::RedirectEnable), 0);
 }
 
+TEST_F(SetupRedirect, ARedirectIsTheProvisioningThatWasPromisedBeforeAReboot)
+{
+    kvaSetRegistryInt(cfg::kUserIni, "Zero", "bAutopNow", 1);
+    m_server.Serve(MODEL_FILE, "x");
+    PowerUp();
+    ExpectProvisioningFrom(m_server.Url("/pv"));
+    EXPECT_EQ(AutopNow(), 0) << "the next start would provision once more";
+}
+
 TEST_F(SetupRedirect, ARefusalAsksForALoginUntilOneWorks)
 {
     m_server.RequireLogin("u@x", "p/: #?");
@@ -177,6 +186,19 @@ TEST_F(SetupRedirect, ARefusalLoopEnds)
     PowerUp();
     EXPECT_TRUE(Log().Contains("redirect loop"));
     EXPECT_THAT(Texts(), ElementsAre("Update Skipped"));
+}
+
+TEST_F(SetupRedirect, ANetworkChangedOnTheWayRebootsFirst)
+{
+    ChangeBoard([](auto& board) { board.bCableConnected = false; });
+    PowerUp();
+    Advance(3000);
+    Pick("IP Mode", "IPv4 & IPv6");
+    PressSoftKey("Next");
+    EXPECT_EQ(PagesOpened().back(), "zero_rebooting!");
+    EXPECT_EQ(BoardSimulator::GetOutputs().nRebootRequests, 1);
+    EXPECT_EQ(AutopNow(), 1);
+    EXPECT_THAT(m_service.Requests(), IsEmpty());
 }
 
 TEST_F(SetupRedirect, AnAnswerAfterCancelHasNoEffect)

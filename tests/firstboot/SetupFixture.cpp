@@ -1,8 +1,16 @@
 #include "SetupFixture.h"
 
+#include <baseview/BaseUI.h>
 #include <kva/Registry.h>
 #include <paramdb/ConfigFiles.h>
 
+/// For the spy's record of the calls.
+void PrintTo(const SubMenuData& data, std::ostream* pStream)
+{
+    *pStream << data.m_strAction << " in mode " << data.m_eMode;
+}
+
+SPY_ON(bool, BaseUI_CreateSubPage, (const SubMenuData& data), (data))
 SPY_ON(bool, Initwiz_OpenDlg, (const std::string& strPage, bool bRepaint), (strPage, bRepaint))
 SPY_ON(void, zero_Exit, (), ())
 

@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(CallLog, ACallIsListedAtOnceAndSavedFiveSecondsAfterTheFirstChange)
+TEST_F(CallLog, ACallIsListedAtOnceAndSavedFiveSecondsLaterOrAtExit)
 {
     StartPhone();
     Add("Ann", "1001");
@@ -73,6 +73,10 @@ TEST_F(CallLog, ACallIsListedAtOnceAndSavedFiveSecondsAfterTheFirstChange)
                         R"(duration="3725" />)"),
               HasSubstr("1002")));
     EXPECT_EQ(CallLog_GetLastNewInCall(), "1002");
+
+    LogCall(CALL_TYPE_MISSED, "1003");
+    StopPhone();
+    EXPECT_THAT(Root().Read(LOG_FILE), HasSubstr("1003"));
 }
 
 TEST_F(CallLog, LoadingOrdersTheCallsAndSkipsUnknownTypes)

@@ -36,14 +36,34 @@ TEST_F(DoorPhones, ThePageStoresAnEntryAndEditsItInPlace)
     EXPECT_THAT(Root().Read(LIST_FILE),
                 HasSubstr(R"(<item id_name="Door Phone 1" device_model="3" display_name="Gate" phone_number="1001" )"
                           R"(unlock_pin="4*2#" send_audio="1" send_video="0" full_screen="0")"));
+    EXPECT_THAT(application_FindDoorPhoneByNumber("1001"), Pointee(Field(&DoorPhoneData::strDisplayName, "Gate")));
     for (const char* pszOther : {"01001", "100", "1001 ", "1001@pbx", static_cast<const char*>(nullptr)})
         EXPECT_EQ(application_FindDoorPhoneByNumber(pszOther), nullptr);
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_DOOR_PHONE);
+    EXPECT_THAT(application_FindDoorPhoneByNumber("1001"),
+                Pointee(FieldsAre("Door Phone 1", 3, "Gate", "1001", "4*2#", false, true, false)));
 
     EXPECT_TRUE(Store({.strPhoneNumber = "1002"}));
     EXPECT_TRUE(Store({.strPhoneNumber = "1003"}));
     EXPECT_FALSE(Store({.strPhoneNumber = "1004"}, "OpenSubPage(door_phone)"));
     EXPECT_THAT(Root().Read(LIST_FILE), AllOf(HasSubstr("1003"), Not(ContainsRegex("100[124]"))));
     EXPECT_FALSE(Log().Contains("4*2#"));
+
+    EXPECT_TRUE(Store({.strIdName = "Mine", .strPhoneNumber = "1009"}, "OpenSubPage(door_phone_setting_5)"));
+    EXPECT_THAT(Root().Read(LIST_FILE), AllOf(HasSubstr(R"(id_name="Door Phone 5")"), Not(HasSubstr("Mine"))));
+    DoorPhoneData kept{.strDisplayName = "kept"};
+    EXPECT_FALSE(NS_DOORPHONE::CDoorPhoneController::GetInstance()->GetDoorPhoneDataByClickAction(
+        &kept, "OpenSubPage(door_phone_setting_2)"));
+    EXPECT_EQ(kept.strDisplayName, "kept");
+}
+
+TEST_F(DoorPhones, ThePhotoIsTheIconAsItWasAtTheFirstCall)
+{
+    StartPhone();
+    EXPECT_STREQ(application_GetDoorPhonePhoto(), "");
+    application_SetDefaultIcon(APPLICATION_ICON_DOOR_PHONE, "/phone/resource/door.png");
+    EXPECT_EQ(application_GetDefaultIcon(APPLICATION_ICON_DOOR_PHONE), "/phone/resource/door.png");
+    EXPECT_STREQ(application_GetDoorPhonePhoto(), "");
 }
 
 TEST_F(DoorPhones, CallsAloneKeepTheListUpToDate)
@@ -96,6 +116,8 @@ TEST_F(HelpPages, AreThePicturesInByteOrder)
     EXPECT_EQ(Turn(Help_GetPrevFile, true), "b.png");
     EXPECT_EQ(Turn(Help_GetNextFile, false), "b.png");
 
+    Help_SetCurrentFileIndex(-5);
+    EXPECT_EQ(Help_GetCurrentFileIndex(), 0);
     Help_SetCurrentFileIndex(7);
     EXPECT_FALSE(Help_GetNextFile(nullptr, true));
     EXPECT_EQ(Help_GetCurrentFileIndex(), 2);
@@ -104,6 +126,12 @@ TEST_F(HelpPages, AreThePicturesInByteOrder)
     ASSERT_TRUE(Help_GetFileList(&window));
     EXPECT_THAT(window.m_listFile, SizeIs(2));
     EXPECT_EQ(window.m_nTotalCount, 3);
+}
+
+TEST_F(HelpPages, EndingsCountWhateverTheirCase)
+{
+    ReplacePictures({"y.Png", "Z.JPEG", "x.BMP.old"});
+    EXPECT_EQ(Help_GetFileCount(), 2);
 }
 
 TEST_F(HelpPages, WithoutPicturesThereIsNoPage)

@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include <busyretry/CallCompletion.h>
+#include <diversion/Dnd.h>
 #include <guestlogin/HotDesking.h>
 #include <homeview/IdleScreenController.h>
 #include <lines/LineState.h>
@@ -9,6 +10,7 @@
 #include <protocol/SipRecords.h>
 #include <sundry/AutoPCodePaser.h>
 #include <sundry/MediaLists.h>
+#include <sundry/Status.h>
 
 namespace
 {
@@ -42,6 +44,18 @@ TEST_F(IdleLogic, TheDefaultAccountGoesRoundTheUsableOnes)
     EXPECT_FALSE(Idle().SwitchDefaultAccount(true));
 }
 
+TEST_F(IdleLogic, TheDefaultMovesOnlyToAnEnabledAccount)
+{
+    AddAccount(1, "101");
+    StartPhone();
+    Idle().SetDefaultAccount(0);
+    configParser_SetAccountInt(cfg::AccountEnable, 1, 0);
+
+    EXPECT_FALSE(Idle().SwitchDefaultAccount(true));
+    EXPECT_FALSE(Idle().SwitchDefaultAccount(false));
+    EXPECT_EQ(Idle().GetDefaultAccountID(), 0);
+}
+
 TEST_F(IdleLogic, OnlyRealChangesAreAnnouncedAndALostWallpaperIsReplaced)
 {
     StartPhone();
@@ -53,6 +67,22 @@ TEST_F(IdleLogic, OnlyRealChangesAreAnnouncedAndALostWallpaperIsReplaced)
 
     configParser_SetConfigString(cfg::CurrentWallpaper, "/data/userdata/wallpaper/gone.jpg");
     EXPECT_EQ(Idle().GetCurrentWallpaper(), CommonUnits_GetDefaultWallpaper());
+}
+
+TEST_F(IdleLogic, OnlyTheDndShortcutActsAndASilentRingIsListed)
+{
+    configParser_SetConfigInt(cfg::VolumeRing, 0);
+    AddAccount(1, "101");
+    StartPhone();
+    EXPECT_NE(CommonUnits_GetPopupStatus(PS_RING_SILENT), POPUP_NOT_LISTED);
+
+    const int nDefault = Idle().GetDefaultAccountID();
+    for (const ShortcutKeyType eType : {SHORTCUT_SWITCH_ACCOUNT, SHORTCUT_NEXT_ACCOUNT, SHORTCUT_PREVIOUS_ACCOUNT})
+        Idle().ProcessShortcutKey(eType, 0);
+    EXPECT_EQ(Idle().GetDefaultAccountID(), nDefault);
+    EXPECT_FALSE(dnd_IsDNDOn(0));
+    Idle().ProcessShortcutKey(SHORTCUT_DND, 0);
+    EXPECT_TRUE(dnd_IsDNDOn(0));
 }
 
 using IdleWithoutAccount = PhoneFixture;

@@ -108,6 +108,47 @@ TEST_F(KeyGuard, ALockedPhoneCallsOnlyEmergencyNumbers)
     EXPECT_THAT(SipClient(0).Received().Last(SIP_REQ_INVITE).ExtraText(), HasSubstr("119@"));
 }
 
+TEST_F(KeyGuard, OnlyAnAnsweredPromptSwallowsACallRequest)
+{
+    static bool s_bSwallow = false;
+    StartLocked(KGT_ALL_KEYS);
+    msgObject request(PHONE_MSG_MAKE_CALL, 0, 2);
+    msgObject other(PHONE_MSG_CALL_INCOME, 0, 2);
+    keyGuard_SetCheckUnlockPswFun([] { return s_bSwallow; });
+    EXPECT_FALSE(keyGuard_ProcessMsg(request));
+    s_bSwallow = true;
+    EXPECT_TRUE(keyGuard_ProcessMsg(request));
+    EXPECT_FALSE(keyGuard_ProcessMsg(other));
+
+    keyGuard_SetKeyGuardType(KGT_FUNCTION_KEYS);
+    EXPECT_FALSE(keyGuard_ProcessMsg(request));
+    keyGuard_SetKeyGuardType(KGT_ALL_KEYS);
+    keyGuard_SetCheckUnlockPswFun(nullptr);
+    EXPECT_FALSE(keyGuard_ProcessMsg(request));
+    keyGuard_SetCheckUnlockPswFun([] { return true; });
+    keyGuard_Lock(false);
+    EXPECT_FALSE(keyGuard_ProcessMsg(request));
+}
+
+TEST_F(KeyGuard, OnlyWholeEntriesOfTheListAreEmergencyNumbers)
+{
+    static int s_nNotes = 0;
+    StartPhone();
+    keyGuard_SetPopupEmergencyNumNoteFun([](const std::string& strNote) {
+        EXPECT_EQ(strNote, "Not Emergency Number!");
+        ++s_nNotes;
+    });
+
+    const std::pair<const char*, bool> numbers[] = {{"119", true}, {"110", true}, {"1199", false},
+                                                    {"11", false}, {"", false},   {"110,119", false}};
+    for (const auto& [pszNumber, bEmergency] : numbers)
+        EXPECT_EQ(keyGuard_IsEmergencyNumber(pszNumber), bEmergency) << pszNumber;
+    EXPECT_EQ(s_nNotes, 4);
+
+    configParser_SetConfigString(cfg::EmergencyNumberList, "");
+    EXPECT_FALSE(keyGuard_IsEmergencyNumber("119"));
+}
+
 TEST_F(KeyGuard, ALockedPhoneStillAnswers)
 {
     StartLocked(KGT_ALL_KEYS);

@@ -4,14 +4,25 @@
 #include <contactsview/DirectoryUI.h>
 #include <historyview/CallLogUI.h>
 #include <homeview/IdleScreenController.h>
+#include <messagesview/MessageUI.h>
 #include <navtree/MenuIcons.h>
+#include <navtree/MenuTitleManager.h>
 #include <prefsview/SettingUI.h>
 #include <viewcore/MessageBox.h>
 #include <windowmgr/UIManager.h>
 
 SPY_ON(bool, BaseUI_CreateMenu, (std::string strAction, bool bFlag), (strAction, bFlag))
+SPY_ON(bool, BaseUI_CreateSubMenu, (std::string strAction, bool bFlag, int nIndex, bool bEnter),
+       (strAction, bFlag, nIndex, bEnter))
 SPY_ON(bool, SettingUI_OpenStatus, (), ())
 SPY_ON(bool, CallLogUI_EnterLocal, (int nIndex, bool bEnter, bool bIdle), (nIndex, bEnter, bIdle))
+SPY_ON(bool, CallLogUI_EnterBroadSoft, (int nIndex, bool bEnter, bool bIdle), (nIndex, bEnter, bIdle))
+SPY_ON(bool, DM_EnterLocalDir, (int nGroup, bool bEnter, bool bIdle), (nGroup, bEnter, bIdle))
+SPY_ON(bool, DM_EnterLDAPDir, (int nGroup, bool bEnter, bool bIdle), (nGroup, bEnter, bIdle))
+SPY_ON(bool, DM_EnterLocalBlacklist, (bool bIdle), (bIdle))
+SPY_ON(void, DM_SetSelectMode, (bool bOn, CMenuCallback* pCallback), (bOn, pCallback))
+SPY_ON(bool, MessageUI_GotoNewMessageDlg, (), ())
+SPY_ON(bool, MessageUI_CreateSubPage, (const std::string& strAction, int nParam), (strAction, nParam))
 
 namespace
 {
@@ -65,6 +76,8 @@ TEST_F(Menu, FilesAreReadInOrderAndFaultyItemsLeftOut)
         <other id_name="b" display_name="B" click_action="OpenSubPage(b)" user_level="var"/>
         <item id_name="b" display_name="B again" click_action="OpenSubPage(b)" user_level="admin"/>
         <item display_name="No id"/><item id_name="userMode" display_name="User Mode"/>)x");
+    WriteMenu("a_list.xml", R"x(<item id_name="1" click_action="OpenSubPage(x)"/><item id_name="2"/>
+        <item id_name="3" click_action="OpenSubPage(call_log_1)"/>)x");
     Root().Write("/config/menu/broken.xml", "<root_menu><item id_name=");
     Root().Write("/config/menu/foreign.xml", R"(<menu><item id_name="a"/></menu>)");
     StartPhone();
@@ -83,6 +96,8 @@ TEST_F(Menu, FilesAreReadInOrderAndFaultyItemsLeftOut)
     }
     for (const char* pszAction : {"OpenPage(missing.xml)", "menu_list.xml", ""})
         EXPECT_FALSE(Menus().GetMenuListByClickAction(pszAction).IsValid()) << pszAction;
+    // The position counts within the first file, by name, that has the page.
+    EXPECT_EQ(Menus().GetIndexByPageEnum(PAGE_FIRST_CALL_LOG_LIST), 2);
 
     Open("A");
     EXPECT_THAT(Spy::Calls("SettingUI"), SizeIs(1));
@@ -112,6 +127,51 @@ TEST_F(Menu, ActionsAndPageNumbersOpenTheirScreens)
     EXPECT_EQ(TopDialog(), "CDlgDialingUI");
 }
 
+TEST_F(Menu, EachActionWordAndPageNumberReachesItsOpener)
+{
+    StartPhone();
+    constexpr char NO_PICK[] = "DM_SetSelectMode(false, NULL)";
+    const std::pair<const char*, std::vector<std::string>> actions[] = {
+        {"OpenMenu(menu_list.xml)", {NO_PICK, R"x(BaseUI_CreateMenu("OpenMenu(menu_list.xml)", false))x"}},
+        {"OpenMenu(dss_key_list.xml)",
+         {NO_PICK, R"x(BaseUI_CreateSubMenu("OpenMenu(dss_key_list.xml)", false, 0, false))x"}},
+        {"OpenDynamic(directory)",
+         {NO_PICK, NO_PICK, R"x(BaseUI_CreateSubMenu("OpenMenu(directory_list.xml)", false, 0, false))x"}},
+        {"OpenPage(auto_answer_list.xml)",
+         {R"x(BaseUI_CreateSubMenu("OpenPage(auto_answer_list.xml)", false, 0, false))x"}},
+        {"OpenSubPage(status_general)", {"SettingUI_OpenStatus()"}},
+        {"OpenDirectoryPage(blacklist_list.xml)", {"DM_EnterLocalBlacklist(true)"}},
+        {"OpenDirectoryPage(ldpa_contact_list.xml)", {"DM_EnterLDAPDir(0, false, true)"}},
+        {"OpenCallLogPage(broadsoft_calllog_list.xml)", {"CallLogUI_EnterBroadSoft(0, true, true)"}},
+        {"OpenSubPage(text_message_new_message)", {"MessageUI_GotoNewMessageDlg()"}},
+        {"OpenSubPage(text_message_inbox)", {R"x(MessageUI_CreateSubPage("OpenSubPage(text_message_inbox)", 0))x"}},
+    };
+    for (const auto& [pszAction, vecCalls] : actions)
+    {
+        Spy::Clear();
+        Menus().DoAction(pszAction);
+        EXPECT_THAT(Spy::Calls(), ElementsAreArray(vecCalls)) << pszAction;
+    }
+
+    const std::tuple<MENU_PAGE_TYPE, int, bool, const char*> pages[] = {
+        {PAGE_MAIN_MENU, 0, false, R"x(BaseUI_CreateMenu("", false))x"},
+        {PAGE_LOCAL_DIRECTORY, 3, false, "DM_EnterLocalDir(3, false, true)"},
+        {PAGE_LDAP_DIRECTORY, 0, true, "DM_EnterLDAPDir(0, true, true)"},
+        {PAGE_NETWORK_CALL_LOG, 2, false, "CallLogUI_EnterBroadSoft(2, false, true)"},
+        {PAGE_FORWARD_LIST, 1, false, R"x(BaseUI_CreateSubMenu("OpenPage(call_forward_list.xml)", true, 1, true))x"},
+        {PAGE_TEXT_MESSAGE_LIST, 2, false,
+         R"x(BaseUI_CreateSubMenu("OpenPage(text_message_list.xml)", true, 2, false))x"},
+        {PAGE_MESSAGE_MENU, 0, true, R"x(BaseUI_CreateSubMenu("OpenMenu(message_list.xml)", true, 0, true))x"},
+        {PAGE_NEW_TEXT_MESSAGE, 0, false, "MessageUI_GotoNewMessageDlg()"},
+    };
+    for (const auto& [ePage, nParam, bFlag, pszCall] : pages)
+    {
+        Spy::Clear();
+        EXPECT_TRUE(Menus().EnterPageByType(ePage, nParam, bFlag));
+        EXPECT_THAT(Spy::Calls(), ElementsAre(pszCall)) << ePage;
+    }
+}
+
 TEST_F(Menu, GeneratedMenusFollowTheSettings)
 {
     constexpr char FEATURES[] = "OpenMenu(call_feature_list.xml)";
@@ -136,6 +196,51 @@ TEST_F(Menu, GeneratedMenusFollowTheSettings)
 
     Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_LDAP);
     EXPECT_THAT(Notifications().Of(MENU_NOTIFY_LDAP_CHANGED), ElementsAre(IsMessage(MENU_NOTIFY_LDAP_CHANGED, 0, 0)));
+    configParser_SetConfigString(cfg::LDAPName, "Corp");
+    configParser_SetConfigInt(cfg::LDAPSwitch, 1);
+    ClearRecords();
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_LDAP);
+    EXPECT_EQ(Menus().GetTitleByClickAction("OpenDirectoryPage(ldpa_contact_list.xml)"), "Corp");
+    EXPECT_THAT(Notifications().Of(MENU_NOTIFY_LDAP_CHANGED), ElementsAre(IsMessage(MENU_NOTIFY_LDAP_CHANGED, 0, 1)));
+    EXPECT_THAT(Items("OpenMenu(directory_list.xml)"), ElementsAre("Local Group", "Corp"));
+}
+
+TEST_F(Menu, SourceListsNumberTheConfiguredSlots)
+{
+    constexpr char REMOTE[] = "OpenDirectoryPage(remote_contact_list.xml)";
+    Root().Write("/config/data/remote_phonebook_list.xml",
+                 "<root_remote_phonebook display_name='Company'><item name='Book' url=''/><item name='' url=''/>"
+                 "<item name='' url='http://127.0.0.1:1/book.xml'/></root_remote_phonebook>");
+    StartPhone();
+
+    EXPECT_THAT(Items(REMOTE), ElementsAre("Book", "Remote Phonkbook 3"));
+    EXPECT_THAT(Items(REMOTE, &MenuItemData::m_strClickAction),
+                ElementsAre("OpenSubPage(remote_phonebook_1)", "OpenSubPage(remote_phonebook_3)"));
+    EXPECT_THAT(Items(REMOTE, &MenuItemData::m_strNormalIcon), Each(IsEmpty()));
+    EXPECT_THAT(Items("OpenMenu(directory_list.xml)"), ElementsAre("Local Group", "Blacklist", "Company"));
+    EXPECT_EQ(Menus().GetTitleByClickAction(REMOTE), "Company");
+}
+
+TEST_F(Menu, AHostedCallLogTurnsTheCallLogKeyIntoAMenu)
+{
+    configParser_SetConfigInt(cfg::BSFTActive, 1);
+    configParser_SetConfigInt(cfg::NetworkCalllogSwitch, 1);
+    configParser_SetAccountString(cfg::AccountBroadsoftXSIServerType, 0, "http");
+    configParser_SetAccountString(cfg::AccountBroadsoftXSIHostAddr, 0, "127.0.0.1");
+    configParser_SetAccountString(cfg::AccountBroadsoftXSIUserID, 0, "me");
+    configParser_SetAccountString(cfg::AccountBroadsoftXSIPassword, 0, "secret");
+    StartPhone();
+
+    Spy::Clear();
+    Menus().DoAction("OpenDynamic(calllog)");
+    EXPECT_THAT(Spy::Calls("BaseUI"),
+                ElementsAre(R"x(BaseUI_CreateSubMenu("OpenMenu(calllog_list.xml)", false, 0, false))x"));
+    EXPECT_EQ(Menus().GetTitleByClickAction("OpenMenu(calllog_list.xml)"), "CallLog");
+    EXPECT_THAT(Items("OpenMenu(calllog_list.xml)", &MenuItemData::m_strClickAction),
+                ElementsAre("OpenCallLogPage(local_call_log_list.xml)", "OpenCallLogPage(broadsoft_calllog_list.xml)"));
+    EXPECT_THAT(
+        Items("OpenCallLogPage(broadsoft_calllog_list.xml)", &MenuItemData::m_strIdName),
+        ElementsAre("broadsoft_calllog_1", "broadsoft_calllog_2", "broadsoft_calllog_3", "broadsoft_calllog_4"));
 }
 
 TEST_F(Menu, EndingAPickClosesTheDirectoryAndItsMenu)

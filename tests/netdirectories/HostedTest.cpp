@@ -1,6 +1,7 @@
 #include "NetworkFixture.h"
 
 #include <misc/Numbers.h>
+#include <misc/Text.h>
 #include <phonesupport/Spy.h>
 #include <sundry/ContactError.h>
 #include <workers/TaskActionThreadManager.h>
@@ -311,4 +312,80 @@ TEST_F(HostedLists, RefreshesBetweenCallsUnlessTheIntervalIsZero)
     configParser_SetConfigInt(cfg::BstDirUpdateInterVal, 0);
     EXPECT_EQ(requestsAfter(50'000), 2u);
     EXPECT_EQ(requestsAfter(120'000), 2u);
+}
+
+namespace
+{
+
+/// Every element that some directory fills, each holding its own name behind `strPrefix`; and two that none of the
+/// copies carry.
+std::string EveryElement(const std::string& strPrefix)
+{
+    std::string strElements;
+    for (const char* pszName :
+         {"lastName", "firstName", "userId",       "groupId",    "extension", "number",       "mobile",
+          "yahooId",  "paper",     "emailAddress", "title",      "location",  "addressLine1", "addressLine2",
+          "city",     "state",     "zip",          "department", "impId",     "name",         "spare"})
+        strElements += CommonAPI_FormatString("<%s>%s%s</%s>", pszName, strPrefix.c_str(), pszName, pszName);
+    return strElements;
+}
+
+/// The twenty members in their order, with the filled ones named after the element they came from.
+std::string MembersOf(const ContactBroadSoftItemData& item)
+{
+    std::string strMembers = std::to_string(item.nType);
+    for (const std::string* pMember :
+         {&item.strName, &item.strNumber, &item.strUserId, &item.strGroupId, &item.strExtension, &item.strMobile,
+          &item.strYahooId, &item.strPaper, &item.strEmailAddress, &item.strTitle, &item.strLocation,
+          &item.strAddressLine1, &item.strAddressLine2, &item.strCity, &item.strState, &item.strZip, &item.strSpare,
+          &item.strDepartment, &item.strImpId})
+        strMembers += '|' + *pMember;
+    return strMembers;
+}
+
+} // namespace
+
+TEST_F(HostedLists, EachKindOfEntryIsHandedOutWithJustItsOwnMembers)
+{
+    ServeDirectory("Group", GroupPage(Element("directoryDetails", EveryElement("g."))));
+    ServeDirectory("Enterprise", Element("Enterprise", Element("entry", EveryElement("e."))));
+    ServeDirectory("Personal", Element("Personal", Element("entry", EveryElement("p."))));
+    ServeDirectory("GroupCommon", Element("GroupCommon", Element("commonPhoneEntry", EveryElement("k."))));
+    ServeDirectory("CustomContact", Element("CustomContact", Element("directory", Element("name", "A"))));
+    std::string strCustom = EveryElement("c.");
+    strCustom.replace(strCustom.find("c.mobile"), 8, " c.mobile\t");
+    ServeDirectory("CustomContact/A", Element("Directory", Element("contacts", Element("contact", strCustom))));
+    Load({cfg::BsftGroup, cfg::BsftEnterprise, cfg::BsftPersonal, cfg::BsftGroupCommon, cfg::BsftCustom});
+
+    // "All Contact" leaves the group out once the enterprise, which holds it, has loaded.
+    std::map<int, std::string> members;
+    for (const char* pszAction : {FIRST, ALL})
+    {
+        ContactBroadSoftListData list;
+        ContactBroadSoftItemData noCriteria;
+        ASSERT_EQ(Hosted().GetContactListByClickAction(&list, pszAction, noCriteria, false, false), NET_LIST_OK);
+        for (const ContactBroadSoftItemData& item : list.listItem)
+            members[item.nType] = MembersOf(item);
+    }
+    const auto colleague = [](const std::string& k, int nType) {
+        return std::to_string(nType) + '|' + k + "firstName," + k + "lastName|" + k + "number|" + k + "userId|" + k +
+               "groupId|" + k + "extension|" + k + "mobile|" + k + "yahooId|" + k + "paper|" + k + "emailAddress|" + k +
+               "title|" + k + "location|" + k + "addressLine1|" + k + "addressLine2|" + k + "city|" + k + "state|" + k +
+               "zip||" + k + "department|";
+    };
+    EXPECT_THAT(members, ElementsAre(Pair(BST_ITEM_GROUP, colleague("g.", BST_ITEM_GROUP)),
+                                     Pair(BST_ITEM_PERSONAL, "2|p.name|p.number" + std::string(17, '|')),
+                                     Pair(BST_ITEM_COMMON, "3|k.name|k.number" + std::string(17, '|')),
+                                     Pair(BST_ITEM_ENTERPRISE, colleague("e.", BST_ITEM_ENTERPRISE)),
+                                     Pair(BST_ITEM_CUSTOM, "5|c.firstName,c.lastName|c.number|c.userId||c.extension|"
+                                                           "c.mobile|||c.emailAddress||||||||||c.impId")));
+
+    const ContactBroadSoftItemBase* pEnterprise = Hosted().GetBroadSoftContactByName("e.firstName,e.lastName");
+    ASSERT_NE(pEnterprise, nullptr);
+    EXPECT_EQ(Base2Group(pEnterprise), nullptr);
+    EXPECT_EQ(Base2Enterprise(pEnterprise), pEnterprise);
+    const ContactBroadSoftItemBase bare;
+    EXPECT_EQ(bare.GetType(), BST_ITEM_NONE);
+    EXPECT_TRUE(!Base2Group(&bare) && !Base2Personal(&bare) && !Base2Common(&bare) && !Base2Enterprise(&bare) &&
+                !Base2Custom(&bare));
 }

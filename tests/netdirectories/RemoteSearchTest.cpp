@@ -1,6 +1,7 @@
 #include "NetworkFixture.h"
 
 #include <contacts/ContactRemoteActions.h>
+#include <misc/Text.h>
 
 #include <thread>
 
@@ -171,4 +172,49 @@ TEST_F(RemoteSearch, AnotherThreadMaySearchWhileTheBookIsReloaded)
         }
     }
     EXPECT_THAT(Find("an"), ElementsAre("Ann 1001"));
+}
+
+TEST_F(RemoteSearch, WindowsCountEntriesButNeverKeys)
+{
+    std::string strItems = Link("#", "/key1", "SoftKeyItem") + Link("*", "/key2", "SoftKeyItem");
+    for (const char* pszNext : {"http://x/2", "http://x/3"})
+        strItems += std::string("<MenuItem><Item>Next</Item><URL>") + pszNext + "</URL></MenuItem>";
+    for (int n = 1; n <= 12; ++n)
+        strItems += Entry(CommonAPI_FormatString("E%02d", n), {std::to_string(n), "5"});
+    m_server.Serve("/list", EntryPage(strItems));
+    Load({"/list"});
+    ASSERT_EQ(OpenResult(FIRST), NET_LIST_OK);
+
+    const struct
+    {
+        int nFrom;
+        Lines items;
+    } windows[] = {{10, {"E11 11 5", "E12 12 5"}}, {13, {}}};
+    for (const auto& window : windows)
+    {
+        ContactRemoteListData list;
+        list.nIndexFrom = window.nFrom;
+        list.nCountToGet = 3;
+        ASSERT_EQ(Book().GetContactList(&list), NET_LIST_OK) << "the window lies within all 16 items";
+        EXPECT_EQ(LinesOf(list), window.items);
+        EXPECT_EQ(list.nTotalCount, 12);
+    }
+
+    const std::pair<int, int> kinds[] = {
+        {11, REMOTE_ITEM_UNIT},    {12, REMOTE_ITEM_NONE},    {13, REMOTE_ITEM_NONE},
+        {14, REMOTE_ITEM_HOT_KEY}, {15, REMOTE_ITEM_HOT_KEY}, {16, REMOTE_ITEM_UNIT},
+    };
+    for (const auto& [nIndex, nKind] : kinds)
+        EXPECT_EQ(Book().EnterContactByIndex(nIndex, nullptr), nKind) << nIndex;
+    ContactRemoteUnit unit;
+    EXPECT_TRUE(Book().GetUnitContactByIndex(&unit, 11, ""));
+    EXPECT_EQ(unit.m_strName, "E12");
+    EXPECT_FALSE(Book().GetUnitContactByIndex(&unit, 16, "")) << "past the end";
+
+    RemoteSearchListData search;
+    search.strKey = "e0";
+    search.nCountToGet = 2;
+    ASSERT_TRUE(Book().SearchWithMultNumber(&search));
+    EXPECT_THAT(LinesOf(search.listResult), ElementsAre(EndsWith(" 5"), EndsWith(" 5")));
+    EXPECT_EQ(search.nTotalCount, 9);
 }

@@ -97,6 +97,48 @@ TEST_F(FarEnd, AnswersADialledNumberConfirmsItsTransferAndIsBusyOn486)
     EXPECT_TRUE(ScreenShows("Busy"));
 }
 
+TEST_F(FarEnd, HandsAnAnsweredCallOverToADialledOneOnceThatAnswers)
+{
+    ASSERT_TRUE(Start());
+    const std::string strCall = Ring(0, "5550177");
+    Ctl({"key", "offhook"});
+    ASSERT_TRUE(VoiceStarts(strCall));
+
+    Ctl({"key", "transfer"});
+    ASSERT_TRUE(ScreenShows("Transfer to"));
+    const std::string strSecond = Dial("300");
+    ASSERT_TRUE(VoiceStarts(strSecond));
+    EXPECT_TRUE(ScreenShows("Hold: Dana Okafor"));
+
+    Ctl({"key", "transfer"});
+    EXPECT_TRUE(NeighbourGets("app_brivo0 0x4000a " + strCall + " " + strSecond + " "));
+    EXPECT_TRUE(ScreenShows(IDLE));
+}
+
+TEST_F(FarEnd, JoinsAnAnsweredCallAndADialledOneInAConferenceThatEndCallCloses)
+{
+    ASSERT_TRUE(Start());
+    const std::string strCall = Ring(0, "5550123");
+    ASSERT_TRUE(ScreenShows("Elena Rossi"));
+    Ctl({"key", "offhook"});
+    ASSERT_TRUE(VoiceStarts(strCall));
+
+    Ctl({"key", "conference"});
+    ASSERT_TRUE(ScreenShows("Conference with"));
+    const std::string strSecond = Dial("300");
+    ASSERT_TRUE(VoiceStarts(strSecond));
+    EXPECT_TRUE(ScreenShows("Hold: Elena Rossi"));
+
+    Ctl({"key", "conference"});
+    EXPECT_TRUE(ScreenShows("CDlgConferenceUI"));
+    EXPECT_TRUE(NeighbourGets("sondrel 0x70004 2 1 "));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40006 " + strCall + " 0\n"));
+
+    Ctl({"key", "soft3"});
+    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40004 " + strCall + " "));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40004 " + strSecond + " "));
+}
+
 TEST_F(FarEnd, InManualModeWaitsForTheVerbs)
 {
     ASSERT_TRUE(Start({"--manual"}));

@@ -75,6 +75,7 @@ TEST_F(CallSettings, AnAccountsForwardIsStoredWholeInItsOwnSection)
 
     Block("/config/user");
     EXPECT_FALSE(CDndController::GetInstance()->SetDndData({true, "", ""}, 3));
+    EXPECT_FALSE(forward.SetForwardDataByType(FWD_ALWAYS, busy, 3));
     Unblock("/config/user");
 }
 
@@ -176,6 +177,7 @@ TEST_F(HostedSources, AnEditKeepsTheUrlAndStoredPasswordsAreEncrypted)
     EXPECT_THAT(Notifications().InRange(1214, 1218), SizeIs(5));
     EXPECT_EQ(configParser_GetConfigString("Account5Password"), "s3cret-word");
     EXPECT_THAT(Root().Read(cfg::kUserIni), Not(HasSubstr("s3cret-word")));
+    EXPECT_FALSE(Log().Contains("s3cret-word"));
 }
 
 TEST_F(CallSettings, CamerasKeepTheirNamesAndADamagedFileIsLeftAlone)

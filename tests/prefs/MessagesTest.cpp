@@ -88,6 +88,9 @@ TEST_F(TextMessages, AReceivedMessageIsAnnouncedSavedAndRead)
     EXPECT_EQ(StatusText(PS_TEXT_MESSAGES), std::nullopt);
     EXPECT_THAT(Notifications().Last(2637), IsMessage(2637, 0, 0));
     EXPECT_EQ(Store().GetFirstUnReadInMessageIndex(), -1);
+
+    Post(BROAD_MSG_CONFIG_CHANGE, ST_SMS, 0);
+    EXPECT_THAT(Root().Read(STORE_FILE), Not(HasSubstr(R"(status_type="1")"))) << "written at once when asked";
 }
 
 TEST_F(TextMessages, EventsShorterThanTheyClaimAreDropped)
@@ -115,6 +118,8 @@ TEST_F(TextMessages, AMessageWaitsInTheOutboxUntilTheStackReportsSuccess)
         const msgObject request = Sip().Last(SIP_REQ_TEXT_MESSAGE);
         EXPECT_THAT(request, IsMessage(0x4000b, 2, static_cast<int>(strUri.size())));
         EXPECT_EQ(request.ExtraText(2), strUri);
+        EXPECT_EQ(request.GetExtraSize(), static_cast<int>(2 + strUri.size() + 1))
+            << "the stack wants a zero at the end";
     }
 
     Post(PHONE_MSG_SMS_RESULT, 0, 1);
@@ -246,6 +251,19 @@ TEST_F(VoiceMail, NewMailIsAnnouncedWithTheFirstToneLate)
     Post(PHONE_MSG_NEW_VOICE_MESSAGE, 0, 0);
     EXPECT_EQ(StatusText(PS_VOICE_MAIL), std::nullopt);
     EXPECT_THAT(Notifications().Last(2636), IsMessage(2636, 0, 0));
+}
+
+TEST_F(TextMessages, NoAlertToneInterruptsACall)
+{
+    TalkWith(77);
+    Spy::Clear();
+    Receive("hello");
+    Post(PHONE_MSG_NEW_VOICE_MESSAGE, 0, 3);
+    Advance(1000);
+    EXPECT_EQ(StatusText(PS_TEXT_MESSAGES), "1");
+    EXPECT_EQ(StatusText(PS_VOICE_MAIL), "3");
+    EXPECT_THAT(Notifications().Last(2636), IsMessage(2636, 1, 0));
+    EXPECT_THAT(Spy::Calls("voice_PlayTone"), IsEmpty());
 }
 
 TEST_F(VoiceMail, TheMessageKeyAsksForTheNumberAndThenCallsIt)

@@ -2,6 +2,7 @@
 
 #include <board/BoardSimulator.h>
 #include <kva/Clock.h>
+#include <navtree/MenuData.h>
 #include <passfile/FilePassword.h>
 #include <prefs/AutoProvisionController.h>
 #include <prefs/DateAndTimeController.h>
@@ -53,6 +54,35 @@ TEST_F(PhoneSettings, TimeStampsNameRecentDaysAndOtherwiseTheDate)
         CDateAndTimeController::GetInstance()->SetDateAndTimeFormat({nDateFormat, nTimeFormat});
         EXPECT_EQ(Setting_CallLogTime2String(nTime, " "), pszText);
     }
+}
+
+TEST_F(PhoneSettings, APageFindsItsItemsOnlyThroughAnOpenPageAction)
+{
+    const auto& page = *CNetworkController::GetInstance();
+    EXPECT_EQ(page.GetTitleByClickAction(""), "");
+    EXPECT_EQ(page.GetTitleByClickAction("OpenPage(network_list.xml)"), "Network");
+
+    MenuItemListData list;
+    EXPECT_FALSE(page.GetPageMenuListByClickAction(nullptr, "OpenPage(network_list.xml)"));
+    for (const char* pszAction : {"OpenSubPage(network_list.xml)", "OpenPage(missing_list.xml)", "network_list.xml"})
+    {
+        EXPECT_FALSE(page.GetPageMenuListByClickAction(&list, pszAction)) << pszAction;
+        EXPECT_FALSE(list.IsValid()) << "the list is left alone";
+    }
+    ASSERT_TRUE(page.GetPageMenuListByClickAction(&list, "OpenPage(network_list.xml)"));
+    EXPECT_EQ(list.m_strClickAction, "OpenPage(network_list.xml)");
+    EXPECT_THAT(*list.m_pItemList, Not(IsEmpty()));
+
+    for (const auto& [nStored, nRead] : {std::pair{0, 0}, {1, 1}, {2, 2}, {-1, 2}, {5, 2}})
+        EXPECT_EQ(StrictCheck(nStored), nRead) << nStored;
+
+    KVA_FileHelper::xmlBaseNode nodes[3];
+    nodes[0].set_pNext(&nodes[1]);
+    nodes[1].set_pNext(&nodes[2]);
+    nodes[2].m_nNodeKind = KVA_FileHelper::xmlBaseNode::kElementKind;
+    EXPECT_EQ(NS_SETTING::xmlGetNextElement(&nodes[0]), &nodes[2]) << "a comment or text between is passed over";
+    EXPECT_EQ(NS_SETTING::xmlGetNextElement(&nodes[2]), nullptr);
+    EXPECT_EQ(NS_SETTING::xmlGetNextElement(nullptr), nullptr);
 }
 
 TEST_F(PhoneSettings, TimeZonesComeFromTheConfigurationOrElseTheFactory)
@@ -111,6 +141,19 @@ TEST_F(SettingsAtStart, LevelDigitsHideItemsOrMakeThemReadOnly)
             EXPECT_EQ(Setting_ISConfigReadOnly(cfg::ProductName), strAccess[eMode] != 'w') << pszDigits;
         }
     }
+}
+
+TEST_F(PhoneSettings, ALevelIsLoggedInToByItsConfiguredName)
+{
+    configParser_SetConfigString(cfg::UserNameAdmin, "");
+    configParser_SetConfigString(cfg::UserNameVar, "installer");
+    const std::pair<const char*, const char*> cases[] = {
+        {"admin", "admin"}, {"var", "installer"}, {"Var", "Var"}, {"", ""}};
+    for (const auto& [pszLevel, pszLogin] : cases)
+        EXPECT_EQ(Setting_GetUserDisplayName(pszLevel), pszLogin) << pszLevel;
+
+    EXPECT_EQ(Setting_GetUserNameByUserMode(USER_MODE_VAR), "var");
+    EXPECT_EQ(Setting_GetUserNameByUserMode(static_cast<UserMode>(3)), "");
 }
 
 TEST_F(PhoneSettings, ARebootWarnsTheStackAndWaitsForNoTalk)

@@ -219,6 +219,7 @@ TEST_F(PresenceServer, NewSettingsDuringALoginTakeEffectAfterIt)
 
     configParser_SetConfigString(cfg::PresenceJID, "me@x.test");
     Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_PRESENCE_SWITCH);
+    EXPECT_EQ(Notifications().Count(PRESENCE_NOTIFY_RELOAD), 3u);
     ASSERT_TRUE(WaitForOwnState(PRESENCE_ONLINE));
     EXPECT_EQ(Model().GetLocalPresence().strContactID, "me@x.test");
 

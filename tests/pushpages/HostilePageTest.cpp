@@ -82,13 +82,34 @@ TEST_F(HostilePages, PagesThatOpenManyPagesCannotPileUpDownloads)
     configParser_SetConfigInt(cfg::EnableSIPNotifyPushXML, 1);
     m_server.Serve("/*", strPage);
     Post(PHONE_MSG_XML_SIP_NOTIFY, 0, 0, strPage);
-    // Nobody cancels: once the cap is reached the loop has to end by itself.
     Settle();
     EXPECT_TRUE(Log().Contains("XMLBrowser: download failed !"));
+    // The pushed page opens 30 pages, each of those 30 more, and those no further.
+    EXPECT_LE(m_server.Requests().size(), 30U + 30U * 30U);
+    xmlbrowser_CancelDownload();
+    Settle();
 
     m_server.Serve("/p", TextPage("calm"));
     Execute({m_server.Url("/p")});
     EXPECT_THAT(Texts(), ElementsAre("calm"));
+}
+
+TEST_F(HostilePages, PagesOpenPagesByThemselvesOnlyTwiceInARow)
+{
+    const auto executePage = [&](const std::string& strPath) {
+        return Page("Execute", Tag("ExecuteItem", "", "URI='" + m_server.Url(strPath) + "'"), "Beep='no'");
+    };
+    m_server.Serve("/a", executePage("/b"));
+    m_server.Serve("/b", TextPage("second"));
+    Execute({m_server.Url("/a")});
+    EXPECT_THAT(Texts(), ElementsAre("second"));
+
+    m_server.Serve("/b", executePage("/c"));
+    m_server.Serve("/c", TextPage("third"));
+    Execute({m_server.Url("/a")});
+    EXPECT_THAT(Texts(), Not(Contains("third")));
+    EXPECT_EQ(m_server.LastRequest().strPath, "/b");
+    EXPECT_TRUE(Log().Contains("XMLBrowser: download failed !"));
 }
 
 TEST_F(HostilePages, AFormOfThousandsOfFieldsBuildsOnlyThoseInView)

@@ -54,6 +54,20 @@ TEST_F(Loading, APushWithoutAFileDoesNotReplayAnOldPage)
     EXPECT_EQ(TopDialog(), IDLE);
 }
 
+TEST_F(Loading, PushedPagesTakeTwoHundredNamesInTurn)
+{
+    const auto page = [](int nPush) { return Page("Execute", "", "Beep='no' push='" + std::to_string(nPush) + "'"); };
+    for (int nPush = 1; nPush <= 201; ++nPush)
+    {
+        Root().Write(PUSHED_PAGE_FILE, page(nPush));
+        Post(PHONE_MSG_PUSH_XML);
+    }
+    Settle();
+    EXPECT_THAT(StoredPages(), SizeIs(200));
+    EXPECT_EQ(Root().Read("/tmp/XmlBrowserFile1.xml"), page(201));
+    EXPECT_EQ(Root().Read("/tmp/XmlBrowserFile200.xml"), page(200));
+}
+
 TEST_F(Loading, LinksStackPagesAndExitUncoversThem)
 {
     m_server.Serve("/p", TextPage("second"));

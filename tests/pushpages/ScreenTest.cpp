@@ -4,6 +4,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <set>
+
 namespace
 {
 
@@ -165,22 +167,33 @@ TEST_F(Screens, ATextScrollsToItsLastLineAndOpensItsDoneAction)
         Press(PHONE_KEY_RIGHT);
     EXPECT_EQ(OnScreen(pBody).bottom(), 231);
 
+    std::set<QWidget*> pooled;
+    const auto widgetsShown = [&] {
+        std::set<QWidget*> widgets;
+        for (QWidget* pWidget : Widgets<QScrollArea>())
+            widgets.insert(pWidget);
+        for (QWidget* pWidget : Widgets<QLabel>())
+            widgets.insert(pWidget);
+        return widgets;
+    };
+    pooled.merge(widgetsShown());
     m_server.Serve("/done", TextPage("done"));
     Press(PHONE_KEY_OK);
     Settle();
     EXPECT_THAT(Texts(), ElementsAre("done"));
+    pooled.merge(widgetsShown());
     Press(PHONE_KEY_OK);
     Settle();
     EXPECT_EQ(BoxText(), "Invalid URI !");
 
     // These pages take over the widgets of the first two.
-    Log().Clear();
     Push(TextPage(Numbered("%\n", 40)));
     EXPECT_EQ(ScrolledAfter(PHONE_KEY_DOWN), nLine);
+    EXPECT_THAT(widgetsShown(), IsSubsetOf(pooled));
     Push(Page("TextScreen", Tag("Title", "t") + Tag("Text", "again")));
     EXPECT_THAT(Texts(), ElementsAre("t", "again"));
     EXPECT_EQ(ScrolledAfter(PHONE_KEY_DOWN), 0);
-    EXPECT_FALSE(Log().Contains("WidgetPoolSize"));
+    EXPECT_THAT(widgetsShown(), IsSubsetOf(pooled));
 }
 
 TEST_F(Screens, EachPageHasItsOwnTimeOutSinceTheLastKey)

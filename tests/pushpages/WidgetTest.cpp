@@ -4,6 +4,7 @@
 #include "widget/AutoResizeLab.h"
 #include "widget/AutoResizeListView.h"
 #include "widget/TextFitting.h"
+#include "widget/XMLWidgetPool.h"
 
 #include <ZVSTL/ZVList.h>
 #include <idleview/CustomNotify.h>
@@ -76,6 +77,24 @@ TEST_F(BrowserWidgets, AListViewReusesItsLabelsAndKeepsThemOffPageBreaks)
     view.ResetLabPosByHeight(100);
     EXPECT_EQ(view.findChildren<AutoResizeLab*>().back()->y(), 100);
     EXPECT_EQ(view.height(), 140);
+}
+
+TEST_F(BrowserWidgets, ThePoolHandsOutOnlyWidgetsThatNobodyElseHasTaken)
+{
+    CXMLWidgetPool& pool = *CXMLWidgetPool::GetInstance();
+    QWidget region;
+    QWidget stranger;
+    AutoResizeLab* pFirst = pool.GetWidgetFromPool<AutoResizeLab>(&region);
+    pool.PutWidget(pFirst);
+    EXPECT_EQ(pool.GetWidgetFromPool<AutoResizeLab>(&region), pFirst);
+    EXPECT_EQ(pFirst->parent(), &region);
+
+    pool.PutWidget(pFirst);
+    pFirst->setParent(&stranger);
+    AutoResizeLab* pSecond = pool.GetWidgetFromPool<AutoResizeLab>(&region);
+    EXPECT_NE(pSecond, pFirst);
+    EXPECT_EQ(pFirst->parent(), &stranger);
+    pool.PutWidget(pSecond);
 }
 
 TEST_F(BrowserWidgets, TheStatusRegionShowsTheLinesThatFit)

@@ -4,6 +4,7 @@
 #include <history/CallLogModel.h>
 #include <historyview/CallLogUI.h>
 #include <phonesupport/PhoneFixture.h>
+#include <phonesupport/Spy.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 #include <testsupport/HttpServer.h>
@@ -11,6 +12,8 @@
 using namespace testing;
 using namespace NS_DIRECTORY;
 using NS_CALLLOG::CBSCallLogModel;
+
+SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
 
 namespace
 {
@@ -90,11 +93,11 @@ TEST_F(HostedCallLog, AllCallsComeNewestFirstAndClearTheMissedNotice)
         return NS_CALLLOG::CCallLogModel::GetInstance()->GetLogCountByClickAction(CallLogListAction(CALL_LOG_MISSED));
     };
 
-    EXPECT_EQ(Download(HOSTED_LOG_PLACED), 1);
+    EXPECT_EQ(Download(HOSTED_LOG_PLACED), HOSTED_LOAD_OK);
     EXPECT_THAT(Names(HOSTED_LOG_PLACED), ElementsAre("Old", "New"));
     EXPECT_EQ(unseen(), 1);
 
-    EXPECT_EQ(Download(HOSTED_LOG_ALL), 1);
+    EXPECT_EQ(Download(HOSTED_LOG_ALL), HOSTED_LOAD_OK);
     EXPECT_THAT(Names(HOSTED_LOG_ALL), ElementsAre("1002", "1003", "Ann"));
     EXPECT_EQ(m_page.m_listData.front().m_eType, CALL_TYPE_MISSED);
     EXPECT_EQ(m_page.m_listData.back().m_eType, CALL_TYPE_DIALED);
@@ -121,16 +124,26 @@ TEST_F(HostedCallLog, OverlappingAndCancelledDownloadsKeepTheListsApart)
 
 TEST_F(HostedCallLog, FailuresAreReportedAsSuch)
 {
-    const std::pair<HttpReply, int> cases[] = {{"<missed><callLogs", 0},
-                                               {"<html/>", 0},
-                                               {HttpReply::Status(404), 0},
-                                               {HttpReply::Status(401), 401},
-                                               {"<missed/>", 1}};
+    const std::pair<HttpReply, HostedLoadResult> cases[] = {{"<missed><callLogs", HOSTED_LOAD_FAILED},
+                                                            {"<html/>", HOSTED_LOAD_FAILED},
+                                                            {HttpReply::Status(404), HOSTED_LOAD_FAILED},
+                                                            {HttpReply::Status(401), HOSTED_LOAD_UNAUTHORIZED},
+                                                            {"<missed/>", HOSTED_LOAD_OK}};
     for (const auto& [reply, nOutcome] : cases)
     {
         m_server.Serve(kLogsPath + "Missed", reply);
         EXPECT_EQ(Download(HOSTED_LOG_MISSED), nOutcome) << reply.strBody;
     }
+}
+
+TEST_F(HostedCallLog, ADownloadThatCouldNotStartIsStartedWhenAskedAgain)
+{
+    Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
+    EXPECT_EQ(Ask(HOSTED_LOG_PLACED), NET_LIST_FAILED);
+    Spy::Replace("TaskAction_ExecAction",
+                 [](NS_TA::CTaskAction* pAction) { return Spy::CallReal(&TaskAction_ExecAction, pAction); });
+    EXPECT_EQ(Download(HOSTED_LOG_PLACED), HOSTED_LOAD_OK);
+    EXPECT_THAT(Names(HOSTED_LOG_PLACED), ElementsAre("Old", "New"));
 }
 
 TEST_F(HostedCallLog, TheSwitchTakesTheSourcesAwayAndBringsThemBack)

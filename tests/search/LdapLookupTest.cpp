@@ -3,12 +3,15 @@
 #include <contactsview/DirectoryUI.h>
 #include <dirquery/LdapApi.h>
 #include <kva/Thread.h>
+#include <phonesupport/Spy.h>
 #include <testsupport/LdapServer.h>
 #include <workers/TaskActionThreadManager.h>
 
 #include <future>
 
 using namespace testing;
+
+SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
 
 namespace
 {
@@ -94,6 +97,15 @@ TEST_F(LdapLookup, EverySearchIsAnsweredAndAFailedOneIsTriedAgain)
     configParser_SetConfigString(cfg::LDAPpswd, "wrong");
     for (int nTry = 0; nTry < 2; ++nTry)
         EXPECT_EQ(LookUp("bob").nError, NS_TA::TA_LDAP_NOT_BOUND);
+}
+
+TEST_F(LdapLookup, ASearchThatCouldNotStartIsStartedWhenAskedAgain)
+{
+    Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
+    EXPECT_FALSE(Ldap_SearchAsync("an", 0, 10, &m_receiver, nullptr));
+    Spy::Replace("TaskAction_ExecAction",
+                 [](NS_TA::CTaskAction* pAction) { return Spy::CallReal(&TaskAction_ExecAction, pAction); });
+    EXPECT_THAT(LookUp("an", 0, 10).vecHits, ElementsAre("Andy 1002", "Ann 1001"));
 }
 
 TEST_F(LdapLookup, OverlappingSearchesEachGetTheirOwnHits)
@@ -193,4 +205,65 @@ TEST_F(LdapLookup, ThePageSearchesAsTheUserTypesAndDials)
     PressSoftKey("Send");
     EXPECT_EQ(TopDialog(), "CDlgConnectUI");
     EXPECT_THAT(Texts(), Contains("2001"));
+}
+
+TEST_F(LdapLookup, HitsWithoutANameAreUnknownAndEmptyOnesAreLeftOut)
+{
+    const LdapServer nameless({{"Zed", ""}, {"Zoe", "3001"}});
+    configParser_SetConfigInt(cfg::LDAPport, nameless.Port());
+    configParser_SetConfigString(cfg::LDAPNameAttr, "displayName");
+    const SearchReceiver::Answer answer = LookUp("z", 0, 10);
+    EXPECT_THAT(answer.vecHits, ElementsAre("Name Unknown 3001"));
+    EXPECT_EQ(answer.nTotal, 1);
+}
+
+TEST_F(LdapLookup, OnlyTheLatestToAskWhileASearchRunsIsAnsweredToo)
+{
+    SearchReceiver replaced;
+    SearchReceiver latest;
+    {
+        const auto stalled = StallSearches();
+        ASSERT_TRUE(Ldap_SearchAsync("ann", 0, 0, &m_receiver, nullptr));
+        ASSERT_TRUE(Ldap_SearchAsync("ann", 0, 0, &replaced, nullptr));
+        ASSERT_TRUE(Ldap_SearchAsync("ann", 1, 5, &latest, nullptr));
+    }
+    Settle();
+    EXPECT_THAT(m_receiver.Last().vecHits, ElementsAre("Ann 1001"));
+    EXPECT_THAT(replaced.vecAnswers, IsEmpty());
+    EXPECT_THAT(latest.Last().vecHits, ElementsAre("Ann 1001")) << "the page that the first one asked for";
+    EXPECT_EQ(Log().Count("m_pWaitBase Call Back!"), 1u);
+
+    Log().Clear();
+    Ldap_SearchAsync("ann", 0, 0, &latest, nullptr);
+    EXPECT_TRUE(Log().Contains("MyCopyResult begin to call back!"));
+    EXPECT_FALSE(Log().Contains("create ldap instance"));
+}
+
+TEST_F(LdapLookup, KeepsItsSwitchesAndTitleInTheSettings)
+{
+    EXPECT_EQ(Ldap_GetName(), "LDAP");
+    Ldap_SetName("Staff");
+    EXPECT_EQ(configParser_GetConfigString(cfg::LDAPName), "Staff");
+    EXPECT_EQ(Ldap_GetName(), "Staff");
+
+    const struct
+    {
+        const char* pszKey;
+        void (*pfnSet)(bool);
+        bool (*pfnIs)();
+    } switches[] = {
+        {cfg::LDAPSwitch, Ldap_SetStatus, Ldap_IsOn},
+        {cfg::LDAPCallInLookup, Ldap_SetCallInSearch, Ldap_IsCallInSearchOn},
+        {cfg::LDAPCallOutLookup, Ldap_SetCallOutSearch, Ldap_IsCallOutSearchOn},
+    };
+    for (const auto& entry : switches)
+    {
+        entry.pfnSet(true);
+        EXPECT_EQ(configParser_GetConfigInt(entry.pszKey), 1) << entry.pszKey;
+        EXPECT_TRUE(entry.pfnIs()) << entry.pszKey;
+        configParser_SetConfigInt(entry.pszKey, 2);
+        EXPECT_FALSE(entry.pfnIs()) << "only 1 is on: " << entry.pszKey;
+        entry.pfnSet(false);
+        EXPECT_EQ(configParser_GetConfigInt(entry.pszKey), 0) << entry.pszKey;
+    }
 }

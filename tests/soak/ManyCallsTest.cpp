@@ -15,7 +15,6 @@
 namespace
 {
 
-constexpr int SIP_BUSY_HERE = 486;
 constexpr size_t HEAP_ALLOWANCE = 1024 * 1024;
 /// Longer than any timer that a call may leave running: the backlight's, the call log's save.
 constexpr int QUIET_TIME_MS = 120'000;

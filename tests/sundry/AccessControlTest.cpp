@@ -60,7 +60,7 @@ TEST_F(AccessControl, RefusingDropsTheRequestAndTheNextOneAsksAgain)
 
 TEST_F(AccessControl, AHeldCallKeepsTheNameThatCameWithIt)
 {
-    const std::pair<uintptr_t, const char*> cases[] = {{90, "Bob"}, {91, "Ann"}, {999, "Ann"}, {1000, "Bob"},
+    const std::pair<uintptr_t, const char*> cases[] = {{90, "Bob"},   {91, "Ann"},   {999, "Ann"}, {1000, "Bob"},
                                                        {1001, "Ann"}, {1999, "Ann"}, {2000, "Bob"}};
     for (const auto& [wParam, pszName] : cases)
     {

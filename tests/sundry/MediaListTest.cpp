@@ -142,9 +142,10 @@ TEST_F(MediaLists, ContactImagesComeInPagesBehindTheDefault)
 
 TEST_F(MediaLists, TheListFileDecidesTheFoldersAndTheirOrder)
 {
-    Root().Write("/phone/resource/mediafile/ring_file_list.xml",
-                 R"(<RootRing><Folder filter=".wav"><Item path="Config:" can_read="1" can_write="1"/>)"
-                 R"(<Other path="phone/resource/vardata/sound/" can_read="1"/><Item path="Booked:"/></Folder></RootRing>)");
+    Root().Write(
+        "/phone/resource/mediafile/ring_file_list.xml",
+        R"(<RootRing><Folder filter=".wav"><Item path="Config:" can_read="1" can_write="1"/>)"
+        R"(<Other path="phone/resource/vardata/sound/" can_read="1"/><Item path="Booked:"/></Folder></RootRing>)");
     const std::string strBooked = Put("/phone/resource/vardata/sound/A.wav");
     const std::string strOwn = Put(USER_RINGS + "Z.wav");
     Put(SYSTEM_RINGS + "Ring5.wav");

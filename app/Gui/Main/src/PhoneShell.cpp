@@ -192,6 +192,7 @@ void FinishLibraries()
     CAccountManager::GetInstance()->UninitializeObject();
     ActionUr_Final();
     Directory_UnInit();
+    CallLog_UnInit();
     Setting_Final();
     Ldap_Final();
     Setting_UnRegisterMessage();

@@ -20,6 +20,8 @@ inline constexpr unsigned PHONE_MSG_CALL_SESSION_PROGRESS = 0xa0007;
 inline constexpr unsigned PHONE_MSG_CALL_REMOTE_HOLD = 0xa0008;
 /// (call, SIP status code)
 inline constexpr unsigned PHONE_MSG_CALL_FAIL = 0xa0009;
+/// The status code of PHONE_MSG_CALL_FAIL when the far end is busy.
+inline constexpr int SIP_BUSY_HERE = 486;
 /// With the sipua_user_info_t of the new party.
 inline constexpr unsigned PHONE_MSG_CALL_FORWARDED = 0xa000a;
 /// (call, new call) with the sipua_user_info_t of its party.

@@ -73,10 +73,10 @@ struct HostedListView
 
     void OnDownloadOver(CListPage& page, intptr_t nOutcome)
     {
-        if (nOutcome == 1)
+        if (nOutcome == HOSTED_LOAD_OK)
             Fetch(page, false);
         else
-            page.SetEmptyText(nOutcome == NS_TA::TA_UNAUTHORIZED ? "Authentication failed" : "Download failed");
+            page.SetEmptyText(nOutcome == HOSTED_LOAD_UNAUTHORIZED ? "Authentication failed" : "Download failed");
     }
 
     std::vector<ListRow> Rows() const

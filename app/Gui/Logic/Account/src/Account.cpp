@@ -29,8 +29,6 @@ namespace
 
 constexpr std::string_view FILE_NAME_PREFIX = "sipAccount";
 constexpr char UNSET_ADDRESS[] = "0.0.0.0";
-/// The kind of server whose call-center features need feature synchronisation.
-constexpr int SERVER_TYPE_HOSTED = 2;
 
 std::optional<int> IdFromFileName(std::string_view name)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnywhereCommands.h"
+#include "AnywhereLog.h"
 
 #include <hostedrequests/XSIRunner.h>
 
@@ -12,7 +13,10 @@ class CAnywhereModel;
 class CAnywhereHttpActionHelper : public CXSIRunner
 {
 public:
-    explicit CAnywhereHttpActionHelper(CAnywhereModel& model) : CXSIRunner("anywhere_cmd"), m_model(model) {}
+    explicit CAnywhereHttpActionHelper(CAnywhereModel& model)
+        : CXSIRunner({"anywhere_cmd", "CAnywhereHttpActionHelper", "Anywhere", LOG_MODULE_ANYWHERE}), m_model(model)
+    {
+    }
 
     /// When the request cannot be started, the model has had the error before this returns.
     XSI_ACTION_RESULT DoAction(std::unique_ptr<IAnywhereCmdParser> pCommand);

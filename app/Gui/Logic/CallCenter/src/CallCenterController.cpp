@@ -5,6 +5,7 @@
 
 #include <kvamsg/KvaMsgHandler.h>
 #include <lamps/LedLamp.h>
+#include <lines/Account.h>
 #include <lines/AccountManager.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/SipEvents.h>
@@ -14,8 +15,6 @@ namespace
 {
 
 constexpr int AGENT_LOGIN_DELAY_MS = 1000;
-/// The value of AccountSIPServerType for the application server.
-constexpr int SERVER_TYPE_HOSTED = 2;
 constexpr int FEATURES_SUBSCRIBED = 1;
 
 constexpr unsigned CALL_CENTER_MESSAGES[] = {

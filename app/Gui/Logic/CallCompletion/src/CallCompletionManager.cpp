@@ -16,7 +16,6 @@ namespace NS_CC
 namespace
 {
 
-constexpr int SIP_BUSY_HERE = 486;
 constexpr int SUBSCRIBE_REFUSED = 0;
 constexpr int SUBSCRIBE_ACCEPTED = 1;
 constexpr int PARTY_FREE = 0;

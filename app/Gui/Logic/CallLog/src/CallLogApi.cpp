@@ -64,6 +64,12 @@ bool CallLog_RegisterMessage()
     return true;
 }
 
+bool CallLog_UnInit()
+{
+    CCallLogModel* pModel = CCallLogModel::GetInstance();
+    return pModel->SaveToFile() || !pModel->MyGetDirty();
+}
+
 int CallLog_AddLog(CallLogAddItemData* pData)
 {
     return pData != nullptr ? CCallLogModel::GetInstance()->AddLog(*pData) : -1;

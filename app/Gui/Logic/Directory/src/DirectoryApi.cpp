@@ -22,8 +22,8 @@ CDefaultIconTable g_directoryIcons;
 
 bool Directory_PreLoadConfigureFile()
 {
-    return CContactGeneralModel::GetInstance() != nullptr &&
-           NS_DIRECTORY::CContactBroadSoftModel::GetInstance() != nullptr;
+    NS_DIRECTORY::CContactBroadSoftModel::GetInstance();
+    return CContactGeneralModel::GetInstance() != nullptr;
 }
 
 bool Directory_UnInit()

@@ -79,6 +79,7 @@ bool CLdapModel::SearchAsync(const std::string& strKey, int nFromIndex, int nCou
     if (!MyCopyResult(m_listResult, *action.data()))
         return false;
     lock.unlock();
+    DIRQUERY_INFO("CLdapModel::MyCopyResult begin to call back!\n");
     pReceiver->OnTaskActionCallback(action.data());
     return true;
 }
@@ -109,6 +110,7 @@ bool CLdapModel::MyReSearch(const ActionRef& action, Requester requester)
     m_lastSearch = {.strKey = action->GetNumber(), .nState = SEARCH_FAILED};
     action->SetCallback(this);
 
+    DIRQUERY_INFO("Ldap model: create ldap instance %p\n", static_cast<void*>(action.data()));
     DIRQUERY_INFO("Ldap model: execute %p\n", static_cast<void*>(action.data()));
     if (!TaskAction_ExecAction(action.data()))
         return false;
@@ -132,7 +134,10 @@ void CLdapModel::MyFinishSearch(const NS_TA::CTaskAction* pAction)
     std::unique_lock lock(m_lock);
     const auto entry = m_mapCallBack.extract(pAction);
     if (entry.empty())
+    {
+        DIRQUERY_INFO("CLdapModel::OnTaskActionCallback None callback!\n");
         return;
+    }
 
     const RunningSearch& search = entry.mapped();
     NS_TA::CLdapAction& finished = *search.action.data();
@@ -149,7 +154,11 @@ void CLdapModel::MyFinishSearch(const NS_TA::CTaskAction* pAction)
         MyCopyResult(std::exchange(finished.GetDataList(), {}), finished);
     search.requester.Answer(search.action);
     if (search.waiting && search.waiting->pIdentity != search.requester.pIdentity)
+    {
+        DIRQUERY_INFO("m_pWaitBase Call Back!\n");
         search.waiting->Answer(search.action);
+    }
+    DIRQUERY_INFO("Ldap model: Release ldap instance %p\n", static_cast<const void*>(pAction));
 }
 
 bool CLdapModel::MyCopyResult(const Hits& hits, NS_TA::CLdapAction& answer)

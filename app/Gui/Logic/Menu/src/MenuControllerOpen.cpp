@@ -33,7 +33,8 @@ std::string WordOf(const std::string& strAction)
 
 void WarnOfPageType()
 {
-    KVA_TraceHelper::kvaWarningMessage(0, __FILE__, __LINE__, "CMenuController::EnterPageByType page type error!");
+    KVA_TraceHelper::kvaWarningMessage(0, "MenuController", __LINE__,
+                                       "CMenuController::EnterPageByType page type error!");
 }
 
 } // namespace
@@ -141,19 +142,25 @@ bool CMenuController::EnterDirFormDsskey(CMenuCallback* pCallback)
     if (pCallback == nullptr)
         return false;
 
+    const std::string strAction = CMenuGenerator::GetInstance()->Dynamic2Concrete(ACTION_ANY_DIRECTORY);
+    const std::string strWord = WordOf(strAction);
+    if (strWord.empty())
+        return false;
+
     m_bFromDsskey = true;
     m_pCallback = pCallback;
-    const std::string strAction = CMenuGenerator::GetInstance()->Dynamic2Concrete(ACTION_ANY_DIRECTORY);
-    if (WordOf(strAction) == WORD_MENU)
+    if (strWord == WORD_MENU)
         return MyEnterMenuByString(strAction, true);
-    return WordOf(strAction) == WORD_DIRECTORY_PAGE && MyEnterDirectoryPageByString(strAction);
+    return strWord == WORD_DIRECTORY_PAGE && MyEnterDirectoryPageByString(strAction);
 }
 
 bool CMenuController::ExitDirFormDsskey()
 {
     ClearDsskeyFlag();
-    DM_ExitDirectory();
-    if (WordOf(CMenuGenerator::GetInstance()->Dynamic2Concrete(ACTION_ANY_DIRECTORY)) == WORD_MENU)
+    const std::string strWord = WordOf(CMenuGenerator::GetInstance()->Dynamic2Concrete(ACTION_ANY_DIRECTORY));
+    if (strWord == WORD_MENU || strWord == WORD_DIRECTORY_PAGE)
+        DM_ExitDirectory();
+    if (strWord == WORD_MENU)
         BaseUI_DestroyMenu();
     return false;
 }

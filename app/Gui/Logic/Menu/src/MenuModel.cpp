@@ -154,7 +154,7 @@ bool CMenuModel::MyLoadXmlFile(const std::string& strFileName)
     const pugi::xml_node root = document.child("root_menu");
     if (!root)
     {
-        KVA_TraceHelper::kvaWarningMessage(0, __FILE__, __LINE__, (strPath + " has none <root_menu> node").c_str());
+        KVA_TraceHelper::kvaWarningMessage(0, "MenuModel", __LINE__, (strPath + " has none <root_menu> node").c_str());
         return false;
     }
 

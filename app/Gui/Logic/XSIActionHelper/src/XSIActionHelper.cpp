@@ -14,7 +14,7 @@ CXSIActionHelper& CXSIActionHelper::GetInstance()
 }
 
 CXSIActionHelper::CXSIActionHelper()
-    : CXSIRunner("xsiaction_cmd"),
+    : CXSIRunner({"xsiaction_cmd", "CXSIActionHelper", "XSIActionHelper", LOG_MODULE_HOSTED_REQUESTS}),
       m_networkWatch(BROAD_MSG_NETWORK_EXCEPTION, [this](msgObject& msg) { OnProcessNetworkMsg(msg); })
 {
 }

@@ -1,12 +1,13 @@
 #include <hostedrequests/XSIRunner.h>
 
-#include "RequestsLog.h"
-
 #include <board/Network.h>
 #include <kva/DeviceFiles.h>
+#include <logsink/Log.h>
 #include <workers/NetworkFileAction.h>
 
 #include <climits>
+
+#define RUNNER_INFO(...) app_log(m_names.nLogModule, APP_LOG_INFO, __VA_ARGS__)
 
 namespace
 {
@@ -44,7 +45,7 @@ private:
 
 void CXSIRunner::GetUserInfo(int nLineID)
 {
-    XSI_INFO("CXSIActionHelper::GetUserInfo(int nLineID = %d)\n", nLineID);
+    RUNNER_INFO("%s::GetUserInfo(int nLineID = %d)\n", m_names.pszClass, nLineID);
     m_server = XSIServer::OfAccount(nLineID);
 }
 
@@ -57,7 +58,7 @@ CXSIRunner::Outcome CXSIRunner::StartTransfer(const Request& request)
     const std::string strPath = bHasFile ? m_strTemporaryFolder + GetUniqueTmpFileName() : NO_FILE;
     if (bHasFile && !DeviceFiles::CreateExclusive(strPath, {}, DeviceFiles::Access::OwnerOnly))
     {
-        XSI_INFO("Cannot create %s\n", strPath.c_str());
+        RUNNER_INFO("%s: cannot create %s\n", m_names.pszClass, strPath.c_str());
         return {XSI_ACTION_FAILED, NS_TA::TA_UNKNOWN_ERROR};
     }
 
@@ -66,7 +67,7 @@ CXSIRunner::Outcome CXSIRunner::StartTransfer(const Request& request)
         NS_TA::CreateObject<CXSITransfer>(m_nLastId, request.eMethod, strPath, request.strUrl));
     if (bHasFile && !request.fnWriteBody(strPath))
     {
-        XSI_INFO("CXSIActionHelper(SaveRequestCmdToFile) failed(%s).\n", strPath.c_str());
+        RUNNER_INFO("%s(SaveRequestCmdToFile) failed(%s).\n", m_names.pszClass, strPath.c_str());
         return {XSI_ACTION_FAILED, NS_TA::TA_UNKNOWN_ERROR};
     }
     if (!netIsNetworkReady())
@@ -78,10 +79,10 @@ CXSIRunner::Outcome CXSIRunner::StartTransfer(const Request& request)
     transfer->SetCallback(this);
     if (!TaskAction_ExecAction(transfer.data()))
     {
-        XSI_INFO("XSIActionHelper:TaskAction_ExecAction failed.\n");
+        RUNNER_INFO("%s:TaskAction_ExecAction failed.\n", m_names.pszShort);
         return {XSI_ACTION_FAILED, transfer->GetTaskActionErrorType()};
     }
-    XSI_INFO("XSIActionHelper:TaskAction_ExecAction\n");
+    RUNNER_INFO("%s:TaskAction_ExecAction\n", m_names.pszShort);
     return {XSI_ACTION_ACCEPTED, NS_TA::TA_NO_ERROR, transfer->GetId()};
 }
 
@@ -100,7 +101,7 @@ std::string CXSIRunner::GetUniqueTmpFileName()
     // An earlier process may have left files behind, and an earlier runner's transfers may still be using theirs.
     std::string strName;
     do
-        strName = m_pszFilePrefix + std::to_string(m_uNextFile++);
+        strName = m_names.pszFilePrefix + std::to_string(m_uNextFile++);
     while (DeviceFiles::Exists(m_strTemporaryFolder + strName));
     return strName;
 }

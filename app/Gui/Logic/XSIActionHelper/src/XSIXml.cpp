@@ -3,11 +3,6 @@
 #include <kva/DeviceFiles.h>
 #include <paramdb/ConfigParser.h>
 
-namespace
-{
-constexpr char SCHEMA_INSTANCE_NAMESPACE[] = "http://www.w3.org/2001/XMLSchema-instance";
-}
-
 pugi::xml_node XSIStartBody(pugi::xml_document& document, const char* pszCharset, const char* pszRoot)
 {
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -35,7 +30,7 @@ void XSIAddNil(pugi::xml_node parent, const char* pszName)
 {
     pugi::xml_node element = parent.append_child(pszName);
     element.append_attribute("xs:nil") = "true";
-    element.append_attribute("xmlns:xs") = SCHEMA_INSTANCE_NAMESPACE;
+    element.append_attribute("xmlns:xs") = configParser_GetConfigString(cfg::XsiSchemaInstanceNamespace).c_str();
 }
 
 void XSIAddTextOrNil(pugi::xml_node parent, const char* pszName, const std::string& strText)

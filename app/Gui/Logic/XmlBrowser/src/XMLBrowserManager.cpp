@@ -18,7 +18,6 @@
 namespace
 {
 
-constexpr TONE_TYPE BEEP_TONE = TONE_CALL_WAITING_1;
 constexpr int BEEP_MS = 500;
 
 constexpr int PAGE_TAKEN = 1;
@@ -116,13 +115,13 @@ void CXMLBrowserManager::PlayBeep() const
         return;
 
     XB_INFO("PlayBeep\n");
-    voice_PlayTone(BEEP_TONE, BEEP_MS, CHANNEL_HANDFREE, TONE_FLAG_PLAY);
+    voice_PlayTone(TONE_BEEP, BEEP_MS, CHANNEL_HANDFREE, TONE_FLAG_PLAY);
 }
 
 void CXMLBrowserManager::StopBeep() const
 {
     XB_INFO("StopBeep\n");
-    voice_StopTone(BEEP_TONE);
+    voice_StopTone(TONE_BEEP);
 }
 
 int CXMLBrowserManager::ProcessMSG(msgObject& msg)

@@ -8,6 +8,9 @@
 
 struct ActionUrlData;
 
+/// The value of AccountSIPServerType for an application server, whose call-center features are synchronised.
+inline constexpr int SERVER_TYPE_HOSTED = 2;
+
 /// One line of the phone: a SIP account or the PSTN line.
 ///
 /// The record holds only what changes while the line lives; settings are read from the configuration store at each

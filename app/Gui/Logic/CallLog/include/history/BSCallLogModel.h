@@ -13,7 +13,7 @@ namespace pugi
 class xml_node;
 }
 
-/// Notification: a download has ended. `lParam` is 1, 0 for a failure or TA_UNAUTHORIZED; the text is the list's URL.
+/// Notification: a download has ended. `lParam` is a HostedLoadResult; the text is the list's URL.
 inline constexpr unsigned HOSTED_LOG_NOTIFY_LOADED = 2323;
 /// Notification: the set of lists has changed.
 inline constexpr unsigned HOSTED_LOG_NOTIFY_SOURCES_CHANGED = 2324;

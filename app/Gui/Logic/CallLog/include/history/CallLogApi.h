@@ -12,6 +12,8 @@ struct SuperSearchListData;
 
 /// Reads the log and begins to follow configuration changes.
 bool CallLog_RegisterMessage();
+/// Writes the changes that still wait for their delayed save. False if they could not be written.
+bool CallLog_UnInit();
 
 /// Copies the record into the log. 0, or -1 if such calls are not logged.
 int CallLog_AddLog(CallLogAddItemData* pData);

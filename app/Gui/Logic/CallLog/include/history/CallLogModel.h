@@ -16,7 +16,7 @@ namespace NS_CALLLOG
 class CCallLogSearchHelper;
 
 /// The local call log: the last 100 placed, received, missed and forwarded calls, newest first. It is saved five
-/// seconds after the first of a series of changes.
+/// seconds after the first of a series of changes, and at exit.
 ///
 /// Missed and forwarded calls are new until the user has seen them. While there are any, their number shows in the
 /// status list and the backlight stays on. After a restart no call is new.
@@ -108,6 +108,8 @@ public:
 
     /// False when nothing had changed, or when the write failed; it is then tried again later.
     bool SaveToFile();
+    /// Whether there are changes that are not in the file yet.
+    bool MyGetDirty() const { return m_bDirty; }
     static int OnMessage(msgObject& msg);
 
 private:

@@ -158,8 +158,10 @@ void CBSCallLogModel::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
             HISTORY_WARN("MyLoadDataFromFile Fail!\n");
 
         pList->nState = bLoaded ? FILE_STATUS_LOADED : FILE_STATUS_FAILED;
-        const int nOutcome = nError == NS_TA::TA_UNAUTHORIZED ? nError : static_cast<int>(bLoaded);
-        KvaMsgHandler_NotifyAppText(false, HOSTED_LOG_NOTIFY_LOADED, 0, nOutcome, download.GetFilePathRemote());
+        HostedLoadResult eOutcome = bLoaded ? HOSTED_LOAD_OK : HOSTED_LOAD_FAILED;
+        if (nError == NS_TA::TA_UNAUTHORIZED)
+            eOutcome = HOSTED_LOAD_UNAUTHORIZED;
+        KvaMsgHandler_NotifyAppText(false, HOSTED_LOG_NOTIFY_LOADED, 0, eOutcome, download.GetFilePathRemote());
     }
     DeviceFiles::Remove(strPath);
     std::erase(m_vecBusyFile, strPath);

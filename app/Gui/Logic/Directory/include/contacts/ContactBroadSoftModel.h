@@ -26,13 +26,6 @@ inline constexpr unsigned HOSTED_NOTIFY_RELOAD_REFUSED = 1921;
 /// An edited personal entry, which left its list when the edit began, is back in it.
 inline constexpr unsigned HOSTED_NOTIFY_EDIT_COMPLETED = 1922;
 
-enum HostedLoadResult : int
-{
-    HOSTED_LOAD_FAILED = 0,
-    HOSTED_LOAD_OK = 1,
-    HOSTED_LOAD_UNAUTHORIZED = 401,
-};
-
 /// Both the name and the URL of the merged source.
 inline constexpr char kHostedAllContacts[] = "All Contact";
 /// "broadsoft_phonebook_1" in a click action names source 0.

@@ -1,6 +1,14 @@
-// What remote phone books and hosted directories have in common: where a download stands, and what a list request
-// answers.
+// What remote phone books, hosted directories and hosted call logs have in common: where a download stands, how it
+// ended, and what a list request answers.
 #pragma once
+
+/// How the download of a hosted list ended, as the notifications of its end carry it.
+enum HostedLoadResult : int
+{
+    HOSTED_LOAD_FAILED = 0,
+    HOSTED_LOAD_OK = 1,
+    HOSTED_LOAD_UNAUTHORIZED = 401, ///< the worker's TA_UNAUTHORIZED, passed on
+};
 
 namespace NS_DIRECTORY
 {

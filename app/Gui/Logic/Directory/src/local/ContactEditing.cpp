@@ -23,6 +23,22 @@ void NameLoggedCalls(const StoredContact& contact, const std::string& strName)
     CallLog_UpdateLog(&update);
 }
 
+constexpr std::string StoredContact::*NUMBER_FIELDS[] = {
+    &StoredContact::m_strOfficeNumber, &StoredContact::m_strMobileNumber, &StoredContact::m_strOtherNumber};
+
+/// The numbers of `before` that `after` has in none of its fields. A number that has only moved to another field keeps
+/// its name in the call log.
+StoredContact NumbersGivenUp(const StoredContact& before, const StoredContact& after)
+{
+    StoredContact givenUp;
+    for (const auto pNumber : NUMBER_FIELDS)
+    {
+        if (!after.HasNumber(before.*pNumber))
+            givenUp.*pNumber = before.*pNumber;
+    }
+    return givenUp;
+}
+
 /// How many contacts before `itEnd` belong to the group. For "All Contacts" all do, the blacklisted too.
 int CountMembers(StoredContacts::const_iterator itBegin, StoredContacts::const_iterator itEnd, int nGroupId)
 {
@@ -151,6 +167,8 @@ int CContactGeneralModel::RenameContact(StoredContacts::iterator itContact, cons
     const int nPlace = MyInsertContactNoCheckGroup(renamed, true);
     if (nPlace == REFUSED)
         m_listItemData.insert(itBehind, std::move(before));
+    else
+        NameLoggedCalls(NumbersGivenUp(before, renamed), "");
     return nPlace;
 }
 
@@ -161,18 +179,14 @@ void CContactGeneralModel::ChangeContact(ItemData& contact, ItemData changed)
     if (changed == contact)
         return;
 
-    // A number that has only moved to another field keeps its name in the call log.
     const ItemData before = std::exchange(contact, std::move(changed));
-    ItemData givenUp;
     ItemData takenOn;
-    for (const auto pNumber : {&ItemData::m_strOfficeNumber, &ItemData::m_strMobileNumber, &ItemData::m_strOtherNumber})
+    for (const auto pNumber : NUMBER_FIELDS)
     {
-        if (!contact.HasNumber(before.*pNumber))
-            givenUp.*pNumber = before.*pNumber;
         if (contact.*pNumber != before.*pNumber)
             takenOn.*pNumber = contact.*pNumber;
     }
-    NameLoggedCalls(givenUp, "");
+    NameLoggedCalls(NumbersGivenUp(before, contact), "");
     NameLoggedCalls(takenOn, contact.m_strDisplayName);
     MySetContactDirty(true);
 }

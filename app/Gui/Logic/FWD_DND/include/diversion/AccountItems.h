@@ -1,10 +1,12 @@
 #pragma once
 
-// Where user.ini keeps each account's forward and DND. The settings pages write the same items.
+// Where the configuration keeps forward and DND, for the phone and for each account. The settings pages write the
+// same items.
 
 #include <diversion/Forward.h>
 #include <kva/Registry.h>
 #include <paramdb/ConfigFiles.h>
+#include <paramdb/Keys.h>
 
 struct ForwardItems
 {
@@ -19,6 +21,15 @@ inline constexpr ForwardItems FORWARD_ITEMS[] = {
     {FWD_ALWAYS, "AF_Enable", "AF_Target", "AF_On_Code", "AF_Off_Code"},
     {FWD_BUSY, "BF_Enable", "BF_Target", "BF_On_Code", "BF_Off_Code"},
     {FWD_NO_ANSWER, "TF_Enable", "TF_Target", "TF_On_Code", "TF_Off_Code"},
+};
+
+/// The phone-wide forward, as configuration keys.
+inline constexpr ForwardItems PHONE_FORWARD_ITEMS[] = {
+    {FWD_ALWAYS, cfg::AlwaysForwardSwitch, cfg::AlwaysForwardTarget, cfg::AlwaysForwardOnCode,
+     cfg::AlwaysForwardOffCode},
+    {FWD_BUSY, cfg::BusyForwardSwitch, cfg::BusyForwardTarget, cfg::BusyForwardOnCode, cfg::BusyForwardOffCode},
+    {FWD_NO_ANSWER, cfg::NoAnswerForwardSwitch, cfg::NoAnswerForwardTarget, cfg::NoAnswerForwardOnCode,
+     cfg::NoAnswerForwardOffCode},
 };
 
 /// Stored files have no prefix on this one, and it counts rings.

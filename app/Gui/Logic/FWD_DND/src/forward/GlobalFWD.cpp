@@ -2,39 +2,23 @@
 
 #include "DiversionLog.h"
 
+#include <diversion/AccountItems.h>
 #include <navtree/MenuController.h>
 #include <paramdb/ConfigParser.h>
 
 namespace
 {
 
-struct KindKeys
+ForwardChange LoadForwardElem(const ForwardItems& keys)
 {
-    ForwardType eKind;
-    const char* pszSwitch;
-    const char* pszTarget;
-    const char* pszOnCode;
-    const char* pszOffCode;
-};
-
-constexpr KindKeys KIND_KEYS[] = {
-    {FWD_ALWAYS, cfg::AlwaysForwardSwitch, cfg::AlwaysForwardTarget, cfg::AlwaysForwardOnCode,
-     cfg::AlwaysForwardOffCode},
-    {FWD_BUSY, cfg::BusyForwardSwitch, cfg::BusyForwardTarget, cfg::BusyForwardOnCode, cfg::BusyForwardOffCode},
-    {FWD_NO_ANSWER, cfg::NoAnswerForwardSwitch, cfg::NoAnswerForwardTarget, cfg::NoAnswerForwardOnCode,
-     cfg::NoAnswerForwardOffCode},
-};
-
-ForwardChange LoadForwardElem(const KindKeys& keys)
-{
-    return {configParser_GetConfigInt(keys.pszSwitch) == 1, configParser_GetConfigString(keys.pszTarget),
+    return {configParser_GetConfigInt(keys.pszEnable) == 1, configParser_GetConfigString(keys.pszTarget),
             Code_Info_s{configParser_GetConfigString(keys.pszOnCode), configParser_GetConfigString(keys.pszOffCode)},
             configParser_GetConfigInt(cfg::NoAnswerForwardDelayTime)};
 }
 
-void SaveForwardElem(const KindKeys& keys, const FWDElem& element)
+void SaveForwardElem(const ForwardItems& keys, const FWDElem& element)
 {
-    configParser_SetConfigInt(keys.pszSwitch, element.m_bOn);
+    configParser_SetConfigInt(keys.pszEnable, element.m_bOn);
     configParser_SetConfigString(keys.pszTarget, element.m_strTarget);
     if (keys.eKind == FWD_NO_ANSWER)
         configParser_SetConfigInt(cfg::NoAnswerForwardDelayTime, element.m_nRingCount);
@@ -60,7 +44,7 @@ void CGlobalFWD::ReloadConfig()
 {
     const int nBefore = m_data.GetForwardType();
     m_data.RemainFwdType();
-    for (const KindKeys& keys : KIND_KEYS)
+    for (const ForwardItems& keys : PHONE_FORWARD_ITEMS)
         m_data.SetForwardElem(keys.eKind, LoadForwardElem(keys));
 
     const int nAfter = m_data.GetForwardType();
@@ -69,7 +53,7 @@ void CGlobalFWD::ReloadConfig()
 
 void CGlobalFWD::SaveForwardData(int)
 {
-    for (const KindKeys& keys : KIND_KEYS)
+    for (const ForwardItems& keys : PHONE_FORWARD_ITEMS)
     {
         if (m_data.GetChangedType() & keys.eKind)
             SaveForwardElem(keys, *m_data.GetForwardElem(keys.eKind));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <navtree/XmlNodes.h>
+
 #include <memory>
 #include <string>
 
@@ -47,6 +49,9 @@ inline constexpr int SWITCH_UNREADABLE = 2;
 
 /// A stored switch as 0, 1 or, for any other value, SWITCH_UNREADABLE.
 int StrictCheck(int nValue);
+
+/// The pages walk the foundation's XML trees as the menus do.
+using NS_MENU::xmlGetNextElement;
 
 /// The title that the menus give the page of a click action; empty when there is none.
 std::string GetTitleByClickAction(const std::string& strClickAction);

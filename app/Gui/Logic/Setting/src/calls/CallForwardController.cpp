@@ -17,14 +17,6 @@ namespace
 /// What the page offers an account that has none stored. The forward logic has a default of its own.
 constexpr int PAGE_RING_COUNT = 20;
 
-constexpr ForwardItems PHONE_KEYS[] = {
-    {FWD_ALWAYS, cfg::AlwaysForwardSwitch, cfg::AlwaysForwardTarget, cfg::AlwaysForwardOnCode,
-     cfg::AlwaysForwardOffCode},
-    {FWD_BUSY, cfg::BusyForwardSwitch, cfg::BusyForwardTarget, cfg::BusyForwardOnCode, cfg::BusyForwardOffCode},
-    {FWD_NO_ANSWER, cfg::NoAnswerForwardSwitch, cfg::NoAnswerForwardTarget, cfg::NoAnswerForwardOnCode,
-     cfg::NoAnswerForwardOffCode},
-};
-
 const ForwardItems* FindKind(std::span<const ForwardItems> table, ForwardType eKind)
 {
     const auto itRow = std::ranges::find(table, eKind, &ForwardItems::eKind);
@@ -71,7 +63,7 @@ bool CCallForwardController::SetForwardDataByType(ForwardType eType, const Forwa
 
 bool CCallForwardController::GetPhoneForwardDataByType(ForwardData* pData, ForwardType eType) const
 {
-    const ForwardItems* pKeys = FindKind(PHONE_KEYS, eType);
+    const ForwardItems* pKeys = FindKind(PHONE_FORWARD_ITEMS, eType);
     if (pData == nullptr || pKeys == nullptr)
         return pData != nullptr;
 
@@ -86,7 +78,7 @@ bool CCallForwardController::GetPhoneForwardDataByType(ForwardData* pData, Forwa
 
 bool CCallForwardController::SetPhoneForwardDataByType(ForwardType eType, const ForwardData& data)
 {
-    const ForwardItems* pKeys = FindKind(PHONE_KEYS, eType);
+    const ForwardItems* pKeys = FindKind(PHONE_FORWARD_ITEMS, eType);
     if (pKeys == nullptr)
         return false;
 

@@ -75,7 +75,8 @@ bool CLanguageController::GetLanguageList(LanguageItemListData* pList) const
 void CLanguageController::VeryfyLanguage()
 {
     LanguageArray arrLanguages;
-    if (!GetLanguageHelper()->GetAllLangInfo(arrLanguages) || FindLanguage(arrLanguages, GetCurrentLanguage()))
+    if (!GetLanguageHelper()->GetAllLangInfo(arrLanguages) || arrLanguages.GetSize() == 0 ||
+        FindLanguage(arrLanguages, GetCurrentLanguage()))
         return;
 
     SetCurrentLanguage(FindLanguage(arrLanguages, DEFAULT_LANGUAGE) ? DEFAULT_LANGUAGE : arrLanguages[0].strName.str());

@@ -4,11 +4,7 @@
 
 #include <busyretry/CallCompletion.h>
 #include <misc/Text.h>
-
-namespace
-{
-constexpr int SIP_BUSY_HERE = 486;
-}
+#include <protocol/SipEvents.h>
 
 void CConnectingRoutine::AfterRoutineCreate(void*)
 {

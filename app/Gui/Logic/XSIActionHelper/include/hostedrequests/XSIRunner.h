@@ -41,7 +41,16 @@ protected:
         int nId = 0; ///< of an accepted request; never 0
     };
 
-    explicit CXSIRunner(const char* pszFilePrefix) : m_pszFilePrefix(pszFilePrefix) {}
+    /// How a runner names its files and itself in the log.
+    struct Names
+    {
+        const char* pszFilePrefix; ///< of the temporary files, which are numbered
+        const char* pszClass;      ///< "CXSIActionHelper"
+        const char* pszShort;      ///< "XSIActionHelper"
+        int nLogModule;
+    };
+
+    explicit CXSIRunner(const Names& names) : m_names(names) {}
 
     std::string GetFullURL(const std::string& strSuffix) const { return m_server.UserRoot() + strSuffix; }
     Outcome StartTransfer(const Request& request);
@@ -51,7 +60,7 @@ protected:
 private:
     std::string GetUniqueTmpFileName();
 
-    const char* const m_pszFilePrefix;
+    const Names m_names;
     XSIServer m_server;
     std::string m_strTemporaryFolder = "/tmp/";
     unsigned m_uNextFile = 0;

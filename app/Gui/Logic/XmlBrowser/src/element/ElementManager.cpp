@@ -119,13 +119,16 @@ void CElementManager::OnLoadFile(std::unique_ptr<XMLParseData> pPage)
     case XET_CONFIGURATION:
         return CElementConfig(std::move(pPage)).AfterCreate();
     case XET_NONE:
+        XB_INFO("Create XMLElement Failed !\n");
         XB_INFO("XMLBrowser: create element object failed .\n");
     }
 }
 
 void CElementManager::OnLoadFile(LOAD_OPT_TYPE eOption, int nElementId, void* pData)
 {
-    if (GetElement(nElementId) == nullptr)
+    if (nElementId == XB_TOP_ELEMENT)
+        XB_WARN("Invalid element load task.\n");
+    else if (GetElement(nElementId) == nullptr)
         XB_WARN("Cant find element !\n");
     else
         OnAction(nElementId, eOption == LOAD_OPT_COMPRESS ? XB_ACTION_COMPRESS_DONE : XB_ACTION_DOWNLOAD_DONE, pData);

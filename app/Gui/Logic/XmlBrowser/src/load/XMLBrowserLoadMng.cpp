@@ -20,6 +20,9 @@ constexpr uint64_t MAX_PAGE_BYTES = 1024 * 1024;
 constexpr int LOAD_NAME_COUNT = 200;
 /// Execute pages that open more Execute pages would otherwise multiply until memory runs out.
 constexpr int MAX_DOWNLOADS = 64;
+/// An Execute page may open an Execute page that opens the page to show; a page opened one step further would
+/// only be a page that keeps reopening itself, which would keep the phone busy for ever.
+constexpr int MAX_PAGE_HOPS = 2;
 
 NS_TA::CTaskAction* CreateDownload(const std::string& strUrl)
 {
@@ -28,6 +31,13 @@ NS_TA::CTaskAction* CreateDownload(const std::string& strUrl)
     pAction->SetPassword(configParser_GetConfigString(cfg::XmlBrowserPassword));
     pAction->SetRead(true);
     return pAction;
+}
+
+/// Always false.
+bool Refuse(const char* pszReason)
+{
+    XB_INFO("%s", pszReason);
+    return false;
 }
 
 void ShowLoadError(XB_TIP_TYPE eTip)
@@ -57,17 +67,31 @@ CXMLBrowserLoadMng* CXMLBrowserLoadMng::GetInstance()
 bool CXMLBrowserLoadMng::LoadFile(const std::string& strPath, LOAD_OPT_TYPE eOption, LOAD_FILE_TYPE eFileType,
                                   int nElementId, const CompressImgParam* pParam)
 {
-    bool bStarted = false;
-    if ((eOption & LOAD_OPT_DOWNLOAD) != 0)
-        bStarted = Download(strPath);
-    else if (eOption == LOAD_OPT_PARSE && eFileType == LOAD_FILE_PAGE)
-        bStarted = ParseXml(strPath);
-    else if (eOption == LOAD_OPT_COMPRESS && eFileType == LOAD_FILE_IMAGE && pParam != nullptr)
-        bStarted = CompressImage(strPath, *pParam);
-
+    const bool bStarted = StartJob(strPath, eOption, eFileType, pParam);
     if (bStarted)
-        AddLoadParam({strPath, "", eOption, nElementId, eFileType});
+        AddLoadParam({strPath, "", eOption, nElementId, eFileType, NextPageHops()});
     return bStarted;
+}
+
+/// A download comes first, whatever is to follow it.
+bool CXMLBrowserLoadMng::StartJob(const std::string& strPath, LOAD_OPT_TYPE eOption, LOAD_FILE_TYPE eFileType,
+                                  const CompressImgParam* pParam)
+{
+    if ((eOption & LOAD_OPT_DOWNLOAD) != 0)
+        return Download(strPath, eFileType);
+    if ((eOption & LOAD_OPT_PARSE) != 0)
+        return eFileType == LOAD_FILE_PAGE ? ParseXml(strPath)
+                                           : Refuse("XMLBrowser: not support file type to parse !\n");
+    if ((eOption & LOAD_OPT_COMPRESS) == 0)
+        return Refuse("XMLBrowser: not specified load option !\n");
+    if (eFileType != LOAD_FILE_IMAGE)
+        return Refuse("XMLBrowser: not support file type to compress !\n");
+    if (pParam == nullptr)
+    {
+        XB_NULL_POINTER("XMLBrowserLoadMng");
+        return false;
+    }
+    return CompressImage(strPath, *pParam);
 }
 
 void CXMLBrowserLoadMng::CancelLoad()
@@ -76,20 +100,23 @@ void CXMLBrowserLoadMng::CancelLoad()
         FreeParam(request);
 }
 
-bool CXMLBrowserLoadMng::Download(const std::string& strUrl)
+bool CXMLBrowserLoadMng::Download(const std::string& strUrl, LOAD_FILE_TYPE eFileType)
 {
     XB_INFO("Download [%s]\n", UrlForLog(strUrl).c_str());
-    // Pages that open pages would keep the cap full for ever: reaching it drops what is under way, so the loop ends.
-    const bool bCapped = m_nDownloads >= MAX_DOWNLOADS;
-    if (bCapped)
-        CancelLoad();
-    if (bCapped || !Start(CreateDownload(strUrl)))
+    if (!HasRoomFor(eFileType) || !Start(CreateDownload(strUrl)))
     {
         XB_INFO("XMLBrowser: download failed !\n");
         return false;
     }
     ++m_nDownloads;
     return true;
+}
+
+bool CXMLBrowserLoadMng::HasRoomFor(LOAD_FILE_TYPE eFileType) const
+{
+    if (m_nDownloads >= MAX_DOWNLOADS)
+        return false;
+    return eFileType != LOAD_FILE_PAGE || NextPageHops() <= MAX_PAGE_HOPS;
 }
 
 bool CXMLBrowserLoadMng::ParseXml(const std::string& strPath)
@@ -176,7 +203,10 @@ void CXMLBrowserLoadMng::OnParseXmlDone(CXMLParseAction& action)
     }
     else if (request)
     {
+        // An Execute page runs its URIs while it is handed over, so the pages they open are counted as its own.
+        const int nOuterHops = std::exchange(m_nDeliveringHops, request->hops);
         Elements().OnLoadFile(action.TakeoutData());
+        m_nDeliveringHops = nOuterHops;
     }
     else
     {

@@ -67,6 +67,7 @@ QRect CUIRegionImageScreen::ImageLabGeometry(const QSize& imageSize, const Image
                       imageSize);
     XBUI_INFO("RegionSize(width = %d, height = %d)\n", width(), height());
     XBUI_INFO("rect(x = %d, y = %d, width = %d, height = %d)\n", place.x(), place.y(), place.width(), place.height());
+    XBUI_INFO("imageSize(width = %d, height = %d)\n", imageSize.width(), imageSize.height());
     return place;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ViewLog.h"
 
+#include <KVALib/_chTrace.h>
 #include <viewcore/BaseDialog.h>
 
 #include <QCoreApplication>
@@ -29,7 +30,17 @@ QWidget* CXMLWidgetPool::TakeFree(const QMetaObject& type, QWidget* pParent)
 {
     for (WidgetInfo& info : m_listWidgets)
     {
-        if (info.bInUse || type.cast(info.pWidget.data()) == nullptr)
+        if (info.bInUse || info.pWidget.isNull())
+            continue;
+        if (const QWidget* pOwner = info.pWidget->parentWidget())
+        {
+            // Someone else has taken it on, so it is no longer the pool's to give.
+            XBUI_TRACE("this unUse widget have parent!");
+            XBUI_INFO("widgetName(%s), widgetParentName(%s)\n", qPrintable(info.pWidget->objectName()),
+                      qPrintable(pOwner->objectName()));
+            continue;
+        }
+        if (type.cast(info.pWidget.data()) == nullptr)
             continue;
 
         info.bInUse = true;
@@ -42,6 +53,11 @@ QWidget* CXMLWidgetPool::TakeFree(const QMetaObject& type, QWidget* pParent)
 QWidget* CXMLWidgetPool::Add(QWidget* pWidget)
 {
     m_listWidgets.push_back({pWidget, true});
+    return pWidget;
+}
+
+QWidget* CXMLWidgetPool::Counted(QWidget* pWidget) const
+{
     XBUI_INFO("WidgetPoolSize(%zu)\n", m_listWidgets.size());
     return pWidget;
 }

@@ -18,7 +18,7 @@ public:
     T* GetWidgetFromPool(QWidget* pParent, bool bCreateNew = false)
     {
         QWidget* pFree = bCreateNew ? nullptr : TakeFree(T::staticMetaObject, pParent);
-        return static_cast<T*>(pFree != nullptr ? pFree : Add(new T(pParent)));
+        return static_cast<T*>(Counted(pFree != nullptr ? pFree : Add(new T(pParent))));
     }
 
     void PutWidget(QWidget* pWidget);
@@ -34,6 +34,8 @@ private:
 
     QWidget* TakeFree(const QMetaObject& type, QWidget* pParent);
     QWidget* Add(QWidget* pWidget);
+    /// Logs the size of the pool, and gives the widget back.
+    QWidget* Counted(QWidget* pWidget) const;
     void ClearWidgetPool();
 
     static CXMLWidgetPool* m_pOneSelf;
