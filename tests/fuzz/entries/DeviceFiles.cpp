@@ -1,0 +1,112 @@
+// Files that the phone reads from its own storage, which a provisioning server or a user may have written.
+
+#include "EntryPoint.h"
+
+#include <dimmer/Backlight.h>
+#include <keypanel/DssKeyTypes.h>
+#include <lamps/LedLamp.h>
+#include <navtree/MenuController.h>
+#include <prefs/DateAndTimeController.h>
+#include <protocol/ConfigSections.h>
+#include <protocol/SystemMessages.h>
+
+namespace
+{
+
+constexpr char CONTACT_FILE[] = "/config/data/contact_list.xml";
+constexpr char GROUP_FILE[] = "/config/data/contact_group_list.xml";
+constexpr char LAMP_TABLE[] = "/phone/resource/device-res/ledLamp/LedLamp.xml";
+constexpr char BACKLIGHT_TABLE[] = "/phone/resource/device-res/backLight/backLight.xml";
+constexpr char LINE_KEY_FILE[] = "/config/data/linekey.xml";
+constexpr char EXCHANGE_FILE[] = "/config/data/contact_xported.xml";
+constexpr char TIME_ZONE_FILE[] = "/config/data/AutoDST.xml";
+constexpr char DOOR_PHONE_FILE[] = "/config/data/doorphonedata.xml";
+constexpr char SEARCH_SOURCES_FILE[] = "/config/data/super_search.xml";
+
+/// The first byte says which of the two files is the input; the other one is left well-formed.
+void FeedContactFiles(FuzzPhone& phone, const std::string& strInput)
+{
+    InputReader input(strInput);
+    const bool bGroups = input.Byte() % 2 == 0;
+    phone.Root().Write(bGroups ? GROUP_FILE : CONTACT_FILE, input.Rest());
+    phone.Root().Write(bGroups ? CONTACT_FILE : GROUP_FILE,
+                       bGroups ? "<root_contact><contact display_name='Ann' office_number='1' group_id_name='2'/></root_contact>"
+                               : "<root_group><group id_name='2' display_name='Family'/></root_group>");
+    phone.Post(BROAD_MSG_CONFIG_CHANGE, ST_CONTACT_FILES);
+}
+
+/// The first byte chooses how the file is taken in: replacing, appending or only if it fits.
+void FeedContactImport(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr int IMPORT_WAYS[] = {0, 2, 3, 4};
+    InputReader input(strInput);
+    const int nWay = IMPORT_WAYS[input.Byte() % std::size(IMPORT_WAYS)];
+    phone.Root().Write(EXCHANGE_FILE, input.Rest());
+    phone.Send(BROAD_MSG_CONFIG_CHANGE, ST_CONTACT_EXCHANGE, nWay);
+}
+
+void FeedTimeZoneFile(FuzzPhone& phone, const std::string& strInput)
+{
+    phone.Root().Write(TIME_ZONE_FILE, strInput);
+    phone.Post(SYS_MSG_TIME_ZONES_CHANGED);
+    TimeZoneListData zones;
+    NS_SETTING::CDateAndTimeController::GetInstance()->GetTimeZoneList(&zones);
+}
+
+void FeedLampTable(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr int LOOK_MS = 1000;
+    phone.Root().Write(LAMP_TABLE, strInput);
+    ledlamp::ledlamp_Init();
+    for (const ledlamp::LAMP_EVENTTYPE eEvent : {ledlamp::LE_POWER_ON, ledlamp::LE_VOICE_MAIL, ledlamp::LE_MUTE})
+        ledlamp::ledlamp_PostEvent(eEvent, true);
+    phone.Advance(LOOK_MS);
+    for (const ledlamp::LAMP_EVENTTYPE eEvent : {ledlamp::LE_VOICE_MAIL, ledlamp::LE_MUTE})
+        ledlamp::ledlamp_PostEvent(eEvent, false);
+}
+
+void FeedBacklightTable(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr int LONGER_THAN_A_TIME_OUT_MS = 10 * 60 * 1000;
+    phone.Root().Write(BACKLIGHT_TABLE, strInput);
+    backlight_Init();
+    backlight_RegisterEvent(BACKLIGHT_MISSED_CALL, true);
+    backlight_Reset();
+    phone.Advance(LONGER_THAN_A_TIME_OUT_MS);
+    backlight_RegisterEvent(BACKLIGHT_MISSED_CALL, false);
+}
+
+/// The menus are read again from their files, and every item of the fuzzed one is looked up.
+void FeedMenuFile(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char MENU_FILE[] = "/config/menu/fuzz_list.xml";
+    constexpr char MENU_ACTION[] = "OpenMenu(fuzz_list.xml)";
+
+    phone.Root().Write(MENU_FILE, strInput);
+    NS_MENU::CMenuController& menus = *NS_MENU::CMenuController::GetInstance();
+    menus.MyFinal();
+    menus.MyInit();
+    const MenuItemListData menu = menus.GetMenuListByClickAction(MENU_ACTION);
+    if (!menu.IsValid())
+        return;
+    for (const MenuItemData* pItem : *menu.m_pItemList)
+    {
+        menus.GetTitleByClickAction(pItem->m_strClickAction);
+        menus.GetPriviledgeByClickAction(pItem->m_strClickAction);
+        menus.GetWebItemKeyByClickAction(pItem->m_strClickAction);
+    }
+}
+
+const EntryPoints DEVICE_FILE_ENTRIES = {
+    {"contact_files", FeedContactFiles},
+    {"lamp_table", FeedLampTable},
+    {"backlight_table", FeedBacklightTable},
+    {"menu_file", FeedMenuFile},
+    {"contact_import", FeedContactImport},
+    {"time_zone_file", FeedTimeZoneFile},
+    {"door_phone_file", AsFile(DOOR_PHONE_FILE, ST_DOOR_PHONE)},
+    {"search_sources_file", AsFile(SEARCH_SOURCES_FILE, ST_SUPERSEARCH)},
+    {"key_layout_file", AsFile(LINE_KEY_FILE, ST_DSSKEY, DSSKEY_ALL_PANELS)},
+};
+
+} // namespace
