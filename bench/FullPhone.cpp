@@ -7,7 +7,8 @@ namespace FullPhone
 namespace
 {
 
-constexpr const char* FIRST_NAMES[] = {"Mira", "Tomas", "Ines", "Kofi", "Lena", "Ravi", "Oona", "Pavel", "Sade", "Yuki"};
+constexpr const char* FIRST_NAMES[] = {"Mira", "Tomas", "Ines",  "Kofi", "Lena",
+                                       "Ravi", "Oona",  "Pavel", "Sade", "Yuki"};
 constexpr const char* LAST_NAMES[] = {"Quist", "Abara", "Lindqvist", "Moreau", "Tanaka", "Okoro", "Varga", "Ferreira"};
 constexpr int LINE_KEYS = 27;
 constexpr int MEMORY_KEYS = 3;
@@ -18,8 +19,14 @@ constexpr int BLF_KEY = 16;
 constexpr int LINE_KEY = 15;
 constexpr const char* SERVER = "pbx.example.com";
 
-std::string Number(int n) { return std::to_string(5550000 + n); }
-std::string Extension(int n) { return std::to_string(2000 + n); }
+std::string Number(int n)
+{
+    return std::to_string(5550000 + n);
+}
+std::string Extension(int n)
+{
+    return std::to_string(2000 + n);
+}
 
 void WriteFile(const std::string& strHostFolder, const std::string& strDevicePath, const std::string& strContent)
 {
@@ -96,8 +103,9 @@ std::string ContactFile(int nCount)
     for (int i = 0; i < nCount; ++i)
     {
         strContacts += "\t<contact display_name=\"" + PersonName(i) + "\" office_number=\"" + Extension(i) +
-                       "\" mobile_number=\"" + Number(i) + "\" other_number=\"\" line=\"-1\" ring=\"\" group_id_name=\"" +
-                       std::to_string(2 + i % 3) + "\" default_photo=\"\" />\n";
+                       "\" mobile_number=\"" + Number(i) +
+                       "\" other_number=\"\" line=\"-1\" ring=\"\" group_id_name=\"" + std::to_string(2 + i % 3) +
+                       "\" default_photo=\"\" />\n";
     }
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root_contact>\n" + strContacts + "</root_contact>\n";
 }

@@ -107,7 +107,9 @@ private:
 class Window
 {
 public:
-    Window() : m_window((setenv("QT_QPA_PLATFORM", "offscreen", 1), std::vector<std::string>{ProgramPath("phonebench_window")}))
+    Window()
+        : m_window(
+              (setenv("QT_QPA_PLATFORM", "offscreen", 1), std::vector<std::string>{ProgramPath("phonebench_window")}))
     {
         m_bShown = m_window.WaitForOutput(READY);
     }

@@ -29,9 +29,10 @@ void FeedContactFiles(FuzzPhone& phone, const std::string& strInput)
     InputReader input(strInput);
     const bool bGroups = input.Byte() % 2 == 0;
     phone.Root().Write(bGroups ? GROUP_FILE : CONTACT_FILE, input.Rest());
-    phone.Root().Write(bGroups ? CONTACT_FILE : GROUP_FILE,
-                       bGroups ? "<root_contact><contact display_name='Ann' office_number='1' group_id_name='2'/></root_contact>"
-                               : "<root_group><group id_name='2' display_name='Family'/></root_group>");
+    phone.Root().Write(
+        bGroups ? CONTACT_FILE : GROUP_FILE,
+        bGroups ? "<root_contact><contact display_name='Ann' office_number='1' group_id_name='2'/></root_contact>"
+                : "<root_group><group id_name='2' display_name='Family'/></root_group>");
     phone.Post(BROAD_MSG_CONFIG_CHANGE, ST_CONTACT_FILES);
 }
 

@@ -9,9 +9,19 @@
 namespace
 {
 
-constexpr int PAGE_KEYS[] = {'1',           '#',           PHONE_KEY_OK,    PHONE_KEY_CANCEL, PHONE_KEY_UP,
-                             PHONE_KEY_DOWN, PHONE_KEY_LEFT, PHONE_KEY_RIGHT, PHONE_KEY_SOFT1,  PHONE_KEY_SOFT2,
-                             PHONE_KEY_SOFT3, PHONE_KEY_SOFT4, PHONE_KEY_DELETE};
+constexpr int PAGE_KEYS[] = {'1',
+                             '#',
+                             PHONE_KEY_OK,
+                             PHONE_KEY_CANCEL,
+                             PHONE_KEY_UP,
+                             PHONE_KEY_DOWN,
+                             PHONE_KEY_LEFT,
+                             PHONE_KEY_RIGHT,
+                             PHONE_KEY_SOFT1,
+                             PHONE_KEY_SOFT2,
+                             PHONE_KEY_SOFT3,
+                             PHONE_KEY_SOFT4,
+                             PHONE_KEY_DELETE};
 
 /// The first line picks the keys pressed on the page, the rest is the page. Its links stay unanswered.
 void FeedPushedPageAndKeys(FuzzPhone& phone, const std::string& strInput)
