@@ -49,8 +49,8 @@ TEST_F(FarEnd, RingsAWatchedPartyWhoseCallItsKeyPicksUp)
     // The call is then with the caller who rang that party, not with the code that was dialled.
     Ctl({"key", "line3"});
     EXPECT_TRUE(ScreenShows("CDlgTalkingUI"));
-    EXPECT_TRUE(Eventually({"screen"}, AllOf(HasSubstr("5550199"), Not(HasSubstr("*971002")),
-                                             Not(HasSubstr("[red flashing]")))));
+    EXPECT_TRUE(Eventually({"screen"},
+                           AllOf(HasSubstr("5550199"), Not(HasSubstr("*971002")), Not(HasSubstr("[red flashing]")))));
 }
 
 TEST_F(FarEnd, SendsATextMessageThatThePhoneShows)
