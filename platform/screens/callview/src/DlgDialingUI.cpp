@@ -64,8 +64,28 @@ CDlgDialingUI::CDlgDialingUI() : m_pEdit(new QLineEdit(m_pCard))
     m_pEdit->setFocus();
 
     qInstallIME(m_pEdit, IME_DIGITS_FIRST);
-    SetCurrentInputMethod(m_pEdit, toQString(configParser_GetConfigString(cfg::DialingIMEName)));
+    SelectConfiguredInput();
     connect(m_pEdit, &QLineEdit::textChanged, this, &CDlgDialingUI::OnTextEdited);
+}
+
+void CDlgDialingUI::Clear()
+{
+    CTalkDialog::Clear();
+    m_suggestions.Forget();
+    m_iChosenTarget = 0;
+
+    const QSignalBlocker blocker(m_pEdit);
+    InputPreeditContent(m_pEdit);
+    m_pEdit->clear();
+    SelectConfiguredInput();
+    m_pEdit->setFocus();
+}
+
+/// The first of the installed methods, unless the settings name another.
+void CDlgDialingUI::SelectConfiguredInput()
+{
+    SetCurrentInputMethod(m_pEdit, EDIT_TYPE_ANY);
+    SetCurrentInputMethod(m_pEdit, toQString(configParser_GetConfigString(cfg::DialingIMEName)));
 }
 
 std::string CDlgDialingUI::GetText() const
