@@ -11,15 +11,14 @@
 namespace
 {
 
-constexpr int DEFAULT_ACCOUNT = -1;
 constexpr int ALL_LINES = -1;
 
 const CAccount* FindUsableAccount(int nAccountId)
 {
-    if (nAccountId < DEFAULT_ACCOUNT || nAccountId >= acc_AccountNum())
+    if (nAccountId < DEFAULT_ACCOUNT_ID || nAccountId >= acc_AccountNum())
         return nullptr;
 
-    const int nId = nAccountId == DEFAULT_ACCOUNT ? acc_GetDefaultAccountID() : nAccountId;
+    const int nId = nAccountId == DEFAULT_ACCOUNT_ID ? acc_GetDefaultAccountID() : nAccountId;
     const CAccount* pAccount = CAccountManager::GetInstance()->GetAccountByAccountId(nId);
     return pAccount != nullptr && pAccount->IsAccountUsable() ? pAccount : nullptr;
 }

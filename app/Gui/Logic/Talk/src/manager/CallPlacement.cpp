@@ -98,7 +98,8 @@ bool CTalklogicManager::EnterCallOut(const std::string& strNumber, const std::st
     if (strNumber.empty() || strNumber.size() > MAX_NUMBER_LENGTH)
         return false;
 
-    const std::optional<SipAddress> uri = iAccountID == DEFAULT_ACCOUNT_ID ? SipAddress::ParseURI(strNumber) : std::nullopt;
+    const std::optional<SipAddress> uri =
+        iAccountID == DEFAULT_ACCOUNT_ID ? SipAddress::ParseURI(strNumber) : std::nullopt;
     if (DialByCurrentSession(uri ? uri->strUser : strNumber, strName, DEFAULT_ACCOUNT_ID))
     {
         ExitOtherModule();

@@ -30,7 +30,7 @@ CAccount* AccountOf(CDssKeyBindSession& key)
     CAccountManager* pAccounts = CAccountManager::GetInstance();
     const int iAccountID = key.GetRealAccount();
     return iAccountID == DEFAULT_ACCOUNT_ID ? pAccounts->GetUsableAccount(false)
-                                        : pAccounts->GetAccountByAccountId(iAccountID);
+                                            : pAccounts->GetAccountByAccountId(iAccountID);
 }
 
 /// A BLF key that picks up or barges in goes on showing the party that it watches.
