@@ -59,7 +59,7 @@ bool CFeatureCode::SendCodeToServer(int nAccountId, const std::string& strCode)
         return false;
 
     // Servers expect '*' and '#' as they are, so the code is not escaped.
-    const std::string strTarget = "sip:" + strCode + "@" + pAccount->GetServerName();
+    const std::string strTarget = pAccount->MakeSipUri(strCode);
     CU_INFO("TalkLogic: Send Code:%s\n", strTarget.c_str());
     return pAccount->PostSIPClientThreadMsgEx(SIP_REQ_INVITE, static_cast<uintptr_t>(GetRandNumber()), 0,
                                               static_cast<int>(strTarget.size() + 1), strTarget.c_str());
