@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr int MAX_NUMBER_LENGTH = 127;
 constexpr int FONT_NUMBER = 24;
 constexpr int FIELD_HEIGHT = 40;
 
@@ -59,7 +58,7 @@ CDlgDialingUI::CDlgDialingUI() : m_pEdit(new QLineEdit(m_pCard))
     SetLineEditStyle(m_pEdit);
     setFontStyle(FONT_NUMBER, FONT_WEIGHT_BOLD, m_pEdit);
     m_pEdit->setFixedHeight(FIELD_HEIGHT);
-    m_pEdit->setMaxLength(MAX_NUMBER_LENGTH);
+    m_pEdit->setMaxLength(static_cast<int>(MAX_NUMBER_LENGTH));
     m_pCard->SetField(m_pEdit);
     m_pEdit->setFocus();
 
