@@ -8,79 +8,98 @@
 #include <misc/Text.h>
 #include <sundry/CommonUnits.h>
 
-#include <array>
+#include <algorithm>
 
 namespace NS_SS
 {
 namespace
 {
 
-constexpr size_t kNumbersPerEntry = 3;
 constexpr int kEveryRemoteSource = -1;
 
-void AppendEntry(const std::string& strName, const std::array<std::string, kNumbersPerEntry>& numbers,
-                 std::list<ItemData>& hits)
+using Numbers = std::array<std::string, kNumbersPerEntry>;
+
+/// One hit for each number that is not empty, in the order given.
+void AppendEntry(std::string&& strName, Numbers&& numbers, bool bKeypad, std::vector<ItemData>& hits)
 {
-    const std::string strKeyDigits = CommonUnits_ToKeyString(strName);
+    auto pEntry = std::make_shared<EntryData>(EntryData{.strName = std::move(strName), .numbers = std::move(numbers)});
+    if (bKeypad)
+        pEntry->strKeyDigits = CommonUnits_ToKeyString(pEntry->strName);
     for (size_t i = 0; i < kNumbersPerEntry; ++i)
     {
-        if (!numbers[i].empty())
-            hits.push_back({strName, numbers[i], numbers[(i + 1) % kNumbersPerEntry],
-                            numbers[(i + 2) % kNumbersPerEntry], strKeyDigits});
+        if (!pEntry->numbers[i].empty())
+            hits.push_back({pEntry, i});
     }
 }
 
-bool SearchLocalContacts(const std::string& strKey, std::list<ItemData>& hits)
+bool SearchLocalContacts(const std::string& strKey, std::vector<ItemData>& hits)
 {
     ContactGeneralSearchItemListData found;
     const bool bSearched =
         NS_DIRECTORY::CContactGeneralModel::GetInstance()->SearchWithMutlNumber(&found, ALL_CONTACTS_ACTION, strKey);
-    for (const ContactGeneralItemData& contact : found.m_listData)
+    const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    for (ContactGeneralItemData& contact : found.m_listData)
     {
         if (!contact.m_strDisplayName.empty())
-            AppendEntry(contact.m_strDisplayName,
-                        {contact.m_strOfficeNumber, contact.m_strMobileNumber, contact.m_strOtherNumber}, hits);
+            AppendEntry(std::move(contact.m_strDisplayName),
+                        {std::move(contact.m_strOfficeNumber), std::move(contact.m_strMobileNumber),
+                         std::move(contact.m_strOtherNumber)},
+                        bKeypad, hits);
     }
     return bSearched;
 }
 
-bool SearchRemoteBooks(const std::string& strKey, std::list<ItemData>& hits)
+/// The first three numbers of an entry; any missing one is empty.
+Numbers FirstNumbers(std::vector<std::string>& vecNumber)
+{
+    Numbers numbers;
+    std::move(vecNumber.begin(), vecNumber.begin() + std::min(vecNumber.size(), kNumbersPerEntry), numbers.begin());
+    return numbers;
+}
+
+bool SearchRemoteBooks(const std::string& strKey, std::vector<ItemData>& hits)
 {
     RemoteSearchListData found;
     found.strKey = strKey;
     const bool bSearched =
         NS_DIRECTORY::CContactRemoteModel::GetInstance()->Search(&found, kEveryRemoteSource, true) != 0;
+    const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
     for (RemoteSearchItemData& entry : found.listResult)
-    {
-        entry.vecNumber.resize(kNumbersPerEntry);
-        AppendEntry(entry.strName, {entry.vecNumber[0], entry.vecNumber[1], entry.vecNumber[2]}, hits);
-    }
+        AppendEntry(std::move(entry.strName), FirstNumbers(entry.vecNumber), bKeypad, hits);
     return bSearched;
 }
 
-bool SearchHostedDirectory(const std::string& strKey, std::list<ItemData>& hits)
+bool SearchHostedDirectory(const std::string& strKey, std::vector<ItemData>& hits)
 {
     ContactBroadSoftListData found;
     const bool bSearched =
         NS_DIRECTORY::CContactBroadSoftModel::GetInstance()->Search(&found, kHostedAllContacts, strKey);
-    for (const ContactBroadSoftItemData& entry : found.listItem)
+    const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    for (ContactBroadSoftItemData& entry : found.listItem)
     {
         if (!entry.strName.empty())
-            AppendEntry(entry.strName, {entry.strNumber, entry.strMobile, entry.strExtension}, hits);
+            AppendEntry(std::move(entry.strName),
+                        {std::move(entry.strNumber), std::move(entry.strMobile), std::move(entry.strExtension)},
+                        bKeypad, hits);
     }
     return bSearched;
 }
 
-bool SearchCallLog(const std::string& strKey, std::list<ItemData>& hits)
+/// One hit for each call with a name, even one without a number.
+bool SearchCallLog(const std::string& strKey, std::vector<ItemData>& hits)
 {
     CallLogSearchListData found;
     const bool bSearched = CallLog_Search(&found, strKey);
-    for (const CallLogSearchData& call : found.listItem)
+    const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    for (CallLogSearchData& call : found.listItem)
     {
-        if (!call.strName.empty())
-            hits.push_back({.strName = call.strName,
-                            .strNumber = call.strNumber,
-                            .strKeyDigits = CommonUnits_ToKeyString(call.strName)});
+        if (call.strName.empty())
+            continue;
+        auto pEntry = std::make_shared<EntryData>(
+            EntryData{.strName = std::move(call.strName), .numbers = {std::move(call.strNumber)}});
+        if (bKeypad)
+            pEntry->strKeyDigits = CommonUnits_ToKeyString(pEntry->strName);
+        hits.push_back({std::move(pEntry)});
     }
     return bSearched;
 }
@@ -94,16 +113,15 @@ constexpr std::pair<std::string_view, SourceSearch> kSourceSearches[] = {
 
 } // namespace
 
-bool ItemData::Matches(const std::string& strKey, bool bKeypad) const
+bool ItemData::Matches(std::string_view key, bool bKeypad) const
 {
     if (!bKeypad)
-        return CommonAPI_StringMatch(strName, strKey);
+        return CommonAPI_StringMatch(Name(), key);
 
-    const auto inNumber = [&](const std::string& strText) {
-        return CommonAPI_StringMatch(CommonAPI_TrimString(strText, "+", STT_LEADING), strKey);
+    const auto inNumber = [&](std::string_view number) {
+        return CommonAPI_StringMatch(number.substr(std::min(number.find_first_not_of('+'), number.size())), key);
     };
-    return inNumber(strNumber) || inNumber(strOtherNumber1) || inNumber(strOtherNumber2) ||
-           CommonAPI_StringMatch(strKeyDigits, strKey);
+    return std::ranges::any_of(pEntry->numbers, inNumber) || CommonAPI_StringMatch(pEntry->strKeyDigits, key);
 }
 
 SourceSearch FindSourceSearch(std::string_view id)
@@ -118,7 +136,7 @@ SourceSearch FindSourceSearch(std::string_view id)
 
 void ResetSourceCaches()
 {
-    std::list<ItemData> none;
+    std::vector<ItemData> none;
     SearchLocalContacts({}, none);
     SearchCallLog({}, none);
 }

@@ -1,31 +1,47 @@
 // The sources of the combined search, each brought to one form. For the search thread.
 #pragma once
 
-#include <list>
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NS_SS
 {
 
-/// One number of one entry.
-struct ItemData
+inline constexpr size_t kNumbersPerEntry = 3;
+
+/// One entry of a source as the combined search keeps it, whatever the source's own record. Only the numbers that
+/// were given are filled; the rest stay empty.
+struct EntryData
 {
     std::string strName{};
-    std::string strNumber{};
-    std::string strOtherNumber1{}; ///< a key that is found in the entry's other numbers keeps this one listed too
-    std::string strOtherNumber2{};
-    std::string strKeyDigits{}; ///< the name as typed on the keypad
+    std::array<std::string, kNumbersPerEntry> numbers{};
+    /// The name as typed on the keypad, for a keypad key only: a key that extends one with letters holds letters
+    /// too, so no later narrowing of such a search looks at the digits.
+    std::string strKeyDigits{};
+};
 
-    bool IsValid() const { return !strName.empty() || !strNumber.empty(); }
-    bool Matches(const std::string& strKey, bool bKeypad) const;
+/// One number of one entry. The hits of an entry share it, so that a hit copies none of its texts.
+struct ItemData
+{
+    std::shared_ptr<const EntryData> pEntry;
+    size_t uNumber = 0;
+
+    const std::string& Name() const { return pEntry->strName; }
+    const std::string& Number() const { return pEntry->numbers[uNumber]; }
+    bool IsValid() const { return !Name().empty() || !Number().empty(); }
+    /// A keypad key is looked for in every number of the entry, so that it keeps each of them listed, and in the
+    /// name's keypad digits; a key with letters only in the name.
+    bool Matches(std::string_view key, bool bKeypad) const;
 };
 
 /// The one source that answers later.
 inline constexpr char SOURCE_LDAP[] = "ldap_search";
 
 /// Appends the hits of a key in lower case; false when the source could not be searched.
-using SourceSearch = bool (*)(const std::string& strKey, std::list<ItemData>& hits);
+using SourceSearch = bool (*)(const std::string& strKey, std::vector<ItemData>& hits);
 
 /// Null for LDAP and for an id that names nothing.
 SourceSearch FindSourceSearch(std::string_view id);

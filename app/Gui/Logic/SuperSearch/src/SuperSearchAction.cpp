@@ -153,7 +153,7 @@ void CSuperSearchAction::MyReSearchByType(ResultData& source)
     if (source.strSourceId == SOURCE_LDAP)
         return MyReSearchLdap(source);
 
-    std::list<ItemData> hits;
+    std::vector<ItemData> hits;
     const bool bSearched = FindSourceSearch(source.strSourceId)(m_running.strKey, hits);
     m_pResults->AddHits(source, std::move(hits));
     source.eState = bSearched ? SOURCE_SEARCHED : SOURCE_FAILED;
@@ -194,11 +194,12 @@ void CSuperSearchAction::OnTaskActionCallbackLdap(const NS_TA::CLdapAction& answ
         return;
     }
 
-    std::list<ItemData> hits;
+    std::vector<ItemData> hits;
     for (const NS_TA::LDAPITEMINFO& hit : answer.GetDataList())
     {
         if (!hit.strNumber.empty())
-            hits.push_back({.strName = hit.strName, .strNumber = hit.strNumber});
+            hits.push_back(
+                {std::make_shared<EntryData>(EntryData{.strName = hit.strName, .numbers = {hit.strNumber}})});
     }
     m_pResults->AddHits(*pLdap, std::move(hits));
     pLdap->eState = SOURCE_SEARCHED;

@@ -7,10 +7,18 @@
 namespace NS_SS
 {
 
+size_t CSuperSearchResults::PairHash::operator()(const Pair& pair) const
+{
+    constexpr size_t kMix = 0x9e3779b97f4a7c15U;
+    const std::hash<std::string_view> hash;
+    const size_t uFirst = hash(pair.first);
+    return uFirst ^ (hash(pair.second) + kMix + (uFirst << 6) + (uFirst >> 2));
+}
+
 void CSuperSearchResults::Reset(const std::vector<std::string>& vecSourceId)
 {
-    m_listSource.clear();
     m_setTaken.clear();
+    m_listSource.clear();
     for (const std::string& strId : vecSourceId)
     {
         const bool bKnown = strId == SOURCE_LDAP || FindSourceSearch(strId) != nullptr;
@@ -25,19 +33,23 @@ ResultData* CSuperSearchResults::MyFindResultByType(std::string_view id)
     return it != m_listSource.end() ? &*it : nullptr;
 }
 
-void CSuperSearchResults::AddHits(ResultData& source, std::list<ItemData> hits)
+void CSuperSearchResults::AddHits(ResultData& source, std::vector<ItemData> hits)
 {
-    hits.remove_if([this](const ItemData& hit) {
-        return !hit.IsValid() || !m_setTaken.emplace(hit.strName, hit.strNumber).second;
-    });
-    source.listHit.splice(source.listHit.end(), hits);
+    m_setTaken.reserve(m_setTaken.size() + hits.size());
+    std::erase_if(hits,
+                  [this](const ItemData& hit) { return !hit.IsValid() || !m_setTaken.insert(PairOf(hit)).second; });
+    if (source.vecHit.empty())
+        source.vecHit = std::move(hits);
+    else
+        source.vecHit.insert(source.vecHit.end(), std::make_move_iterator(hits.begin()),
+                             std::make_move_iterator(hits.end()));
 }
 
 void CSuperSearchResults::DropHits(ResultData& source)
 {
-    for (const ItemData& hit : source.listHit)
-        m_setTaken.erase({hit.strName, hit.strNumber});
-    source.listHit.clear();
+    for (const ItemData& hit : source.vecHit)
+        MyForget(hit);
+    source.vecHit.clear();
 }
 
 void CSuperSearchResults::Narrow(const std::string& strKey)
@@ -45,10 +57,10 @@ void CSuperSearchResults::Narrow(const std::string& strKey)
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
     for (ResultData& source : m_listSource)
     {
-        source.listHit.remove_if([&](const ItemData& hit) {
+        std::erase_if(source.vecHit, [&](const ItemData& hit) {
             if (hit.Matches(strKey, bKeypad))
                 return false;
-            m_setTaken.erase({hit.strName, hit.strNumber});
+            MyForget(hit);
             return true;
         });
     }
@@ -69,7 +81,7 @@ size_t CSuperSearchResults::CountSettled() const
 {
     size_t uCount = 0;
     for (auto it = m_listSource.begin(); it != m_listSource.end() && it->eState != SOURCE_SEARCHING; ++it)
-        uCount += it->listHit.size();
+        uCount += it->vecHit.size();
     return uCount;
 }
 
@@ -81,10 +93,10 @@ void CSuperSearchResults::FillPage(const PageWindow& window, SuperSearchListData
     {
         if (source.eState != SOURCE_SEARCHED)
             continue;
-        for (const ItemData& hit : source.listHit)
+        for (const ItemData& hit : source.vecHit)
         {
             if (window.Contains(page.nTotalCount++))
-                page.listItem.push_back({hit.strName, hit.strNumber});
+                page.listItem.push_back({hit.Name(), hit.Number()});
         }
     }
 }

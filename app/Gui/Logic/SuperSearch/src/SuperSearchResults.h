@@ -5,7 +5,8 @@
 #include <history/SearchData.h>
 #include <misc/PagedList.h>
 
-#include <set>
+#include <list>
+#include <unordered_set>
 #include <vector>
 
 namespace NS_SS
@@ -23,7 +24,7 @@ struct ResultData
 {
     std::string strSourceId{};
     SourceState eState = SOURCE_NOT_SEARCHED;
-    std::list<ItemData> listHit{};
+    std::vector<ItemData> vecHit{};
 };
 
 /// The hits of all sources, in the order they are shown. A name with a number stands once, under the source that
@@ -37,7 +38,7 @@ public:
     std::list<ResultData>& Sources() { return m_listSource; }
     ResultData* MyFindResultByType(std::string_view id);
 
-    void AddHits(ResultData& source, std::list<ItemData> hits);
+    void AddHits(ResultData& source, std::vector<ItemData> hits);
     void DropHits(ResultData& source);
     /// Keeps what also matches a longer key.
     void Narrow(const std::string& strKey);
@@ -50,8 +51,20 @@ public:
     void FillPage(const PageWindow& window, SuperSearchListData& page) const;
 
 private:
+    /// A name and a number, seen in the entry of the hit that stands for them.
+    using Pair = std::pair<std::string_view, std::string_view>;
+    struct PairHash
+    {
+        size_t operator()(const Pair& pair) const;
+    };
+
+    static Pair PairOf(const ItemData& hit) { return {hit.Name(), hit.Number()}; }
+    /// Before the hit goes: its entry may go with it.
+    void MyForget(const ItemData& hit) { m_setTaken.erase(PairOf(hit)); }
+
     std::list<ResultData> m_listSource;
-    std::set<std::pair<std::string, std::string>> m_setTaken;
+    /// Cleared before the hits that it points into.
+    std::unordered_set<Pair, PairHash> m_setTaken;
 };
 
 } // namespace NS_SS
