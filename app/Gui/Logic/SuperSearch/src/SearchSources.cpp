@@ -20,31 +20,29 @@ constexpr int kEveryRemoteSource = -1;
 using Numbers = std::array<std::string, kNumbersPerEntry>;
 
 /// One hit for each number that is not empty, in the order given.
-void AppendEntry(std::string&& strName, Numbers&& numbers, bool bKeypad, std::vector<ItemData>& hits)
+void AppendEntry(std::string&& strName, Numbers&& numbers, bool bKeypad, SourceHits& found)
 {
-    auto pEntry = std::make_shared<EntryData>(EntryData{.strName = std::move(strName), .numbers = std::move(numbers)});
-    if (bKeypad)
-        pEntry->strKeyDigits = CommonUnits_ToKeyString(pEntry->strName);
+    const EntryData& entry = found.AddEntry(std::move(strName), std::move(numbers), bKeypad);
     for (size_t i = 0; i < kNumbersPerEntry; ++i)
     {
-        if (!pEntry->numbers[i].empty())
-            hits.push_back({pEntry, i});
+        if (!entry.numbers[i].empty())
+            found.hits.push_back({&entry, i});
     }
 }
 
-bool SearchLocalContacts(const std::string& strKey, std::vector<ItemData>& hits)
+bool SearchLocalContacts(const std::string& strKey, SourceHits& found)
 {
-    ContactGeneralSearchItemListData found;
+    ContactGeneralSearchItemListData contacts;
     const bool bSearched =
-        NS_DIRECTORY::CContactGeneralModel::GetInstance()->SearchWithMutlNumber(&found, ALL_CONTACTS_ACTION, strKey);
+        NS_DIRECTORY::CContactGeneralModel::GetInstance()->SearchWithMutlNumber(&contacts, ALL_CONTACTS_ACTION, strKey);
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
-    for (ContactGeneralItemData& contact : found.m_listData)
+    for (ContactGeneralItemData& contact : contacts.m_listData)
     {
         if (!contact.m_strDisplayName.empty())
             AppendEntry(std::move(contact.m_strDisplayName),
                         {std::move(contact.m_strOfficeNumber), std::move(contact.m_strMobileNumber),
                          std::move(contact.m_strOtherNumber)},
-                        bKeypad, hits);
+                        bKeypad, found);
     }
     return bSearched;
 }
@@ -57,49 +55,44 @@ Numbers FirstNumbers(std::vector<std::string>& vecNumber)
     return numbers;
 }
 
-bool SearchRemoteBooks(const std::string& strKey, std::vector<ItemData>& hits)
+bool SearchRemoteBooks(const std::string& strKey, SourceHits& found)
 {
-    RemoteSearchListData found;
-    found.strKey = strKey;
+    RemoteSearchListData entries;
+    entries.strKey = strKey;
     const bool bSearched =
-        NS_DIRECTORY::CContactRemoteModel::GetInstance()->Search(&found, kEveryRemoteSource, true) != 0;
+        NS_DIRECTORY::CContactRemoteModel::GetInstance()->Search(&entries, kEveryRemoteSource, true) != 0;
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
-    for (RemoteSearchItemData& entry : found.listResult)
-        AppendEntry(std::move(entry.strName), FirstNumbers(entry.vecNumber), bKeypad, hits);
+    for (RemoteSearchItemData& entry : entries.listResult)
+        AppendEntry(std::move(entry.strName), FirstNumbers(entry.vecNumber), bKeypad, found);
     return bSearched;
 }
 
-bool SearchHostedDirectory(const std::string& strKey, std::vector<ItemData>& hits)
+bool SearchHostedDirectory(const std::string& strKey, SourceHits& found)
 {
-    ContactBroadSoftListData found;
+    ContactBroadSoftListData entries;
     const bool bSearched =
-        NS_DIRECTORY::CContactBroadSoftModel::GetInstance()->Search(&found, kHostedAllContacts, strKey);
+        NS_DIRECTORY::CContactBroadSoftModel::GetInstance()->Search(&entries, kHostedAllContacts, strKey);
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
-    for (ContactBroadSoftItemData& entry : found.listItem)
+    for (ContactBroadSoftItemData& entry : entries.listItem)
     {
         if (!entry.strName.empty())
             AppendEntry(std::move(entry.strName),
                         {std::move(entry.strNumber), std::move(entry.strMobile), std::move(entry.strExtension)},
-                        bKeypad, hits);
+                        bKeypad, found);
     }
     return bSearched;
 }
 
 /// One hit for each call with a name, even one without a number.
-bool SearchCallLog(const std::string& strKey, std::vector<ItemData>& hits)
+bool SearchCallLog(const std::string& strKey, SourceHits& found)
 {
-    CallLogSearchListData found;
-    const bool bSearched = CallLog_Search(&found, strKey);
+    CallLogSearchListData calls;
+    const bool bSearched = CallLog_Search(&calls, strKey);
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
-    for (CallLogSearchData& call : found.listItem)
+    for (CallLogSearchData& call : calls.listItem)
     {
-        if (call.strName.empty())
-            continue;
-        auto pEntry = std::make_shared<EntryData>(
-            EntryData{.strName = std::move(call.strName), .numbers = {std::move(call.strNumber)}});
-        if (bKeypad)
-            pEntry->strKeyDigits = CommonUnits_ToKeyString(pEntry->strName);
-        hits.push_back({std::move(pEntry)});
+        if (!call.strName.empty())
+            found.hits.push_back({&found.AddEntry(std::move(call.strName), {std::move(call.strNumber)}, bKeypad)});
     }
     return bSearched;
 }
@@ -112,6 +105,15 @@ constexpr std::pair<std::string_view, SourceSearch> kSourceSearches[] = {
 };
 
 } // namespace
+
+EntryData& SourceHits::AddEntry(std::string&& strName, std::array<std::string, kNumbersPerEntry>&& numbers,
+                                bool bKeypad)
+{
+    EntryData& entry = entries.emplace_back(EntryData{.strName = std::move(strName), .numbers = std::move(numbers)});
+    if (bKeypad)
+        entry.strKeyDigits = CommonUnits_ToKeyString(entry.strName);
+    return entry;
+}
 
 bool ItemData::Matches(std::string_view key, bool bKeypad) const
 {
@@ -136,7 +138,7 @@ SourceSearch FindSourceSearch(std::string_view id)
 
 void ResetSourceCaches()
 {
-    std::vector<ItemData> none;
+    SourceHits none;
     SearchLocalContacts({}, none);
     SearchCallLog({}, none);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +23,10 @@ struct EntryData
     std::string strKeyDigits{};
 };
 
-/// One number of one entry. The hits of an entry share it, so that a hit copies none of its texts.
+/// One number of one entry, which stays with the source's results as long as the hit.
 struct ItemData
 {
-    std::shared_ptr<const EntryData> pEntry;
+    const EntryData* pEntry = nullptr;
     size_t uNumber = 0;
 
     const std::string& Name() const { return pEntry->strName; }
@@ -37,11 +37,22 @@ struct ItemData
     bool Matches(std::string_view key, bool bKeypad) const;
 };
 
+/// What a source finds. The hits point into the entries, which a deque keeps in place while it grows and when it is
+/// moved, so that the hits of an entry copy none of its texts.
+struct SourceHits
+{
+    std::deque<EntryData> entries{};
+    std::vector<ItemData> hits{};
+
+    /// Spells the name in keypad digits only when asked to.
+    EntryData& AddEntry(std::string&& strName, std::array<std::string, kNumbersPerEntry>&& numbers, bool bKeypad);
+};
+
 /// The one source that answers later.
 inline constexpr char SOURCE_LDAP[] = "ldap_search";
 
 /// Appends the hits of a key in lower case; false when the source could not be searched.
-using SourceSearch = bool (*)(const std::string& strKey, std::vector<ItemData>& hits);
+using SourceSearch = bool (*)(const std::string& strKey, SourceHits& found);
 
 /// Null for LDAP and for an id that names nothing.
 SourceSearch FindSourceSearch(std::string_view id);

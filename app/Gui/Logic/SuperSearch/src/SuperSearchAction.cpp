@@ -153,9 +153,9 @@ void CSuperSearchAction::MyReSearchByType(ResultData& source)
     if (source.strSourceId == SOURCE_LDAP)
         return MyReSearchLdap(source);
 
-    std::vector<ItemData> hits;
-    const bool bSearched = FindSourceSearch(source.strSourceId)(m_running.strKey, hits);
-    m_pResults->AddHits(source, std::move(hits));
+    SourceHits found;
+    const bool bSearched = FindSourceSearch(source.strSourceId)(m_running.strKey, found);
+    m_pResults->AddHits(source, std::move(found));
     source.eState = bSearched ? SOURCE_SEARCHED : SOURCE_FAILED;
 }
 
@@ -194,14 +194,13 @@ void CSuperSearchAction::OnTaskActionCallbackLdap(const NS_TA::CLdapAction& answ
         return;
     }
 
-    std::vector<ItemData> hits;
+    SourceHits found;
     for (const NS_TA::LDAPITEMINFO& hit : answer.GetDataList())
     {
         if (!hit.strNumber.empty())
-            hits.push_back(
-                {std::make_shared<EntryData>(EntryData{.strName = hit.strName, .numbers = {hit.strNumber}})});
+            found.hits.push_back({&found.AddEntry(std::string(hit.strName), {hit.strNumber}, false)});
     }
-    m_pResults->AddHits(*pLdap, std::move(hits));
+    m_pResults->AddHits(*pLdap, std::move(found));
     pLdap->eState = SOURCE_SEARCHED;
     {
         const std::lock_guard lock(m_mutex);

@@ -7,17 +7,9 @@
 namespace NS_SS
 {
 
-size_t CSuperSearchResults::PairHash::operator()(const Pair& pair) const
-{
-    constexpr size_t kMix = 0x9e3779b97f4a7c15U;
-    const std::hash<std::string_view> hash;
-    const size_t uFirst = hash(pair.first);
-    return uFirst ^ (hash(pair.second) + kMix + (uFirst << 6) + (uFirst >> 2));
-}
-
 void CSuperSearchResults::Reset(const std::vector<std::string>& vecSourceId)
 {
-    m_setTaken.clear();
+    m_taken.Clear();
     m_listSource.clear();
     for (const std::string& strId : vecSourceId)
     {
@@ -33,37 +25,46 @@ ResultData* CSuperSearchResults::MyFindResultByType(std::string_view id)
     return it != m_listSource.end() ? &*it : nullptr;
 }
 
-void CSuperSearchResults::AddHits(ResultData& source, std::vector<ItemData> hits)
+void CSuperSearchResults::AddHits(ResultData& source, SourceHits found)
 {
-    m_setTaken.reserve(m_setTaken.size() + hits.size());
-    std::erase_if(hits,
-                  [this](const ItemData& hit) { return !hit.IsValid() || !m_setTaken.insert(PairOf(hit)).second; });
-    if (source.vecHit.empty())
-        source.vecHit = std::move(hits);
-    else
-        source.vecHit.insert(source.vecHit.end(), std::make_move_iterator(hits.begin()),
-                             std::make_move_iterator(hits.end()));
+    m_taken.Reserve(CountHits() + found.hits.size());
+    std::erase_if(found.hits, [this](const ItemData& hit) { return !hit.IsValid() || !m_taken.Take(hit); });
+    source.vecHit.insert(source.vecHit.end(), found.hits.begin(), found.hits.end());
+    source.listEntries.push_back(std::move(found.entries));
 }
 
 void CSuperSearchResults::DropHits(ResultData& source)
 {
-    for (const ItemData& hit : source.vecHit)
-        MyForget(hit);
     source.vecHit.clear();
+    MyRetake();
+    source.listEntries.clear();
 }
 
 void CSuperSearchResults::Narrow(const std::string& strKey)
 {
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
     for (ResultData& source : m_listSource)
+        std::erase_if(source.vecHit, [&](const ItemData& hit) { return !hit.Matches(strKey, bKeypad); });
+    MyRetake();
+}
+
+void CSuperSearchResults::MyRetake()
+{
+    m_taken.Clear();
+    m_taken.Reserve(CountHits());
+    for (const ResultData& source : m_listSource)
     {
-        std::erase_if(source.vecHit, [&](const ItemData& hit) {
-            if (hit.Matches(strKey, bKeypad))
-                return false;
-            MyForget(hit);
-            return true;
-        });
+        for (const ItemData& hit : source.vecHit)
+            m_taken.Take(hit);
     }
+}
+
+size_t CSuperSearchResults::CountHits() const
+{
+    size_t uCount = 0;
+    for (const ResultData& source : m_listSource)
+        uCount += source.vecHit.size();
+    return uCount;
 }
 
 void CSuperSearchResults::MoveSearchingToEnd()

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "SearchSources.h"
+#include "TakenPairs.h"
 
 #include <history/SearchData.h>
 #include <misc/PagedList.h>
 
 #include <list>
-#include <unordered_set>
 #include <vector>
 
 namespace NS_SS
@@ -25,6 +25,8 @@ struct ResultData
     std::string strSourceId{};
     SourceState eState = SOURCE_NOT_SEARCHED;
     std::vector<ItemData> vecHit{};
+    /// What the hits point into, as the source gave it each time.
+    std::list<std::deque<EntryData>> listEntries{};
 };
 
 /// The hits of all sources, in the order they are shown. A name with a number stands once, under the source that
@@ -38,7 +40,7 @@ public:
     std::list<ResultData>& Sources() { return m_listSource; }
     ResultData* MyFindResultByType(std::string_view id);
 
-    void AddHits(ResultData& source, std::vector<ItemData> hits);
+    void AddHits(ResultData& source, SourceHits found);
     void DropHits(ResultData& source);
     /// Keeps what also matches a longer key.
     void Narrow(const std::string& strKey);
@@ -51,20 +53,12 @@ public:
     void FillPage(const PageWindow& window, SuperSearchListData& page) const;
 
 private:
-    /// A name and a number, seen in the entry of the hit that stands for them.
-    using Pair = std::pair<std::string_view, std::string_view>;
-    struct PairHash
-    {
-        size_t operator()(const Pair& pair) const;
-    };
-
-    static Pair PairOf(const ItemData& hit) { return {hit.Name(), hit.Number()}; }
-    /// Before the hit goes: its entry may go with it.
-    void MyForget(const ItemData& hit) { m_setTaken.erase(PairOf(hit)); }
+    /// Takes the pairs of the hits that stay, after some went.
+    void MyRetake();
+    size_t CountHits() const;
 
     std::list<ResultData> m_listSource;
-    /// Cleared before the hits that it points into.
-    std::unordered_set<Pair, PairHash> m_setTaken;
+    CTakenPairs m_taken;
 };
 
 } // namespace NS_SS
