@@ -16,6 +16,7 @@ namespace
 {
 
 constexpr int kEveryRemoteSource = -1;
+constexpr size_t kEntriesPerBlock = 256;
 
 using Numbers = std::array<std::string, kNumbersPerEntry>;
 
@@ -36,6 +37,7 @@ bool SearchLocalContacts(const std::string& strKey, SourceHits& found)
     const bool bSearched =
         NS_DIRECTORY::CContactGeneralModel::GetInstance()->SearchWithMutlNumber(&contacts, ALL_CONTACTS_ACTION, strKey);
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    found.hits.reserve(contacts.m_listData.size());
     for (ContactGeneralItemData& contact : contacts.m_listData)
     {
         if (!contact.m_strDisplayName.empty())
@@ -62,6 +64,7 @@ bool SearchRemoteBooks(const std::string& strKey, SourceHits& found)
     const bool bSearched =
         NS_DIRECTORY::CContactRemoteModel::GetInstance()->Search(&entries, kEveryRemoteSource, true) != 0;
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    found.hits.reserve(entries.listResult.size());
     for (RemoteSearchItemData& entry : entries.listResult)
         AppendEntry(std::move(entry.strName), FirstNumbers(entry.vecNumber), bKeypad, found);
     return bSearched;
@@ -89,6 +92,7 @@ bool SearchCallLog(const std::string& strKey, SourceHits& found)
     CallLogSearchListData calls;
     const bool bSearched = CallLog_Search(&calls, strKey);
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    found.hits.reserve(calls.listItem.size());
     for (CallLogSearchData& call : calls.listItem)
     {
         if (!call.strName.empty())
@@ -109,7 +113,10 @@ constexpr std::pair<std::string_view, SourceSearch> kSourceSearches[] = {
 EntryData& SourceHits::AddEntry(std::string&& strName, std::array<std::string, kNumbersPerEntry>&& numbers,
                                 bool bKeypad)
 {
-    EntryData& entry = entries.emplace_back(EntryData{.strName = std::move(strName), .numbers = std::move(numbers)});
+    if (entries.empty() || entries.back().size() == entries.back().capacity())
+        entries.emplace_back().reserve(kEntriesPerBlock);
+    EntryData& entry =
+        entries.back().emplace_back(EntryData{.strName = std::move(strName), .numbers = std::move(numbers)});
     if (bKeypad)
         entry.strKeyDigits = CommonUnits_ToKeyString(entry.strName);
     return entry;

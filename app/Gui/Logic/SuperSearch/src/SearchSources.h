@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +37,11 @@ struct ItemData
     bool Matches(std::string_view key, bool bKeypad) const;
 };
 
-/// What a source finds. The hits point into the entries, which a deque keeps in place while it grows and when it is
-/// moved, so that the hits of an entry copy none of its texts.
+/// What a source finds. The hits point into the entries, which are kept in blocks that never grow beyond the room
+/// they were made with, so that they stay in place, and the hits of an entry copy none of its texts.
 struct SourceHits
 {
-    std::deque<EntryData> entries{};
+    std::list<std::vector<EntryData>> entries{};
     std::vector<ItemData> hits{};
 
     /// Spells the name in keypad digits only when asked to.

@@ -29,8 +29,11 @@ void CSuperSearchResults::AddHits(ResultData& source, SourceHits found)
 {
     m_taken.Reserve(CountHits() + found.hits.size());
     std::erase_if(found.hits, [this](const ItemData& hit) { return !hit.IsValid() || !m_taken.Take(hit); });
-    source.vecHit.insert(source.vecHit.end(), found.hits.begin(), found.hits.end());
-    source.listEntries.push_back(std::move(found.entries));
+    if (source.vecHit.empty())
+        source.vecHit = std::move(found.hits);
+    else
+        source.vecHit.insert(source.vecHit.end(), found.hits.begin(), found.hits.end());
+    source.listEntries.splice(source.listEntries.end(), found.entries);
 }
 
 void CSuperSearchResults::DropHits(ResultData& source)

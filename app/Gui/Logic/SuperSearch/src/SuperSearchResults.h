@@ -25,8 +25,8 @@ struct ResultData
     std::string strSourceId{};
     SourceState eState = SOURCE_NOT_SEARCHED;
     std::vector<ItemData> vecHit{};
-    /// What the hits point into, as the source gave it each time.
-    std::list<std::deque<EntryData>> listEntries{};
+    /// What the hits point into.
+    std::list<std::vector<EntryData>> listEntries{};
 };
 
 /// The hits of all sources, in the order they are shown. A name with a number stands once, under the source that

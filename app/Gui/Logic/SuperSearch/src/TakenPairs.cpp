@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
+#include <cstring>
 
 namespace NS_SS
 {
@@ -10,7 +10,22 @@ namespace
 {
 
 constexpr size_t kFewestSlots = 64;
-constexpr size_t kHashMix = 0x9e3779b97f4a7c15U;
+constexpr uint64_t kHashMultiplier = 0x9e3779b97f4a7c15U;
+constexpr int kHashShift = 29;
+
+/// Word by word, for the short texts of names and numbers; the table compares the texts anyway.
+uint64_t Mix(std::string_view text, uint64_t uHash)
+{
+    uHash = (uHash ^ text.size()) * kHashMultiplier;
+    for (; !text.empty(); text.remove_prefix(std::min(text.size(), sizeof(uint64_t))))
+    {
+        uint64_t uWord = 0;
+        std::memcpy(&uWord, text.data(), std::min(text.size(), sizeof(uint64_t)));
+        uHash = (uHash ^ uWord) * kHashMultiplier;
+        uHash ^= uHash >> kHashShift;
+    }
+    return uHash;
+}
 
 } // namespace
 
@@ -20,18 +35,19 @@ bool CTakenPairs::Take(const ItemData& hit)
     if (2 * (m_uCount + 1) > m_vecSlot.size())
         MyGrow(std::max(kFewestSlots, 2 * m_vecSlot.size()));
 
-    const size_t uHash = HashOf(hit);
+    const uint32_t uHash = HashOf(hit);
     Slot& slot = MyFind(hit, uHash);
     if (slot.pEntry != nullptr)
         return false;
-    slot = {hit.pEntry, hit.uNumber, uHash};
+    slot = {hit.pEntry, static_cast<uint32_t>(hit.uNumber), uHash};
     ++m_uCount;
     return true;
 }
 
 void CTakenPairs::Clear()
 {
-    m_vecSlot.clear();
+    if (m_uCount != 0)
+        std::fill(m_vecSlot.begin(), m_vecSlot.end(), Slot{});
     m_uCount = 0;
 }
 
@@ -41,11 +57,10 @@ void CTakenPairs::Reserve(size_t uPairs)
         MyGrow(std::bit_ceil(std::max(kFewestSlots, 2 * uPairs)));
 }
 
-size_t CTakenPairs::HashOf(const ItemData& hit)
+uint32_t CTakenPairs::HashOf(const ItemData& hit)
 {
-    const std::hash<std::string_view> hash;
-    const size_t uName = hash(hit.Name());
-    return uName ^ (hash(hit.Number()) + kHashMix + (uName << 6) + (uName >> 2));
+    const uint64_t uHash = Mix(hit.Number(), Mix(hit.Name(), 0));
+    return static_cast<uint32_t>(uHash ^ (uHash >> 32));
 }
 
 bool CTakenPairs::IsPairOf(const Slot& slot, const ItemData& hit)
@@ -54,7 +69,7 @@ bool CTakenPairs::IsPairOf(const Slot& slot, const ItemData& hit)
     return entry.strName == hit.Name() && entry.numbers[slot.uNumber] == hit.Number();
 }
 
-CTakenPairs::Slot& CTakenPairs::MyFind(const ItemData& hit, size_t uHash)
+CTakenPairs::Slot& CTakenPairs::MyFind(const ItemData& hit, uint32_t uHash)
 {
     const size_t uMask = m_vecSlot.size() - 1;
     for (size_t i = uHash & uMask;; i = (i + 1) & uMask)

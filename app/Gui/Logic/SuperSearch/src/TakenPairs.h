@@ -2,6 +2,7 @@
 
 #include "SearchSources.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace NS_SS
@@ -14,7 +15,7 @@ class CTakenPairs
 public:
     /// False, leaving the table as it is, when that name and number are taken already.
     bool Take(const ItemData& hit);
-    /// Before the entries that it points into go.
+    /// Before the entries that it points into go. The room stays, since the next search tends to need as much.
     void Clear();
     void Reserve(size_t uPairs);
 
@@ -22,14 +23,14 @@ private:
     struct Slot
     {
         const EntryData* pEntry = nullptr; ///< null in a free slot
-        size_t uNumber = 0;
-        size_t uHash = 0;
+        uint32_t uNumber = 0;
+        uint32_t uHash = 0;
     };
 
-    static size_t HashOf(const ItemData& hit);
+    static uint32_t HashOf(const ItemData& hit);
     static bool IsPairOf(const Slot& slot, const ItemData& hit);
     /// The slot that holds the pair, or else the free one where it belongs.
-    Slot& MyFind(const ItemData& hit, size_t uHash);
+    Slot& MyFind(const ItemData& hit, uint32_t uHash);
     void MyGrow(size_t uSlots);
 
     std::vector<Slot> m_vecSlot;
