@@ -18,12 +18,10 @@ namespace
 constexpr int kEveryRemoteSource = -1;
 constexpr size_t kEntriesPerBlock = 256;
 
-using Numbers = std::array<std::string, kNumbersPerEntry>;
-
 /// One hit for each number that is not empty, in the order given.
-void AppendEntry(std::string&& strName, Numbers&& numbers, bool bKeypad, SourceHits& found)
+void AppendEntry(std::string_view name, const Numbers& numbers, bool bKeypad, SourceHits& found)
 {
-    const EntryData& entry = found.AddEntry(std::move(strName), std::move(numbers), bKeypad);
+    const EntryData& entry = found.AddEntry(name, numbers, bKeypad);
     for (size_t i = 0; i < kNumbersPerEntry; ++i)
     {
         if (!entry.numbers[i].empty())
@@ -33,55 +31,53 @@ void AppendEntry(std::string&& strName, Numbers&& numbers, bool bKeypad, SourceH
 
 bool SearchLocalContacts(const std::string& strKey, SourceHits& found)
 {
-    ContactGeneralSearchItemListData contacts;
+    auto& contacts = found.Keep(std::make_shared<ContactGeneralSearchItemListData>());
     const bool bSearched =
         NS_DIRECTORY::CContactGeneralModel::GetInstance()->SearchWithMutlNumber(&contacts, ALL_CONTACTS_ACTION, strKey);
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
     found.hits.reserve(contacts.m_listData.size());
-    for (ContactGeneralItemData& contact : contacts.m_listData)
+    for (const ContactGeneralItemData& contact : contacts.m_listData)
     {
         if (!contact.m_strDisplayName.empty())
-            AppendEntry(std::move(contact.m_strDisplayName),
-                        {std::move(contact.m_strOfficeNumber), std::move(contact.m_strMobileNumber),
-                         std::move(contact.m_strOtherNumber)},
-                        bKeypad, found);
+            AppendEntry(contact.m_strDisplayName,
+                        {contact.m_strOfficeNumber, contact.m_strMobileNumber, contact.m_strOtherNumber}, bKeypad,
+                        found);
     }
     return bSearched;
 }
 
 /// The first three numbers of an entry; any missing one is empty.
-Numbers FirstNumbers(std::vector<std::string>& vecNumber)
+Numbers FirstNumbers(const std::vector<std::string>& vecNumber)
 {
     Numbers numbers;
-    std::move(vecNumber.begin(), vecNumber.begin() + std::min(vecNumber.size(), kNumbersPerEntry), numbers.begin());
+    std::copy_n(vecNumber.begin(), std::min(vecNumber.size(), kNumbersPerEntry), numbers.begin());
     return numbers;
 }
 
 bool SearchRemoteBooks(const std::string& strKey, SourceHits& found)
 {
-    RemoteSearchListData entries;
+    auto& entries = found.Keep(std::make_shared<RemoteSearchListData>());
     entries.strKey = strKey;
     const bool bSearched =
         NS_DIRECTORY::CContactRemoteModel::GetInstance()->Search(&entries, kEveryRemoteSource, true) != 0;
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
     found.hits.reserve(entries.listResult.size());
-    for (RemoteSearchItemData& entry : entries.listResult)
-        AppendEntry(std::move(entry.strName), FirstNumbers(entry.vecNumber), bKeypad, found);
+    for (const RemoteSearchItemData& entry : entries.listResult)
+        AppendEntry(entry.strName, FirstNumbers(entry.vecNumber), bKeypad, found);
     return bSearched;
 }
 
 bool SearchHostedDirectory(const std::string& strKey, SourceHits& found)
 {
-    ContactBroadSoftListData entries;
+    auto& entries = found.Keep(std::make_shared<ContactBroadSoftListData>());
     const bool bSearched =
         NS_DIRECTORY::CContactBroadSoftModel::GetInstance()->Search(&entries, kHostedAllContacts, strKey);
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
-    for (ContactBroadSoftItemData& entry : entries.listItem)
+    found.hits.reserve(entries.listItem.size());
+    for (const ContactBroadSoftItemData& entry : entries.listItem)
     {
         if (!entry.strName.empty())
-            AppendEntry(std::move(entry.strName),
-                        {std::move(entry.strNumber), std::move(entry.strMobile), std::move(entry.strExtension)},
-                        bKeypad, found);
+            AppendEntry(entry.strName, {entry.strNumber, entry.strMobile, entry.strExtension}, bKeypad, found);
     }
     return bSearched;
 }
@@ -89,14 +85,14 @@ bool SearchHostedDirectory(const std::string& strKey, SourceHits& found)
 /// One hit for each call with a name, even one without a number.
 bool SearchCallLog(const std::string& strKey, SourceHits& found)
 {
-    CallLogSearchListData calls;
+    auto& calls = found.Keep(std::make_shared<CallLogSearchListData>());
     const bool bSearched = CallLog_Search(&calls, strKey);
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
     found.hits.reserve(calls.listItem.size());
-    for (CallLogSearchData& call : calls.listItem)
+    for (const CallLogSearchData& call : calls.listItem)
     {
         if (!call.strName.empty())
-            found.hits.push_back({&found.AddEntry(std::move(call.strName), {std::move(call.strNumber)}, bKeypad)});
+            found.hits.push_back({&found.AddEntry(call.strName, {call.strNumber}, bKeypad)});
     }
     return bSearched;
 }
@@ -110,15 +106,13 @@ constexpr std::pair<std::string_view, SourceSearch> kSourceSearches[] = {
 
 } // namespace
 
-EntryData& SourceHits::AddEntry(std::string&& strName, std::array<std::string, kNumbersPerEntry>&& numbers,
-                                bool bKeypad)
+EntryData& SourceHits::AddEntry(std::string_view name, const Numbers& numbers, bool bKeypad)
 {
     if (entries.empty() || entries.back().size() == entries.back().capacity())
         entries.emplace_back().reserve(kEntriesPerBlock);
-    EntryData& entry =
-        entries.back().emplace_back(EntryData{.strName = std::move(strName), .numbers = std::move(numbers)});
+    EntryData& entry = entries.back().emplace_back(EntryData{.name = name, .numbers = numbers});
     if (bKeypad)
-        entry.strKeyDigits = CommonUnits_ToKeyString(entry.strName);
+        entry.strKeyDigits = CommonUnits_ToKeyString(std::string(name));
     return entry;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,14 @@ namespace NS_SS
 {
 
 inline constexpr size_t kNumbersPerEntry = 3;
+using Numbers = std::array<std::string_view, kNumbersPerEntry>;
 
-/// One entry of a source as the combined search keeps it, whatever the source's own record. Only the numbers that
-/// were given are filled; the rest stay empty.
+/// One entry of a source as the combined search keeps it, whatever the source's own record, whose texts it points
+/// into. Only the numbers that were given are filled; the rest stay empty.
 struct EntryData
 {
-    std::string strName{};
-    std::array<std::string, kNumbersPerEntry> numbers{};
+    std::string_view name{};
+    Numbers numbers{};
     /// The name as typed on the keypad, for a keypad key only: a key that extends one with letters holds letters
     /// too, so no later narrowing of such a search looks at the digits.
     std::string strKeyDigits{};
@@ -29,23 +31,33 @@ struct ItemData
     const EntryData* pEntry = nullptr;
     size_t uNumber = 0;
 
-    const std::string& Name() const { return pEntry->strName; }
-    const std::string& Number() const { return pEntry->numbers[uNumber]; }
+    std::string_view Name() const { return pEntry->name; }
+    std::string_view Number() const { return pEntry->numbers[uNumber]; }
     bool IsValid() const { return !Name().empty() || !Number().empty(); }
     /// A keypad key is looked for in every number of the entry, so that it keeps each of them listed, and in the
     /// name's keypad digits; a key with letters only in the name.
     bool Matches(std::string_view key, bool bKeypad) const;
 };
 
-/// What a source finds. The hits point into the entries, which are kept in blocks that never grow beyond the room
-/// they were made with, so that they stay in place, and the hits of an entry copy none of its texts.
+/// What a source finds: the source's own records, which stay whole, the entries that point into them, and the hits.
+/// The entries are kept in blocks that never grow beyond the room they were made with, so that they stay in place
+/// and the hits of an entry copy none of its texts.
 struct SourceHits
 {
+    std::vector<std::shared_ptr<const void>> records{};
     std::list<std::vector<EntryData>> entries{};
     std::vector<ItemData> hits{};
 
     /// Spells the name in keypad digits only when asked to.
-    EntryData& AddEntry(std::string&& strName, std::array<std::string, kNumbersPerEntry>&& numbers, bool bKeypad);
+    EntryData& AddEntry(std::string_view name, const Numbers& numbers, bool bKeypad);
+    /// For a record that the source made for this search; the entries point into it.
+    template <class Record>
+    Record& Keep(std::shared_ptr<Record> pRecord)
+    {
+        Record& record = *pRecord;
+        records.push_back(std::move(pRecord));
+        return record;
+    }
 };
 
 /// The one source that answers later.

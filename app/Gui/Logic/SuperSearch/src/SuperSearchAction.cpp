@@ -195,10 +195,11 @@ void CSuperSearchAction::OnTaskActionCallbackLdap(const NS_TA::CLdapAction& answ
     }
 
     SourceHits found;
-    for (const NS_TA::LDAPITEMINFO& hit : answer.GetDataList())
+    const auto& listHit = found.Keep(std::make_shared<std::list<NS_TA::LDAPITEMINFO>>(answer.GetDataList()));
+    for (const NS_TA::LDAPITEMINFO& hit : listHit)
     {
         if (!hit.strNumber.empty())
-            found.hits.push_back({&found.AddEntry(std::string(hit.strName), {hit.strNumber}, false)});
+            found.hits.push_back({&found.AddEntry(hit.strName, {hit.strNumber}, false)});
     }
     m_pResults->AddHits(*pLdap, std::move(found));
     pLdap->eState = SOURCE_SEARCHED;

@@ -3,6 +3,7 @@
 #include <misc/Text.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace NS_SS
 {
@@ -34,6 +35,7 @@ void CSuperSearchResults::AddHits(ResultData& source, SourceHits found)
     else
         source.vecHit.insert(source.vecHit.end(), found.hits.begin(), found.hits.end());
     source.listEntries.splice(source.listEntries.end(), found.entries);
+    std::ranges::move(found.records, std::back_inserter(source.vecRecord));
 }
 
 void CSuperSearchResults::DropHits(ResultData& source)
@@ -41,6 +43,7 @@ void CSuperSearchResults::DropHits(ResultData& source)
     source.vecHit.clear();
     MyRetake();
     source.listEntries.clear();
+    source.vecRecord.clear();
 }
 
 void CSuperSearchResults::Narrow(const std::string& strKey)
@@ -100,7 +103,7 @@ void CSuperSearchResults::FillPage(const PageWindow& window, SuperSearchListData
         for (const ItemData& hit : source.vecHit)
         {
             if (window.Contains(page.nTotalCount++))
-                page.listItem.push_back({hit.Name(), hit.Number()});
+                page.listItem.push_back({std::string(hit.Name()), std::string(hit.Number())});
         }
     }
 }

@@ -27,6 +27,7 @@ struct ResultData
     std::vector<ItemData> vecHit{};
     /// What the hits point into.
     std::list<std::vector<EntryData>> listEntries{};
+    std::vector<std::shared_ptr<const void>> vecRecord{};
 };
 
 /// The hits of all sources, in the order they are shown. A name with a number stands once, under the source that

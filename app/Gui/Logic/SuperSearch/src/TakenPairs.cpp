@@ -66,7 +66,7 @@ uint32_t CTakenPairs::HashOf(const ItemData& hit)
 bool CTakenPairs::IsPairOf(const Slot& slot, const ItemData& hit)
 {
     const EntryData& entry = *slot.pEntry;
-    return entry.strName == hit.Name() && entry.numbers[slot.uNumber] == hit.Number();
+    return entry.name == hit.Name() && entry.numbers[slot.uNumber] == hit.Number();
 }
 
 CTakenPairs::Slot& CTakenPairs::MyFind(const ItemData& hit, uint32_t uHash)
