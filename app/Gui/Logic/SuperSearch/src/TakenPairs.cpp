@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 namespace NS_SS
@@ -13,17 +14,44 @@ constexpr size_t kFewestSlots = 64;
 constexpr uint64_t kHashMultiplier = 0x9e3779b97f4a7c15U;
 constexpr int kHashShift = 29;
 
-/// Word by word, for the short texts of names and numbers; the table compares the texts anyway.
+template <class Word>
+uint64_t Load(const char* pBytes)
+{
+    Word word = 0;
+    std::memcpy(&word, pBytes, sizeof(word));
+    return word;
+}
+
+/// Word by word, for the short texts of names and numbers; the table compares the texts anyway. A tail after whole
+/// words is taken as the last word of the text, which overlaps the word before, and a short text as its first and
+/// last four bytes.
 uint64_t Mix(std::string_view text, uint64_t uHash)
 {
-    uHash = (uHash ^ text.size()) * kHashMultiplier;
-    for (; !text.empty(); text.remove_prefix(std::min(text.size(), sizeof(uint64_t))))
-    {
-        uint64_t uWord = 0;
-        std::memcpy(&uWord, text.data(), std::min(text.size(), sizeof(uint64_t)));
+    const auto add = [&uHash](uint64_t uWord) {
         uHash = (uHash ^ uWord) * kHashMultiplier;
         uHash ^= uHash >> kHashShift;
+    };
+    add(text.size());
+    size_t uAt = 0;
+    for (; uAt + sizeof(uint64_t) <= text.size(); uAt += sizeof(uint64_t))
+        add(Load<uint64_t>(text.data() + uAt));
+    if (uAt == text.size())
+        return uHash;
+    if (text.size() >= sizeof(uint64_t))
+    {
+        add(Load<uint64_t>(text.data() + text.size() - sizeof(uint64_t)));
+        return uHash;
     }
+    if (text.size() >= sizeof(uint32_t))
+    {
+        add(Load<uint32_t>(text.data()) << (CHAR_BIT * sizeof(uint32_t)) |
+            Load<uint32_t>(text.data() + text.size() - sizeof(uint32_t)));
+        return uHash;
+    }
+    uint64_t uWord = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        uWord |= uint64_t{static_cast<uint8_t>(text[i])} << (CHAR_BIT * i);
+    add(uWord);
     return uHash;
 }
 
