@@ -25,7 +25,7 @@ struct ResultData
     std::string strSourceId{};
     SourceState eState = SOURCE_NOT_SEARCHED;
     std::vector<ItemData> vecHit{};
-    /// What the hits point into.
+    /// The entries that the hits point into, and the source's own answers that the entries point into.
     std::list<std::vector<EntryData>> listEntries{};
     std::vector<std::shared_ptr<const void>> vecRecord{};
 };
