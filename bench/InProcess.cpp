@@ -38,8 +38,8 @@ constexpr char SEARCH_FILE[] = "/config/data/super_search.xml";
 constexpr char BOOK[] = "/book";
 constexpr int GROWTH = 10;
 constexpr char SEARCH_KEY[] = "ra";
-/// Found nowhere.
-constexpr char OTHER_KEY[] = "zq";
+/// Found in a good part of the names too, but not in the same ones.
+constexpr char OTHER_KEY[] = "ar";
 constexpr int EVERY_REMOTE_SOURCE = -1;
 constexpr int SEARCH_PAGE = 10;
 /// The largest page that the phone takes.
@@ -112,8 +112,8 @@ public:
         return list.nTotalCount == nEntries;
     }
 
-    /// Leaves every source with another key, so that the next search walks all their names again, as the first key
-    /// typed does. The hits of the last combined search stay, for the next one to drop.
+    /// Leaves every source with the hits of another key, so that the next search drops them and walks all their names
+    /// again, as the first key typed does. The hits of the last combined search stay, for the next one to drop.
     static bool ForgetKey()
     {
         ContactGeneralSearchItemListData contacts;
