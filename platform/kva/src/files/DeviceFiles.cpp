@@ -3,7 +3,6 @@
 #include <kva/FileRevision.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -79,6 +78,7 @@ mode_t ModeFor(std::string_view path, Access access)
 constexpr char kTemporaryInfix[] = ".new-";
 constexpr char kUniqueLetters[] = "XXXXXX";
 constexpr size_t kUniqueLength = sizeof(kUniqueLetters) - 1;
+constexpr std::string_view kLettersOfUniqueNames = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string_view NameOf(std::string_view path)
 {
@@ -97,8 +97,7 @@ bool IsTemporaryOf(std::string_view candidate, std::string_view name)
     const std::string strPrefix = '.' + std::string(name) + kTemporaryInfix;
     if (candidate.size() != strPrefix.size() + kUniqueLength || !candidate.starts_with(strPrefix))
         return false;
-    const std::string_view unique = candidate.substr(strPrefix.size());
-    return std::all_of(unique.begin(), unique.end(), [](char ch) { return std::isalnum(static_cast<uint8_t>(ch)); });
+    return candidate.find_first_not_of(kLettersOfUniqueNames, strPrefix.size()) == std::string_view::npos;
 }
 
 /// Writes the content to a hidden file beside `path` and returns its host name, or "" with nothing left behind.
