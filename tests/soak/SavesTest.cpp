@@ -142,6 +142,8 @@ TEST_P(SavesTest, AKillLeavesTheOldFileOrTheNewAndThePhoneStartsWithoutTheKilled
         }
         ASSERT_GT(nOld, 0) << "no kill came before the save was complete";
     }
+    std::printf("%d kills: %d left the old file, %d the new one, %d a temporary file\n", nOld + nNew, nOld, nNew,
+                nLeftBehind);
     EXPECT_GT(nNew, 0);
     EXPECT_GT(nLeftBehind, 0) << "no kill left a temporary file for the next start to remove";
 }
