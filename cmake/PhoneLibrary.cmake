@@ -30,6 +30,16 @@ target_link_libraries(product_headers INTERFACE platform_headers)
 add_library(phone_process INTERFACE)
 target_link_libraries(phone_process INTERFACE product_headers)
 target_link_options(phone_process INTERFACE LINKER:--no-as-needed LINKER:--export-dynamic)
+# At start the loader looks up every symbol that a library takes from another, trying each loaded library in the
+# order of the program's list until one has it; with some 140 libraries that costs the phone a third of its start.
+# Most symbols come from Qt, the C and C++ runtimes, OpenSSL and the lowest platform libraries, so these go first
+# (phone_library adds the platform ones). A sanitizer's runtime must stay at the head, so those builds keep the
+# linker's order.
+if(NOT PHONE_SANITIZERS)
+    target_link_options(phone_process INTERFACE
+        -lstdc++ $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:OpenSSL::Crypto> -l:libc.so.6 $<TARGET_FILE:Qt6::Widgets>
+        $<TARGET_FILE:Qt6::Gui> -l:libm.so.6)
+endif()
 
 # All libraries and programs, without tests and benchmarks.
 add_custom_target(product)
@@ -74,6 +84,8 @@ function(phone_library name)
     endif()
 
     add_library(${name} SHARED)
+    # A call within the library goes straight to its own function, with no look-up at load time.
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     phone_add_sources(${name} 16 ${arg_SOURCES} ${pending})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" PHONE_HEADERS ${headers})
     target_include_directories(${name} PRIVATE src)
@@ -88,6 +100,9 @@ function(phone_library name)
     add_dependencies(product ${name})
     if(NOT arg_NOT_LOADED)
         target_link_libraries(phone_process INTERFACE ${name})
+        if(folder MATCHES "^platform/" AND NOT folder MATCHES "^platform/screens/" AND NOT PHONE_SANITIZERS)
+            target_link_options(phone_process INTERFACE $<TARGET_FILE:${name}>)
+        endif()
     endif()
 endfunction()
 
