@@ -105,12 +105,16 @@ bool CContactGeneralModel::MyInsertLoadedContacts(const StoredContacts& contacts
     std::vector<bool> vecTaken(contacts.size());
     for (const size_t uIndex : vecOrder)
         vecTaken[uIndex] = MyInsertContact(contacts[uIndex], false, false) != REFUSED;
+
+    // In the file's order, so that the later of two contacts with one number names its calls.
+    std::vector<const StoredContact*> taken;
     for (size_t uIndex = 0; uIndex < contacts.size(); ++uIndex)
     {
         if (vecTaken[uIndex])
-            NameLoggedCalls(contacts[uIndex], contacts[uIndex].m_strDisplayName);
+            taken.push_back(&contacts[uIndex]);
     }
-    return std::ranges::find(vecTaken, false) == vecTaken.end();
+    NameLoggedCallsOf(taken);
+    return taken.size() == contacts.size();
 }
 
 int CContactGeneralModel::MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty, bool bNameCalls)
