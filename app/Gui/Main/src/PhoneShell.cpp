@@ -55,6 +55,8 @@
 #include <windowmgr/UIManager.h>
 #include <workers/TaskActionThreadManager.h>
 
+#include <QFontDatabase>
+
 #include <cstdio>
 
 namespace
@@ -227,6 +229,8 @@ CPhoneShell::~CPhoneShell()
 
 void CPhoneShell::Run()
 {
+    if (m_fontReader.joinable())
+        m_fontReader.join();
     ScreenControl_Init();
     QApplication::exec();
 }
@@ -236,6 +240,8 @@ void CPhoneShell::CreateApplication(char** argv)
     RegisterStyleImages();
     QApplication::setStyle(new qTavixStyle);
     m_pApplication = std::make_unique<QPhoneApplication>(m_argc, argv);
+    // The first text painted would otherwise read the font configuration, a good part of the start, on this thread.
+    m_fontReader = std::jthread([] { QFontDatabase::families(); });
 
     QFont font;
     font.setPointSize(FONT_LARGE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 class QPhoneApplication;
 
@@ -23,4 +24,7 @@ private:
 
     int m_argc; ///< Qt keeps a reference to it
     std::unique_ptr<QPhoneApplication> m_pApplication;
+    /// Reads the system's fonts while the libraries start; it touches nothing but Qt's font database, which guards
+    /// itself, and ends before the event loop starts.
+    std::jthread m_fontReader;
 };
