@@ -12,6 +12,7 @@
 #include <openssl/ssl.h>
 
 #include <chrono>
+#include <mutex>
 
 namespace fetch
 {
@@ -28,6 +29,15 @@ constexpr long kFirstSuccessStatus = 200;
 constexpr long kFirstRedirectStatus = 300;
 constexpr long kStatusUnauthorized = 401;
 constexpr int kStatusNotFound = 404;
+
+/// libcurl starts with the first transfer, not with the phone: starting it sets up the TLS library, which costs the
+/// idle phone time and a couple of megabytes. Its start is safe from any thread in the versions that we build with.
+CURL* NewHandle()
+{
+    static std::once_flag s_started;
+    std::call_once(s_started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return curl_easy_init();
+}
 
 int CodeOfFailure(CURLcode eFailure)
 {
@@ -230,7 +240,7 @@ private:
     }
 
     const Settings m_settings = CurrentSettings();
-    CURL* const m_pCurl = curl_easy_init();
+    CURL* const m_pCurl = NewHandle();
     curl_slist* m_pHeaders = nullptr;
     bool m_bConfigured = true;
     Answer m_answer;
