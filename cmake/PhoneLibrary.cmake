@@ -1,10 +1,12 @@
 # The three calls that the project's CMakeLists.txt files are made of.
 #
-#   phone_library(<name> [NOT_LOADED] SOURCES <file>... USES <library>...)
+#   phone_library(<name> [NOT_LOADED] SOURCES <file>... USES <library>... OPENS_LATE <library>...)
 #       The shared library lib<name>.so, or a header-only one when it has no sources. Its public headers lie in
 #       include/<name>/. USES names our libraries and imported targets (cmake/Dependencies.cmake). Logic and screen
 #       libraries call each other in circles, so they are never linked to one another: they meet in the process.
-#       NOT_LOADED keeps the library out of phoneapp.
+#       NOT_LOADED keeps the library out of phoneapp. OPENS_LATE names imported libraries that it opens itself when
+#       first needed (misc/LateLibrary.h): it sees their headers, and the name to open as <TARGET>_SONAME, such as
+#       LIBCURL_SONAME for CURL::libcurl.
 #
 #   phone_program(<name> SOURCES <file>... USES <library>...)
 #       A program in bin/. USES phone_process loads every library of the phone.
@@ -65,7 +67,7 @@ function(_phone_use_moc target uses)
 endfunction()
 
 function(phone_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "NOT_LOADED" "" "SOURCES;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NOT_LOADED" "" "SOURCES;USES;OPENS_LATE")
 
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     if(folder MATCHES "^(app|platform/screens)/")
@@ -84,8 +86,6 @@ function(phone_library name)
     endif()
 
     add_library(${name} SHARED)
-    # A call within the library goes straight to its own function, with no look-up at load time.
-    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     phone_add_sources(${name} 16 ${arg_SOURCES} ${pending})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" PHONE_HEADERS ${headers})
     target_include_directories(${name} PRIVATE src)
@@ -96,6 +96,9 @@ function(phone_library name)
             $<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:${used},PHONE_HEADERS>,product_headers>>:${used}>)
     endforeach()
     _phone_use_moc(${name} "${arg_USES}")
+    foreach(late IN LISTS arg_OPENS_LATE)
+        _phone_open_late(${name} ${late})
+    endforeach()
 
     add_dependencies(product ${name})
     if(NOT arg_NOT_LOADED)
@@ -104,6 +107,32 @@ function(phone_library name)
             target_link_options(phone_process INTERFACE $<TARGET_FILE:${name}>)
         endif()
     endif()
+endfunction()
+
+# The name that the loader knows a library's file by, read from the file.
+function(_phone_soname file out)
+    find_program(PHONE_READELF NAMES ${CMAKE_READELF} readelf REQUIRED)
+    execute_process(COMMAND ${PHONE_READELF} -d ${file} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+    if(failed OR NOT dynamic MATCHES "Library soname: \\[([^]]+)\\]")
+        message(FATAL_ERROR "cannot read the soname of ${file}")
+    endif()
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+function(_phone_open_late target late)
+    get_target_property(type ${late} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        # As pkg-config gives it: the library itself first, then what it needs.
+        get_target_property(files ${late} INTERFACE_LINK_LIBRARIES)
+        list(GET files 0 file)
+    else()
+        get_target_property(file ${late} LOCATION)
+    endif()
+    _phone_soname(${file} soname)
+    string(REGEX REPLACE ".*::" "" prefix ${late})
+    string(TOUPPER ${prefix} prefix)
+    target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${late},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} PRIVATE ${prefix}_SONAME="${soname}")
 endfunction()
 
 function(phone_program name)
