@@ -1,5 +1,6 @@
 #include "Transfer.h"
 
+#include "CurlLibrary.h"
 #include "Settings.h"
 #include "TrustStore.h"
 
@@ -8,11 +9,9 @@
 #include <misc/Text.h>
 #include <misc/Url.h>
 
-#include <curl/curl.h>
 #include <openssl/ssl.h>
 
 #include <chrono>
-#include <mutex>
 
 namespace fetch
 {
@@ -29,15 +28,6 @@ constexpr long kFirstSuccessStatus = 200;
 constexpr long kFirstRedirectStatus = 300;
 constexpr long kStatusUnauthorized = 401;
 constexpr int kStatusNotFound = 404;
-
-/// libcurl starts with the first transfer, not with the phone: starting it sets up the TLS library, which costs the
-/// idle phone time and a couple of megabytes. Its start is safe from any thread in the versions that we build with.
-CURL* NewHandle()
-{
-    static std::once_flag s_started;
-    std::call_once(s_started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return curl_easy_init();
-}
 
 int CodeOfFailure(CURLcode eFailure)
 {
@@ -74,13 +64,14 @@ int CodeOfFailure(CURLcode eFailure)
 class CTransfer
 {
 public:
-    CTransfer() = default;
+    /// The library must have opened.
+    explicit CTransfer(const CurlLibrary& curl) : m_curl(curl) {}
     CTransfer(const CTransfer&) = delete;
     CTransfer& operator=(const CTransfer&) = delete;
     ~CTransfer()
     {
-        curl_easy_cleanup(m_pCurl);
-        curl_slist_free_all(m_pHeaders);
+        m_curl.pfnCleanup(m_pCurl);
+        m_curl.pfnFreeAll(m_pHeaders);
     }
 
     Answer Run(const dl_request& request, const char* pszSchemes, Redirects eRedirects)
@@ -92,7 +83,7 @@ public:
 
         char szError[CURL_ERROR_SIZE] = {};
         Set(CURLOPT_ERRORBUFFER, szError);
-        const CURLcode eOutcome = m_bConfigured ? curl_easy_perform(m_pCurl) : CURLE_FAILED_INIT;
+        const CURLcode eOutcome = m_bConfigured ? m_curl.pfnPerform(m_pCurl) : CURLE_FAILED_INIT;
         Set(CURLOPT_ERRORBUFFER, nullptr);
 
         m_answer.result = eOutcome == CURLE_OK ? ResultOfStatus() : dl_result{CodeOfFailure(eOutcome), szError};
@@ -108,14 +99,14 @@ private:
     template <class Value>
     void Set(CURLoption eOption, Value value)
     {
-        m_bConfigured = curl_easy_setopt(m_pCurl, eOption, value) == CURLE_OK && m_bConfigured;
+        m_bConfigured = m_curl.pfnSetOption(m_pCurl, eOption, value) == CURLE_OK && m_bConfigured;
     }
 
     template <class Value>
     Value Get(CURLINFO eInfo) const
     {
         Value value{};
-        curl_easy_getinfo(m_pCurl, eInfo, &value);
+        m_curl.pfnGetInfo(m_pCurl, eInfo, &value);
         return value;
     }
 
@@ -141,7 +132,7 @@ private:
         std::list<std::string> headers{"Expect:"};
         CommonAPI_ParseStringBySeparator(request.strHeaders, '\n', headers);
         for (const std::string& strHeader : headers)
-            m_pHeaders = curl_slist_append(m_pHeaders, strHeader.c_str());
+            m_pHeaders = m_curl.pfnAppend(m_pHeaders, strHeader.c_str());
         Set(CURLOPT_HTTPHEADER, m_pHeaders);
         Set(CURLOPT_USERAGENT, m_settings.strUserAgent.c_str());
 
@@ -239,8 +230,9 @@ private:
         return CURLE_OK;
     }
 
+    const CurlLibrary& m_curl;
     const Settings m_settings = CurrentSettings();
-    CURL* const m_pCurl = NewHandle();
+    CURL* const m_pCurl = m_curl.pfnInit();
     curl_slist* m_pHeaders = nullptr;
     bool m_bConfigured = true;
     Answer m_answer;
@@ -256,9 +248,12 @@ Answer Transfer(const dl_request& request, const char* pszSchemes, Redirects eRe
     if (HasControlCharacters(request.strUrl + request.strUser + request.strPassword))
         return {{DL_ERROR_ARGUMENT, "control character in the URL or credentials"}, {}, {}};
     // Loading the authorities is our own time, and must not run down the server's.
+    const CurlLibrary* pCurl = Curl();
+    if (pCurl == nullptr)
+        return {{DL_ERROR_TRANSFER, "the transfer library is missing"}, {}, {}};
     if (StartsWithNoCase(request.strUrl, "https:"))
         TrustStoreOf(CurrentSettings().TrustFolder());
-    return CTransfer().Run(request, pszSchemes, eRedirects);
+    return CTransfer(*pCurl).Run(request, pszSchemes, eRedirects);
 }
 
 } // namespace fetch
