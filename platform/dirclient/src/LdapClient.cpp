@@ -1,24 +1,92 @@
 #include <dirclient/LdapClient.h>
 
-#include "LdapLibrary.h"
 #include "Query.h"
 
 #include <kva/DeviceFiles.h>
 #include <misc/CharField.h>
+#include <misc/LateLibrary.h>
 #include <misc/Text.h>
+
+#include <ldap.h>
 
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 using dirclient::Hit;
 using dirclient::Settings;
 
+namespace
+{
+
+/// The functions of the LDAP client library that searches call. The library, with the dozens that it loads in turn,
+/// is opened by the first search, not with the phone. Any thread.
+struct LdapLibrary
+{
+    decltype(&ldap_initialize) pfnInitialize = nullptr;
+    decltype(&ldap_connect) pfnConnect = nullptr;
+    decltype(&ldap_set_option) pfnSetOption = nullptr;
+    decltype(&ldap_get_option) pfnGetOption = nullptr;
+    decltype(&ldap_install_tls) pfnInstallTls = nullptr;
+    decltype(&ldap_extended_operation_s) pfnExtendedOperation = nullptr;
+    decltype(&ldap_sasl_bind_s) pfnBind = nullptr;
+    decltype(&ldap_search_ext) pfnSearch = nullptr;
+    decltype(&ldap_result) pfnResult = nullptr;
+    decltype(&ldap_parse_result) pfnParseResult = nullptr;
+    decltype(&ldap_first_entry) pfnFirstEntry = nullptr;
+    decltype(&ldap_next_entry) pfnNextEntry = nullptr;
+    decltype(&ldap_get_values_len) pfnGetValues = nullptr;
+    decltype(&ldap_value_free_len) pfnFreeValues = nullptr;
+    decltype(&ldap_msgfree) pfnFreeMessage = nullptr;
+    decltype(&ldap_unbind_ext) pfnUnbind = nullptr;
+    decltype(&ldap_err2string) pfnErrorText = nullptr;
+    decltype(&ber_sockbuf_ctrl) pfnSocketControl = nullptr;
+    /// What LDAP_OPT_ON stands for: the address of a variable of the library.
+    void* pOptionOn = nullptr;
+};
+
+std::optional<LdapLibrary> OpenLibrary()
+{
+    // The encoding functions come from a library that this one loads.
+    void* pLibrary = OpenLateLibrary(LDAP_SONAME);
+    LdapLibrary ldap;
+    const bool bComplete = FindLateFunction(pLibrary, "ldap_initialize", ldap.pfnInitialize) &&
+                           FindLateFunction(pLibrary, "ldap_connect", ldap.pfnConnect) &&
+                           FindLateFunction(pLibrary, "ldap_set_option", ldap.pfnSetOption) &&
+                           FindLateFunction(pLibrary, "ldap_get_option", ldap.pfnGetOption) &&
+                           FindLateFunction(pLibrary, "ldap_install_tls", ldap.pfnInstallTls) &&
+                           FindLateFunction(pLibrary, "ldap_extended_operation_s", ldap.pfnExtendedOperation) &&
+                           FindLateFunction(pLibrary, "ldap_sasl_bind_s", ldap.pfnBind) &&
+                           FindLateFunction(pLibrary, "ldap_search_ext", ldap.pfnSearch) &&
+                           FindLateFunction(pLibrary, "ldap_result", ldap.pfnResult) &&
+                           FindLateFunction(pLibrary, "ldap_parse_result", ldap.pfnParseResult) &&
+                           FindLateFunction(pLibrary, "ldap_first_entry", ldap.pfnFirstEntry) &&
+                           FindLateFunction(pLibrary, "ldap_next_entry", ldap.pfnNextEntry) &&
+                           FindLateFunction(pLibrary, "ldap_get_values_len", ldap.pfnGetValues) &&
+                           FindLateFunction(pLibrary, "ldap_value_free_len", ldap.pfnFreeValues) &&
+                           FindLateFunction(pLibrary, "ldap_msgfree", ldap.pfnFreeMessage) &&
+                           FindLateFunction(pLibrary, "ldap_unbind_ext", ldap.pfnUnbind) &&
+                           FindLateFunction(pLibrary, "ldap_err2string", ldap.pfnErrorText) &&
+                           FindLateFunction(pLibrary, "ber_sockbuf_ctrl", ldap.pfnSocketControl) &&
+                           (ldap.pOptionOn = FindLateSymbol(pLibrary, "ber_pvt_opt_on")) != nullptr;
+    return bComplete ? std::optional(ldap) : std::nullopt;
+}
+
+/// Null when the library cannot be opened.
+const LdapLibrary* Ldap()
+{
+    static const std::optional<LdapLibrary> s_ldap = OpenLibrary();
+    return s_ldap ? &*s_ldap : nullptr;
+}
+
+} // namespace
+
 struct zenvoro_ldap_connection
 {
-    explicit zenvoro_ldap_connection(const dirclient::LdapLibrary& library) : ldap(library) {}
+    explicit zenvoro_ldap_connection(const LdapLibrary& library) : ldap(library) {}
     ~zenvoro_ldap_connection()
     {
         if (pLdap != nullptr)
@@ -39,7 +107,7 @@ struct zenvoro_ldap_connection
         return Check("option", ldap.pfnSetOption(pLdap, nOption, pValue));
     }
 
-    const dirclient::LdapLibrary& ldap;
+    const LdapLibrary& ldap;
     const Settings settings = dirclient::CurrentSettings();
     LDAP* pLdap = nullptr;
     std::string strKey;
@@ -178,7 +246,7 @@ void zenvoro_ldap_bind(zenvoro_ldap_handle* pHandle)
     // The library writes to its socket with write(): a server that hangs up would end the process.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const dirclient::LdapLibrary* pLibrary = dirclient::Ldap();
+    const LdapLibrary* pLibrary = Ldap();
     if (pLibrary == nullptr)
     {
         *pHandle = nullptr;

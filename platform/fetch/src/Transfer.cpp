@@ -1,17 +1,19 @@
 #include "Transfer.h"
 
-#include "CurlLibrary.h"
 #include "Settings.h"
 #include "TrustStore.h"
 
 #include <kva/DeviceFiles.h>
 #include <kva/Thread.h>
+#include <misc/LateLibrary.h>
 #include <misc/Text.h>
 #include <misc/Url.h>
 
+#include <curl/curl.h>
 #include <openssl/ssl.h>
 
 #include <chrono>
+#include <optional>
 
 namespace fetch
 {
@@ -19,6 +21,45 @@ namespace
 {
 
 using Clock = std::chrono::steady_clock;
+
+/// The functions of libcurl that transfers call. The library, with the dozens that it loads in turn, is opened and
+/// started by the first transfer, not with the phone. Any thread.
+struct CurlLibrary
+{
+    decltype(&curl_easy_init) pfnInit = nullptr;
+    decltype(&curl_easy_setopt) pfnSetOption = nullptr;
+    decltype(&curl_easy_perform) pfnPerform = nullptr;
+    decltype(&curl_easy_getinfo) pfnGetInfo = nullptr;
+    decltype(&curl_easy_cleanup) pfnCleanup = nullptr;
+    decltype(&curl_slist_append) pfnAppend = nullptr;
+    decltype(&curl_slist_free_all) pfnFreeAll = nullptr;
+};
+
+std::optional<CurlLibrary> OpenAndStart()
+{
+    void* pLibrary = OpenLateLibrary(LIBCURL_SONAME);
+    CurlLibrary curl;
+    decltype(&curl_global_init) pfnStart = nullptr;
+    const bool bComplete = FindLateFunction(pLibrary, "curl_global_init", pfnStart) &&
+                           FindLateFunction(pLibrary, "curl_easy_init", curl.pfnInit) &&
+                           FindLateFunction(pLibrary, "curl_easy_setopt", curl.pfnSetOption) &&
+                           FindLateFunction(pLibrary, "curl_easy_perform", curl.pfnPerform) &&
+                           FindLateFunction(pLibrary, "curl_easy_getinfo", curl.pfnGetInfo) &&
+                           FindLateFunction(pLibrary, "curl_easy_cleanup", curl.pfnCleanup) &&
+                           FindLateFunction(pLibrary, "curl_slist_append", curl.pfnAppend) &&
+                           FindLateFunction(pLibrary, "curl_slist_free_all", curl.pfnFreeAll);
+    // Its start is safe from any thread in the versions that we build with.
+    if (!bComplete || pfnStart(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        return std::nullopt;
+    return curl;
+}
+
+/// Null when libcurl cannot be opened or started.
+const CurlLibrary* Curl()
+{
+    static const std::optional<CurlLibrary> s_curl = OpenAndStart();
+    return s_curl ? &*s_curl : nullptr;
+}
 
 /// The limit of a whole transfer, in time-outs: a server that drips must not hold a worker for days.
 constexpr int kTimeoutsPerTransfer = 24;
