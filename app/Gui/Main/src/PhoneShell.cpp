@@ -58,6 +58,7 @@
 #include <QFontDatabase>
 
 #include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -208,10 +209,7 @@ void FinishLibraries()
 CPhoneShell::CPhoneShell(int argc, char** argv) : m_argc(argc)
 {
     CreateApplication(argv);
-    StartDevice();
-    RegisterScreens();
-    StartLogic();
-    StartWindowsAndFeatures();
+    StartWithFontsRead();
     ShowIdleScreen();
     EnterFirstScreen();
     ApplyLogLevel(m_argc, argv);
@@ -229,10 +227,20 @@ CPhoneShell::~CPhoneShell()
 
 void CPhoneShell::Run()
 {
-    if (m_fontReader.joinable())
-        m_fontReader.join();
     ScreenControl_Init();
     QApplication::exec();
+}
+
+void CPhoneShell::StartWithFontsRead()
+{
+    // The first text measured or painted would otherwise read the system's font configuration on this thread, a good
+    // part of the start. A worker reads it while the libraries start, and is done before any screen is shown: Qt's
+    // font database guards itself, but the font library below it hides its locking from the race checker.
+    const std::jthread fontReader([] { QFontDatabase::families(); });
+    StartDevice();
+    RegisterScreens();
+    StartLogic();
+    StartWindowsAndFeatures();
 }
 
 void CPhoneShell::CreateApplication(char** argv)
@@ -240,8 +248,6 @@ void CPhoneShell::CreateApplication(char** argv)
     RegisterStyleImages();
     QApplication::setStyle(new qTavixStyle);
     m_pApplication = std::make_unique<QPhoneApplication>(m_argc, argv);
-    // The first text painted would otherwise read the font configuration, a good part of the start, on this thread.
-    m_fontReader = std::jthread([] { QFontDatabase::families(); });
 
     QFont font;
     font.setPointSize(FONT_LARGE);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 class QPhoneApplication;
 
@@ -21,10 +20,8 @@ public:
 
 private:
     void CreateApplication(char** argv);
+    void StartWithFontsRead();
 
     int m_argc; ///< Qt keeps a reference to it
     std::unique_ptr<QPhoneApplication> m_pApplication;
-    /// Reads the system's fonts while the libraries start; it touches nothing but Qt's font database, which guards
-    /// itself, and ends before the event loop starts.
-    std::jthread m_fontReader;
 };
