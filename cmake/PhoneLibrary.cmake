@@ -41,6 +41,18 @@ if(NOT PHONE_SANITIZERS)
     target_link_options(phone_process INTERFACE
         -lstdc++ $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:OpenSSL::Crypto> -l:libc.so.6 $<TARGET_FILE:Qt6::Widgets>
         $<TARGET_FILE:Qt6::Gui> -l:libm.so.6)
+    # Then the libraries below Qt and OpenSSL whose symbols their neighbours look up most, which the loader would
+    # otherwise reach only behind all of ours. They are found by the name the loader knows them by, as their versions
+    # differ between the desktop and the phone; one that is missing just keeps its place.
+    foreach(early IN ITEMS icuuc dbus-1 Qt6DBus systemd harfbuzz X11 png16 freetype ssl)
+        file(GLOB found ${CMAKE_SYSROOT}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/lib${early}.so.[0-9]*
+            ${CMAKE_SYSROOT}/lib/${CMAKE_LIBRARY_ARCHITECTURE}/lib${early}.so.[0-9]*)
+        if(found)
+            list(SORT found)
+            list(GET found 0 found)
+            target_link_options(phone_process INTERFACE ${found})
+        endif()
+    endforeach()
 endif()
 
 # All libraries and programs, without tests and benchmarks.
@@ -85,6 +97,7 @@ function(phone_library name)
     endif()
 
     add_library(${name} SHARED)
+    _phone_bind_locally(${name})
     phone_add_sources(${name} 16 ${arg_SOURCES})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" PHONE_HEADERS ${headers})
     target_include_directories(${name} PRIVATE src)
@@ -105,6 +118,22 @@ function(phone_library name)
         if(folder MATCHES "^platform/" AND NOT folder MATCHES "^platform/screens/" AND NOT PHONE_SANITIZERS)
             target_link_options(phone_process INTERFACE $<TARGET_FILE:${name}>)
         endif()
+    endif()
+endfunction()
+
+# At start the loader looks up every symbol that a library's code or tables name, even a library's own functions, which
+# is most of the phone's start. A library's calls to its own functions and its tables of virtual functions are bound
+# when it is linked instead, all but those that cmake/Interposable.list names: tests put their own definitions of some
+# plain functions in the place of the library's (tests/phonesupport/include/phonesupport/Spy.h). mold cannot keep
+# chosen functions open to that, so the GNU linker links the libraries. The three weak symbols that the compiler's
+# start-up files name (for profiling and transactional memory) are never defined in the phone; the x86 linker settles
+# them to nothing, where otherwise the loader would search every library for them.
+function(_phone_bind_locally target)
+    target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-O1 LINKER:-Bsymbolic-functions
+        LINKER:--dynamic-list-data LINKER:--dynamic-list=${PROJECT_SOURCE_DIR}/cmake/Interposable.list)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/Interposable.list)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+        target_link_options(${target} PRIVATE LINKER:-z,nodynamic-undefined-weak)
     endif()
 endfunction()
 
