@@ -127,7 +127,9 @@ endfunction()
 # plain functions in the place of the library's (tests/phonesupport/include/phonesupport/Spy.h). mold cannot keep
 # chosen functions open to that, so the GNU linker links the libraries. The three weak symbols that the compiler's
 # start-up files name (for profiling and transactional memory) are never defined in the phone; the x86 linker settles
-# them to nothing, where otherwise the loader would search every library for them.
+# them to nothing, where otherwise the loader would search every library for them. The programs are position
+# independent (the compilers' default here), so a method's address taken in a program is its library's own, and Qt
+# still finds a signal that a program connects by its address.
 function(_phone_bind_locally target)
     target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-O1 LINKER:-Bsymbolic-functions
         LINKER:--dynamic-list-data LINKER:--dynamic-list=${PROJECT_SOURCE_DIR}/cmake/Interposable.list)

@@ -9,7 +9,8 @@
 #include <vector>
 
 /// Watches a library's plain function. The test program's definition takes the library's place in the whole process,
-/// records the call and passes it on. Write it once in a program, outside any namespace:
+/// records the call and passes it on, also where the library calls it itself, for a function at global scope or of a
+/// namespace or class that cmake/Interposable.list names. Write it once in a program, outside any namespace:
 ///
 ///     SPY_ON(bool, talkLogic_OnKeyPress, (int iKey), (iKey))
 ///     EXPECT_THAT(Spy::Calls("talkLogic_OnKeyPress"), ElementsAre("talkLogic_OnKeyPress(49)"));
