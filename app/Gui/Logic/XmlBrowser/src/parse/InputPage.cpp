@@ -4,6 +4,7 @@
 #include <misc/Text.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -27,31 +28,34 @@ constexpr Word<INPUT_LANGUAGE> INPUT_LANGUAGES[] = {
 constexpr Word<INPUT_DISPLAY_MODE> DISPLAY_MODES[] = {{"condensed", INPUT_DISPLAY_CONDENSED}};
 constexpr Word<bool> YES_OR_NO[] = {{"yes", true}, {"no", false}};
 
-InputField ReadFieldTexts(pugi::xml_node node, const InputAttr& attr)
+constexpr std::string_view FIELD_TEXTS[] = {"Prompt", "Parameter", "Selection", "Default"};
+constexpr std::string_view FIELD_ATTRIBUTES[] = {"type", "password", "editable"};
+
+/// Straight into the list, where a page may hold thousands of fields. A field without a parameter is dropped.
+void AddField(pugi::xml_node node, INPUT_TYPE eType, bool bPassword, bool bEditable, std::vector<InputField>& fields)
 {
-    return {.type = attr.type,
-            .password = attr.password,
-            .prompt = node.child_value("Prompt"),
-            .parameter = node.child_value("Parameter"),
-            .selection = node.child_value("Selection"),
-            .defaultText = node.child_value("Default")};
+    const auto [pszPrompt, pszParameter, pszSelection, pszDefault] = ReadChildTexts(node, FIELD_TEXTS);
+    if (*pszParameter != '\0')
+        fields.emplace_back(eType, bPassword, bEditable, pszPrompt, pszParameter, pszSelection, pszDefault);
+}
+
+void AddFieldElement(pugi::xml_node node, const InputAttr& attr, std::vector<InputField>& fields)
+{
+    const auto [type, password, editable] = ReadAttributes(node, FIELD_ATTRIBUTES);
+    const INPUT_TYPE eType = type.empty() ? attr.type : FindWord(INPUT_TYPES, type).value_or(INPUT_TYPE_STRING);
+    AddField(node, eType, FindWord(YES_OR_NO, password).value_or(attr.password), editable != "no", fields);
 }
 
 /// A page without InputField elements is its own single field.
 std::vector<InputField> ReadFields(pugi::xml_node root, const InputAttr& attr)
 {
+    const auto elements = root.children("InputField");
     std::vector<InputField> fields;
-    for (const pugi::xml_node node : root.children("InputField"))
-    {
-        InputField& field = fields.emplace_back(ReadFieldTexts(node, attr));
-        ReadWord(node, "type", INPUT_TYPES, INPUT_TYPE_STRING, field.type);
-        ReadWord(node, "password", YES_OR_NO, attr.password, field.password);
-        field.editable = ReadUnlessNo(node, "editable");
-    }
-    if (fields.empty())
-        fields.push_back(ReadFieldTexts(root, attr));
-
-    std::erase_if(fields, [](const InputField& field) { return field.parameter.empty(); });
+    fields.reserve(static_cast<size_t>(std::distance(elements.begin(), elements.end())));
+    for (const pugi::xml_node node : elements)
+        AddFieldElement(node, attr, fields);
+    if (elements.begin() == elements.end())
+        AddField(root, attr.type, attr.password, true, fields);
     return fields;
 }
 
