@@ -4,18 +4,18 @@
 #include <misc/Text.h>
 
 #include <algorithm>
-#include <iterator>
 
 namespace
 {
 
 constexpr size_t MAX_INPUT_FIELDS = 999'999;
 
+/// "string" is also what any other word gives; named first, it is found at once.
 constexpr Word<INPUT_TYPE> INPUT_TYPES[] = {
-    {"IP", INPUT_TYPE_IP},          {"number", INPUT_TYPE_NUMBER},
-    {"timeUS", INPUT_TYPE_TIME_US}, {"timeInt", INPUT_TYPE_TIME_INT},
-    {"dateUS", INPUT_TYPE_DATE_US}, {"dateInt", INPUT_TYPE_DATE_INT},
-    {"empty", INPUT_TYPE_EMPTY},
+    {"string", INPUT_TYPE_STRING},    {"IP", INPUT_TYPE_IP},
+    {"number", INPUT_TYPE_NUMBER},    {"timeUS", INPUT_TYPE_TIME_US},
+    {"timeInt", INPUT_TYPE_TIME_INT}, {"dateUS", INPUT_TYPE_DATE_US},
+    {"dateInt", INPUT_TYPE_DATE_INT}, {"empty", INPUT_TYPE_EMPTY},
 };
 
 constexpr Word<INPUT_LANGUAGE> INPUT_LANGUAGES[] = {
@@ -46,15 +46,27 @@ void AddFieldElement(pugi::xml_node node, const InputAttr& attr, std::vector<Inp
     AddField(node, eType, FindWord(YES_OR_NO, password).value_or(attr.password), editable != "no", fields);
 }
 
+/// In one walk over the children, which the field list is then made to fit.
+std::vector<pugi::xml_node> FieldElements(pugi::xml_node root)
+{
+    std::vector<pugi::xml_node> elements;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling())
+    {
+        if (HasName(node.name(), "InputField"))
+            elements.push_back(node);
+    }
+    return elements;
+}
+
 /// A page without InputField elements is its own single field.
 std::vector<InputField> ReadFields(pugi::xml_node root, const InputAttr& attr)
 {
-    const auto elements = root.children("InputField");
+    const std::vector<pugi::xml_node> elements = FieldElements(root);
     std::vector<InputField> fields;
-    fields.reserve(static_cast<size_t>(std::distance(elements.begin(), elements.end())));
+    fields.reserve(elements.size());
     for (const pugi::xml_node node : elements)
         AddFieldElement(node, attr, fields);
-    if (elements.begin() == elements.end())
+    if (elements.empty())
         AddField(root, attr.type, attr.password, true, fields);
     return fields;
 }
