@@ -36,7 +36,13 @@ void AddField(pugi::xml_node node, INPUT_TYPE eType, bool bPassword, bool bEdita
 {
     const auto [pszPrompt, pszParameter, pszSelection, pszDefault] = ReadChildTexts(node, FIELD_TEXTS);
     if (*pszParameter != '\0')
-        fields.emplace_back(eType, bPassword, bEditable, pszPrompt, pszParameter, pszSelection, pszDefault);
+        fields.push_back({.type = eType,
+                          .password = bPassword,
+                          .editable = bEditable,
+                          .prompt = pszPrompt,
+                          .parameter = pszParameter,
+                          .selection = pszSelection,
+                          .defaultText = pszDefault});
 }
 
 void AddFieldElement(pugi::xml_node node, const InputAttr& attr, std::vector<InputField>& fields)
