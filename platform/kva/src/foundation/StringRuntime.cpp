@@ -15,9 +15,8 @@ void* dynamicAlloc::realloc(void* pBlock, int nBytes)
     if (pBlock != nullptr && malloc_usable_size(pBlock) >= uBytes)
         return pBlock;
 
-    // Strings grow in small steps, and one that has grown once is likely to go on: give it as much room again, so
-    // that most steps find the room already there.
-    const size_t uRoom = pBlock != nullptr ? 2 * uBytes : uBytes;
+    // Strings grow in small steps, and one that has grown once is likely to go on: leave it room.
+    const size_t uRoom = pBlock != nullptr ? uBytes + uBytes / 2 : uBytes;
     void* pNewStringData = nBytes > 0 ? std::realloc(pBlock, uRoom) : nullptr;
     if (!KVA_CHECK(pNewStringData != NULL))
         std::abort();
