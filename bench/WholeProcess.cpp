@@ -5,6 +5,7 @@
 
 #include <testsupport/BuildTree.h>
 #include <testsupport/ChildProcess.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/DeviceRoot.h>
 
 #include <kva/Descriptor.h>
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace
 {
@@ -182,12 +184,29 @@ sipua_ext_user_info_t Caller(int nCall)
     return caller;
 }
 
-/// The first answer comes once the phone has taken in what came before; the second once it has also painted what
-/// that changed, which Qt does after the messages that were waiting.
-bool Settle(const msgThreadHandle& gui)
+/// Whether the phone's GUI thread, its main one, sleeps in its event loop. While it paints, or waits for Qt's
+/// painting threads, it runs or sleeps elsewhere.
+bool WaitsForEvents(pid_t phone)
 {
-    return msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}) &&
-           msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0});
+    std::ifstream where("/proc/" + std::to_string(phone) + "/wchan");
+    std::string strFunction;
+    return where >> strFunction && strFunction.find("poll") != std::string::npos;
+}
+
+/// The answer comes once the phone has taken in what came before. Qt paints what that changed only afterwards, and
+/// may still do so when a second answer comes, so the phone has settled once its GUI thread has nothing left to do.
+bool Settle(const msgThreadHandle& gui, pid_t phone)
+{
+    constexpr int PAINT_DEADLINE_MS = 5000;
+    if (!msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}))
+        return false;
+    for (const Deadline deadline(PAINT_DEADLINE_MS); !WaitsForEvents(phone);)
+    {
+        if (deadline.HasPassed())
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 /// As the SIP stack offers a call; the far end then gives up, and the phone has taken that in before the next.
@@ -198,6 +217,7 @@ void AdmitCall(benchmark::State& state)
         return state.SkipWithError("the phone did not start");
 
     const msgThreadHandle gui(GUI_THREAD_NAME);
+    const pid_t phonePid = phone.PhonePid();
     static int s_nCall = 1'000'000;
     for (auto _ : state)
     {
@@ -208,7 +228,7 @@ void AdmitCall(benchmark::State& state)
         if (reply != CALL_ADMITTED)
             return state.SkipWithError("the call was not admitted");
         msgPostMsgToThreadEx(gui, PHONE_MSG_CALL_FINISHED, static_cast<unsigned>(s_nCall), 0, 0, nullptr);
-        if (!Settle(gui))
+        if (!Settle(gui, phonePid))
             return state.SkipWithError("the phone stopped answering");
         state.ResumeTiming();
     }
