@@ -69,7 +69,7 @@ bool CContactGeneralModel::ReloadGroupXml()
 {
     MyClearGroupList();
     const bool bComplete = MyLoadGroupFromXmlFile(GROUP_FILE_NAME);
-    PublishToSearches();
+    PublishContacts();
     return bComplete;
 }
 
@@ -118,7 +118,7 @@ bool CContactGeneralModel::MyLoadContactFromXmlFile(const std::string& strFileNa
     }
 
     const bool bComplete = MyInsertLoadedContacts(*contacts);
-    PublishToSearches();
+    PublishContacts();
     return bComplete;
 }
 
@@ -157,7 +157,7 @@ void CContactGeneralModel::MyClearContactList()
     m_listItemData.clear();
     m_bContactDirty = false;
     CallLog_ResetLogContactName();
-    PublishToSearches();
+    PublishContacts();
 }
 
 void CContactGeneralModel::MySetContactDirty(bool bDirty)
@@ -166,7 +166,7 @@ void CContactGeneralModel::MySetContactDirty(bool bDirty)
     if (!bDirty)
         return;
 
-    PublishToSearches();
+    PublishContacts();
     SaveContactToXml();
     KvaMsgHandler_NotifyApp(false, CONTACT_NOTIFY_CHANGED, 0, 0);
 }
@@ -178,7 +178,7 @@ void CContactGeneralModel::MySetGroupDirty(bool bDirty)
         return;
 
     // Search results carry the names of the groups.
-    PublishToSearches();
+    PublishContacts();
     SaveGroupToXml();
     KvaMsgHandler_NotifyApp(false, CONTACT_NOTIFY_CHANGED, 0, 0);
 }

@@ -76,7 +76,7 @@ void CContactGeneralModel::MyLoadContactFromTaskAction(const CContactLocalSaveAc
 {
     MyClearContactList();
     m_listItemData = action.GetItemList();
-    PublishToSearches();
+    PublishContacts();
 
     std::list<SuperSearchItemData> listNames;
     for (const ItemData& contact : m_listItemData)
