@@ -184,23 +184,47 @@ sipua_ext_user_info_t Caller(int nCall)
     return caller;
 }
 
-/// Whether the phone's GUI thread, its main one, sleeps in its event loop. While it paints, or waits for Qt's
-/// painting threads, it runs or sleeps elsewhere.
-bool WaitsForEvents(pid_t phone)
+std::string ReadWord(const std::filesystem::path& file)
 {
-    std::ifstream where("/proc/" + std::to_string(phone) + "/wchan");
-    std::string strFunction;
-    return where >> strFunction && strFunction.find("poll") != std::string::npos;
+    std::ifstream stream(file);
+    std::string strWord;
+    stream >> strWord;
+    return strWord;
+}
+
+/// The letter that the kernel gives the state of a thread: R while it runs or waits for a processor.
+char ThreadState(const std::filesystem::path& task)
+{
+    std::ifstream stat(task / "stat");
+    const std::string strStat((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t uNameEnd = strStat.rfind(')');
+    return uNameEnd != std::string::npos && uNameEnd + 2 < strStat.size() ? strStat[uNameEnd + 2] : 'R';
+}
+
+/// Whether the phone has nothing left to do: its GUI thread, the main one, sleeps in its event loop, and none of its
+/// other threads runs either.
+bool IsAtRest(pid_t phone)
+{
+    const std::filesystem::path process = "/proc/" + std::to_string(phone);
+    if (ReadWord(process / "wchan").find("poll") == std::string::npos)
+        return false;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(process / "task", error))
+    {
+        if (ThreadState(task.path()) == 'R')
+            return false;
+    }
+    return !error;
 }
 
 /// The answer comes once the phone has taken in what came before. Qt paints what that changed only afterwards, and
-/// may still do so when a second answer comes, so the phone has settled once its GUI thread has nothing left to do.
+/// may still do so when a second answer comes, so the phone has settled once it rests.
 bool Settle(const msgThreadHandle& gui, pid_t phone)
 {
-    constexpr int PAINT_DEADLINE_MS = 5000;
+    constexpr int REST_DEADLINE_MS = 5000;
     if (!msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}))
         return false;
-    for (const Deadline deadline(PAINT_DEADLINE_MS); !WaitsForEvents(phone);)
+    for (const Deadline deadline(REST_DEADLINE_MS); !IsAtRest(phone);)
     {
         if (deadline.HasPassed())
             return false;
