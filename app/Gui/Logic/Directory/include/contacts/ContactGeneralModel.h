@@ -196,6 +196,8 @@ private:
     int MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty, bool bNameCalls = true);
     /// Takes in what a file holds, as if one by one in the file's order. False if any was refused.
     bool MyInsertLoadedContacts(const StoredContacts& contacts);
+    void MyAppendSorted(const StoredContacts& contacts, const std::vector<size_t>& vecOrder,
+                        std::vector<bool>& vecTaken);
     int RenameContact(StoredContacts::iterator itContact, const ItemData& renamed);
     void ChangeContact(ItemData& contact, ItemData changed);
     /// The first contact of each name, in list order.

@@ -60,6 +60,9 @@ CContactGeneralModel::~CContactGeneralModel()
 
 bool CContactGeneralModel::MyInit()
 {
+    // A save that a power cut stopped leaves its temporary file, which nothing else would remove.
+    for (const char* pszName : {GROUP_FILE_NAME, CONTACT_FILE_NAME})
+        DeviceFiles::RemoveLeftovers(ContactDataPath(pszName));
     const bool bGroups = MyLoadGroupFromXmlFile(GROUP_FILE_NAME);
     const bool bContacts = MyLoadContactFromXmlFile(CONTACT_FILE_NAME);
     return bGroups && bContacts;
