@@ -2,6 +2,9 @@
 
 #include "EntryPoint.h"
 
+#include "bluetooth/DeviceList.h"
+#include "media/ContactImageManager.h"
+
 #include <dimmer/Backlight.h>
 #include <keypanel/DssKeyTypes.h>
 #include <lamps/LedLamp.h>
@@ -9,6 +12,8 @@
 #include <prefs/DateAndTimeController.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
+#include <sundry/AutoPCodePaser.h>
+#include <sundry/MediaLists.h>
 
 namespace
 {
@@ -98,6 +103,57 @@ void FeedMenuFile(FuzzPhone& phone, const std::string& strInput)
     }
 }
 
+/// The first line is what the user has typed on the dial pad; the rest is the file of provisioning codes.
+void FeedAutopCodeFile(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char CODE_FILE[] = "/config/system/autop_code.cfg";
+    InputReader input(strInput);
+    const std::string strTyped = input.Line();
+    phone.Root().Write(CODE_FILE, input.Rest());
+
+    CAutoPCodePaser& codes = *GetParserInstance();
+    codes.Init();
+    for (size_t uLength = 0; uLength <= strTyped.size(); ++uLength)
+        codes.MatchAutoPCodePrefix(strTyped.substr(0, uLength));
+    codes.MatchAutopEnterCode(strTyped);
+    codes.MatchAutoProvisionPrefix(strTyped);
+    codes.GetMatchedAutopData();
+    codes.Release();
+}
+
+/// The pictures for contacts stand for all four lists, which share their reader. The list is made anew on the file.
+void FeedMediaListFile(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char LIST_FILE[] = "/phone/resource/mediafile/contact_image_file_list.xml";
+    phone.Root().Write(LIST_FILE, strInput);
+    NS_CU::CContactImageManager::ReleaseInstance();
+    ContactImageListData page;
+    CommonUnits_GetContactImageList(&page);
+    page.m_nIndexFrom = 1;
+    page.m_nCountToGet = 2;
+    CommonUnits_GetContactImageList(&page);
+    CommonUnits_IsContactImageCanRemove("/phone/resource/sysdata/contact_image/a.png");
+    CommonUnits_IsContactImageExist(CommonUnits_GetDefaultContactImage());
+    CommonUnits_AddContactImage("/data/userdata/contact_image/new.png");
+}
+
+/// The file is read into a list as the Bluetooth thread keeps it, rearranged and written back.
+void FeedBluetoothFile(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char DEVICE_FILE[] = "/config/data/bluetoothconfig.xml";
+    phone.Root().Write(DEVICE_FILE, strInput);
+    NS_CU::CDeviceList devices;
+    devices.LoadConfig();
+    for (const DeviceInfo& device : devices.All())
+    {
+        devices.SetState(device.szMac, BT_STATE_PAIRED);
+        devices.Move(device.szMac, true);
+        devices.SetAutoConnect(device.szMac, false);
+    }
+    devices.SaveListToFile();
+    devices.LoadConfig();
+}
+
 const EntryPoints DEVICE_FILE_ENTRIES = {
     {"contact_files", FeedContactFiles},
     {"lamp_table", FeedLampTable},
@@ -108,6 +164,9 @@ const EntryPoints DEVICE_FILE_ENTRIES = {
     {"door_phone_file", AsFile(DOOR_PHONE_FILE, ST_DOOR_PHONE)},
     {"search_sources_file", AsFile(SEARCH_SOURCES_FILE, ST_SUPERSEARCH)},
     {"key_layout_file", AsFile(LINE_KEY_FILE, ST_DSSKEY, DSSKEY_ALL_PANELS)},
+    {"autop_code_file", FeedAutopCodeFile},
+    {"media_list_file", FeedMediaListFile},
+    {"bluetooth_file", FeedBluetoothFile},
 };
 
 } // namespace
