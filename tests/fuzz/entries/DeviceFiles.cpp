@@ -5,11 +5,14 @@
 #include "bluetooth/DeviceList.h"
 #include "media/ContactImageManager.h"
 
+#include <contacts/DirectoryApi.h>
 #include <dimmer/Backlight.h>
 #include <keypanel/DssKeyTypes.h>
 #include <lamps/LedLamp.h>
 #include <navtree/MenuController.h>
 #include <prefs/DateAndTimeController.h>
+#include <prefs/IPCameraController.h>
+#include <prefs/UserModeController.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 #include <sundry/AutoPCodePaser.h>
@@ -154,6 +157,56 @@ void FeedBluetoothFile(FuzzPhone& phone, const std::string& strInput)
     devices.LoadConfig();
 }
 
+/// The directory's front page reads the file each time it is shown, in whole and by pages.
+void FeedShortcutFile(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char SHORTCUT_FILE[] = "/config/data/favorite_setting.xml";
+    phone.Root().Write(SHORTCUT_FILE, strInput);
+    DirShortcutListData page;
+    Directory_GetShortcutList(&page);
+    page.Reset();
+    page.m_nIndexFrom = 1;
+    page.m_nCountToGet = 2;
+    Directory_GetShortcutList(&page);
+}
+
+/// The settings page reads the cameras as it opens, and writes them back, one of them edited, as it closes.
+void FeedCameraFile(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char CAMERA_FILE[] = "/config/data/ipcameradata.xml";
+    constexpr int PAGE_ROWS = 4;
+    phone.Root().Write(CAMERA_FILE, strInput);
+    NS_SETTING::CIPCameraController::ReleaseInstance();
+    NS_SETTING::CIPCameraController& cameras = *NS_SETTING::CIPCameraController::GetInstance();
+    IPCameraData camera;
+    for (int nRow = 0; nRow < PAGE_ROWS; ++nRow)
+        cameras.GetIPCameraDataByClickAction(&camera, "setting_" + std::to_string(nRow));
+    camera.m_strDisplayName = "Gate";
+    cameras.SetIPCameraDataByClickAction(camera, "setting_1");
+    NS_SETTING::CIPCameraController::ReleaseInstance();
+}
+
+/// The first line names an item; the rest is the file of the levels that see each item.
+void FeedItemLevels(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char ITEM_LEVEL_FILE[] = "/config/user/WebItemsLevel.cfg";
+    InputReader input(strInput);
+    const std::string strItem = input.Line();
+    phone.Root().Write(ITEM_LEVEL_FILE, input.Rest());
+    NS_SETTING::CUserModeController& levels = *NS_SETTING::CUserModeController::GetInstance();
+    for (const std::string& strKey : {strItem, std::string("dnd"), std::string("account_1")})
+    {
+        levels.ShouldMenuShow(strKey);
+        levels.ShouldConfigItemShow(strKey);
+        levels.ISConfigReadOnly(strKey);
+    }
+}
+
+void GuardItemsByLevel(FuzzPhone&)
+{
+    configParser_SetConfigInt(cfg::AdvancedVarEnabled, 1);
+}
+
 const EntryPoints DEVICE_FILE_ENTRIES = {
     {"contact_files", FeedContactFiles},
     {"lamp_table", FeedLampTable},
@@ -167,6 +220,9 @@ const EntryPoints DEVICE_FILE_ENTRIES = {
     {"autop_code_file", FeedAutopCodeFile},
     {"media_list_file", FeedMediaListFile},
     {"bluetooth_file", FeedBluetoothFile},
+    {"shortcut_file", FeedShortcutFile},
+    {"camera_file", FeedCameraFile},
+    {"item_levels_file", FeedItemLevels, GuardItemsByLevel},
 };
 
 } // namespace
