@@ -6,6 +6,7 @@
 #include "AutopControl.h"
 
 #include <firstboot/ZeroApi.h>
+#include <firstboot/ZeroPages.h>
 #include <kva/Registry.h>
 #include <paramdb/ConfigFiles.h>
 #include <paramdb/ConfigParser.h>
@@ -82,8 +83,44 @@ void FeedRedirectAnswers(FuzzPhone& phone, const std::string& strInput)
     phone.Server().ClearRequests();
 }
 
+/// The stored network settings that the network page shows and checks.
+constexpr const char* NETWORK_KEYS[] = {
+    cfg::NetworkIPAddressMode, cfg::NetworkWanType,    cfg::NetworkWanStaticIp,
+    cfg::NetworkIPv6WANType,   cfg::NetworkIPv6Prefix, cfg::VlanWanSwitch,
+    cfg::VlanWanVid,           cfg::VlanWanPriority,   cfg::Network802_1XMode,
+};
+
+/// A line for each stored network setting, then a page name and an action that are reported from the start page, then
+/// the keys that the user presses, one to a byte; the page's Next ends it.
+void FeedSetupPages(FuzzPhone& phone, const std::string& strInput)
+{
+    // clang-format off
+    constexpr int KEYS[] = {
+        '0', '1', '2', '5', '9', '*', '#', PHONE_KEY_OK, PHONE_KEY_CANCEL, PHONE_KEY_DELETE,
+        PHONE_KEY_UP, PHONE_KEY_DOWN, PHONE_KEY_LEFT, PHONE_KEY_RIGHT,
+        PHONE_KEY_SOFT1, PHONE_KEY_SOFT2, PHONE_KEY_SOFT3, PHONE_KEY_SOFT4};
+    // clang-format on
+    constexpr size_t MAX_KEYS = 64;
+
+    InputReader input(strInput);
+    for (const char* pszKey : NETWORK_KEYS)
+        configParser_SetConfigString(pszKey, input.Line());
+    const std::string strPage = input.Line();
+    const std::string strAction = input.Line();
+
+    zero_Enter(false);
+    zero_EnterNextStage(ZERO_PAGE_MAIN, ZERO_ACTION_NEXT);
+    zero_EnterNextStage(strPage, strAction);
+    for (size_t uKey = 0; uKey < MAX_KEYS && !input.AtEnd(); ++uKey)
+        phone.Press(KEYS[input.Byte() % std::size(KEYS)]);
+    phone.Press(PHONE_KEY_SOFT4);
+    EXPECT_TRUE(phone.WaitForWorkers());
+    zero_Exit();
+}
+
 const EntryPoints FIRST_BOOT_ENTRIES = {
     {"redirect_answers", FeedRedirectAnswers, AskTheRedirectService},
+    {"setup_pages", FeedSetupPages},
 };
 
 } // namespace
