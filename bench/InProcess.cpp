@@ -18,6 +18,7 @@
 
 #include <pugixml.hpp>
 
+#include <QApplication>
 #include <QPixmap>
 
 #include <algorithm>
@@ -47,6 +48,22 @@ struct Pages final : NS_TA::CTaskActionCallbackBase
     }
 
     bool bAnswered = false;
+};
+
+/// Notes that some part of the phone's window painted itself.
+struct PaintWatch final : QObject
+{
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+        {
+            const auto* pWidget = qobject_cast<QWidget*>(pObject);
+            bSeen = bSeen || (pWidget != nullptr && pWidget->window() == UIManager_GetMainWnd());
+        }
+        return false;
+    }
+
+    bool bSeen = false;
 };
 
 /// One for the whole run: a phone starts once in a process.
@@ -104,11 +121,13 @@ public:
         return WaitForWorkers() && TopDialog() != IDLE_SCREEN;
     }
 
-    /// From idle to the dialling screen, painted.
+    /// From idle to the dialling screen, painted by the phone's own event loop: painting it once more here would
+    /// count the yardstick's work a second time.
     bool Dial()
     {
+        m_paints.bSeen = false;
         PressKeys("1");
-        return TopDialog() != IDLE_SCREEN && Paint();
+        return TopDialog() != IDLE_SCREEN && m_paints.bSeen;
     }
 
     bool BackToIdle()
@@ -133,6 +152,7 @@ private:
         for (int i = 0; i < FullPhone::ACCOUNTS; ++i)
             AddAccount(i, std::to_string(1001 + i));
         StartPhone({});
+        qApp->installEventFilter(&m_paints);
         m_bStarted = WaitForWorkers() && TopDialog() == IDLE_SCREEN;
         if (!m_bStarted)
             std::fprintf(stderr, "the phone did not reach idle: %s\n", TopDialog().c_str());
@@ -153,6 +173,7 @@ private:
 
     HttpServer m_server;
     Pages m_pages;
+    PaintWatch m_paints;
     std::vector<std::string> m_vecNames;
     bool m_bStarted = false;
 };

@@ -57,6 +57,16 @@ void ReportLineState(int nAccountId)
                           bEnabled ? LS_REGISTERED : LS_DISABLED);
 }
 
+/// A far party on the server of the account.
+sipua_user_info_t Party(int nAccountId, const std::string& strNumber, const std::string& strName)
+{
+    sipua_user_info_t party{};
+    CopyToField(party.user_name, strNumber);
+    CopyToField(party.display_name, strName);
+    CopyToField(party.server_name, configParser_GetAccountString(cfg::AccountSIPServerHost, nAccountId));
+    return party;
+}
+
 /// "486" of "sip:486@host" and of "<sip:486@host>;tag".
 std::string UserOf(const std::string& strTarget)
 {
@@ -94,7 +104,7 @@ void SipStack::OnClientRequest(int nAccountId, const msgObject& msg)
     case SIP_REQ_REGISTER:
         return ReportLineState(nAccountId);
     case SIP_REQ_INVITE:
-        return OnInvite(nCallId, msg.ExtraText());
+        return OnInvite(nCallId, nAccountId, msg.ExtraText());
     case SIP_REQ_ACCEPT:
         return OnAccept(nCallId);
     case SIP_REQ_HOLD:
@@ -125,9 +135,7 @@ int SipStack::NewCallId()
 std::optional<int> SipStack::Ring(int nCallId, int nAccountId, const std::string& strNumber, const std::string& strName)
 {
     sipua_ext_user_info_t caller{};
-    CopyToField(caller.user.user_name, strNumber);
-    CopyToField(caller.user.display_name, strName);
-    CopyToField(caller.user.server_name, configParser_GetAccountString(cfg::AccountSIPServerHost, nAccountId));
+    caller.user = Party(nAccountId, strNumber, strName);
 
     const std::optional<int> reply =
         msgTrySendMsgToThread(msgThreadHandle(GUI_THREAD_NAME), {PHONE_MSG_CALL_INCOME, static_cast<unsigned>(nCallId),
@@ -174,7 +182,7 @@ SipStack::Call* SipStack::FindCall(int nCallId, State state)
     return it != m_calls.end() && it->second.state == state ? &it->second : nullptr;
 }
 
-void SipStack::OnInvite(int nCallId, const std::string& strTarget)
+void SipStack::OnInvite(int nCallId, int nAccountId, const std::string& strTarget)
 {
     Call& call = m_calls[nCallId];
     call.state = State::Dialled;
@@ -187,8 +195,11 @@ void SipStack::OnInvite(int nCallId, const std::string& strTarget)
         Busy(nCallId);
         return;
     }
-    if (m_parties.PickUp(UserOf(strTarget)))
+    if (const std::optional<std::string> caller = m_parties.PickUp(UserOf(strTarget)))
     {
+        // As a server does on a pickup: the answer names the caller taken over, not the code that was dialled.
+        const sipua_user_info_t party = Party(nAccountId, *caller, "");
+        Tell(PHONE_MSG_CALLEE_ID, nCallId, 0, sizeof party, &party);
         Answer(nCallId);
         return;
     }

@@ -47,7 +47,7 @@ private:
     };
 
     Call* FindCall(int nCallId, State state);
-    void OnInvite(int nCallId, const std::string& strTarget);
+    void OnInvite(int nCallId, int nAccountId, const std::string& strTarget);
     void OnAccept(int nCallId);
     void OnHold(int nCallId, bool bHold);
     void OnTransfer(int nCallId, int nOtherCallId);

@@ -62,14 +62,14 @@ bool WatchedParties::SetStatus(const std::string& strNumber, int nStatus)
     return false;
 }
 
-bool WatchedParties::PickUp(const std::string& strDialled)
+std::optional<std::string> WatchedParties::PickUp(const std::string& strDialled)
 {
     for (const auto& [strNumber, nStatus] : m_statuses)
     {
         if (nStatus == CN_BLF_STATUS_RINGING && strDialled.starts_with('*') && strDialled.ends_with(strNumber))
-            return SetStatus(strNumber, CN_BLF_STATUS_IDLE);
+            return SetStatus(strNumber, CN_BLF_STATUS_IDLE) ? std::optional<std::string>(OUTSIDE_CALLER) : std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 void WatchedParties::Report() const

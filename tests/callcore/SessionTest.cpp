@@ -285,7 +285,7 @@ public:
 
     bool OnKeyPress() override { return false; }
     std::string GetCallOutNumber() override { return "300"; }
-    int GetRealAccount() override { return ANY_ACCOUNT_ID; }
+    int GetRealAccount() override { return DEFAULT_ACCOUNT_ID; }
     void LightCtrl(int nLight, bool bFlashing) override
     {
         iLight = nLight;

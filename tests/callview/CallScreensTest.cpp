@@ -86,6 +86,43 @@ TEST_F(CallScreens, ADigitOnTheIdleScreenBeginsACall)
     EXPECT_TRUE(UIManager_IsInIdle());
 }
 
+// The dial screen is built once and serves every call after.
+TEST_F(CallScreens, TheNextCallsDialScreenShowsNothingOfTheLastOne)
+{
+    Ring(77, Caller("200", "Ann Berg"));
+    PressSoftKey("Forward");
+    PressKeys("300");
+    PressSoftKey("123");
+    EXPECT_THAT(Texts(), IsSupersetOf({"Ann Berg", "300"}));
+    EXPECT_THAT(SoftKeys(), IsSupersetOf({"Forward", "abc"}));
+    const CBaseDialog* pFirst = UIManager_GetTopWindow();
+    Press(PHONE_KEY_CANCEL);
+    PressSoftKey("Reject");
+    ASSERT_TRUE(UIManager_IsInIdle());
+
+    Press(PHONE_KEY_OFF_HOOK);
+    EXPECT_EQ(UIManager_GetTopWindow(), pFirst);
+    EXPECT_EQ(Title(), "Dial");
+    EXPECT_EQ(talkUI_GetInputContent(), "");
+    EXPECT_THAT(Texts(), AllOf(Not(Contains("Ann Berg")), Not(Contains("300"))));
+    EXPECT_THAT(SoftKeys(), AllOf(Contains("123"), Not(Contains("abc")), Not(Contains("Forward"))));
+}
+
+TEST_F(CallScreens, ATransferTargetChosenBeforeIsNotTheNextTransfersChoice)
+{
+    TalkWith(77, "200");
+    TalkWith(78, "201");
+    TalkWith(79, "202");
+    PressSoftKey("Transfer");
+    Press(PHONE_KEY_DOWN);
+    PressSoftKey("Cancel");
+    ASSERT_EQ(TopDialog(), DLG_TALKING);
+
+    PressSoftKey("Transfer");
+    PressSoftKey("Transfer");
+    EXPECT_THAT(Sip().Last(SIP_REQ_TRANSFER), IsMessage(SIP_REQ_TRANSFER, 79, 77));
+}
+
 TEST_F(CallScreens, GoingOffHookDialsWhatWasTyped)
 {
     for (const int iKey : {PHONE_KEY_HANDFREE, PHONE_KEY_OFF_HOOK})

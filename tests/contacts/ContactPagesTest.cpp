@@ -75,7 +75,7 @@ TEST_F(ContactPages, TheUserAddsEditsAndDeletes)
     MoveTo("Name");
     Enter("Chen");
     PressSoftKey("Save");
-    EXPECT_THAT(Stored("Chen"), FieldsAre(_, "All Contacts", "", "777", "", "", _, ANY_ACCOUNT_ID, 0));
+    EXPECT_THAT(Stored("Chen"), FieldsAre(_, "All Contacts", "", "777", "", "", _, DEFAULT_ACCOUNT_ID, 0));
 
     MoveTo("Chen");
     PressSoftKey("Option");
@@ -86,7 +86,7 @@ TEST_F(ContactPages, TheUserAddsEditsAndDeletes)
     MoveTo("Ring");
     Choose("Ring2.wav");
     PressSoftKey("Save");
-    EXPECT_THAT(Stored("Chen"), FieldsAre(_, "Family", "", "777", "", RING, _, ANY_ACCOUNT_ID, 0));
+    EXPECT_THAT(Stored("Chen"), FieldsAre(_, "Family", "", "777", "", RING, _, DEFAULT_ACCOUNT_ID, 0));
 
     Option("Delete");
     Press(PHONE_KEY_OK);

@@ -245,6 +245,18 @@ TEST_F(FeatureKeys, AgentKeysShowTheStateAndEndABreakByThemselves)
     EXPECT_THAT(Spy::Calls("ACD_Req"), ElementsAre("ACD_ReqChangeACDStatus(1)"));
 }
 
+TEST_F(FeatureKeys, TheMeetMeKeyCallsTheBridgeAndKeysInTheRoomOnceItAnswers)
+{
+    Set(cfg::BSFTActive, 1);
+    Start({{DT_MEET_ME, "800", 0, "", "4711#"}});
+    ASSERT_TRUE(Click(0));
+    EXPECT_EQ(Target(), "sip:800@pbx.example");
+
+    Establish(Sip().Last(SIP_REQ_INVITE).SignedWParam());
+    Advance(3000);
+    EXPECT_EQ(Vpm().Count(VPM_MSG_REMOTE_DTMF), 5u);
+}
+
 TEST_F(FeatureKeys, CallCenterRequestsNameTheFocusedCallAndWaitWhileOneRings)
 {
     Set(cfg::BSFTActive, 1);

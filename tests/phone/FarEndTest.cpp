@@ -46,9 +46,11 @@ TEST_F(FarEnd, RingsAWatchedPartyWhoseCallItsKeyPicksUp)
     Ctl({"key", "cancel"});
     ASSERT_TRUE(ScreenShows("[red flashing]"));
 
+    // The call is then with the caller who rang that party, not with the code that was dialled.
     Ctl({"key", "line3"});
     EXPECT_TRUE(ScreenShows("CDlgTalkingUI"));
-    EXPECT_TRUE(Eventually({"screen"}, AllOf(HasSubstr("*971002"), Not(HasSubstr("[red flashing]")))));
+    EXPECT_TRUE(Eventually({"screen"},
+                           AllOf(HasSubstr("5550199"), Not(HasSubstr("*971002")), Not(HasSubstr("[red flashing]")))));
 }
 
 TEST_F(FarEnd, SendsATextMessageThatThePhoneShows)

@@ -279,6 +279,25 @@ TEST_F(LockedPhone, ADoubleTapMeetsTheLockAsATapDoes)
     EXPECT_EQ(Screen().strTitle, "Keypad Locked");
 }
 
+TEST_F(Kernel, EachLineOfAScreenTextCarriesItsKind)
+{
+    std::string strShown;
+    WhileBoxBlocks([&] {
+        strShown = Screen().ToText();
+        MsgBox_RemoveTopPopupBox(0);
+    });
+    MsgBox_PopupMessageBox("Note", "Saved.\r\n\nRestart now?");
+    EXPECT_THAT(strShown, HasSubstr("\nbox: Note: Saved.\nbox: Restart now?\n"));
+
+    ScreenDescription screen;
+    screen.strClass = "CDlgProbe";
+    screen.strTitle = "Two\nlines";
+    screen.vecTexts = {"Ida\nOffice", "", "\n", "5550144\n"};
+    screen.vecSoftKeys = {"OK"};
+    EXPECT_EQ(screen.ToText(),
+              "CDlgProbe\ntitle: Two\ntitle: lines\ntext: Ida\ntext: Office\ntext: 5550144\nsoft keys: [OK]\n");
+}
+
 TEST(CheckFormat, AcceptsOnlyWhatTheTypeHolds)
 {
     const std::tuple<EDIT_TYPE, const char*, bool> CASES[] = {

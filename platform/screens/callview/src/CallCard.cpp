@@ -124,3 +124,14 @@ void CCallCard::SetFooter(const QString& strText, bool bAlert)
     m_pFooter->SetColor(bAlert ? COLOR_ALERT : COLOR_TEXT_DIM);
     SetLine(m_pFooter, strText);
 }
+
+void CCallCard::Clear()
+{
+    m_pPhoto->clear();
+    m_pPhoto->hide();
+    SetHeading({});
+    SetRows({});
+    SetStatus({});
+    SetRemark({});
+    SetFooter({}, false);
+}

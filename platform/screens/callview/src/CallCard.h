@@ -27,6 +27,8 @@ public:
     void SetStatus(const QString& strStatus, bool bAlert = false);
     void SetRemark(const QString& strRemark, bool bAlert = false);
     void SetFooter(const QString& strText, bool bAlert);
+    /// Empties every part, as for another call. The widgets stay, so that the card is not built again.
+    void Clear();
 
 private:
     QVBoxLayout* const m_pLayout;

@@ -14,6 +14,8 @@
 #include <viewcore/DialogFactory.h>
 #include <windowmgr/UIManager.h>
 
+#include <algorithm>
+
 namespace
 {
 template <class... Dialogs>
@@ -61,15 +63,27 @@ void CCallScreens::Show(const DataLogic2UI& data)
 
     if (pOld != nullptr)
         pOld->Detach();
-    m_pDialog =
-        data.pData != nullptr ? qobject_cast<CTalkDialog*>(UIManager_CreatePrivateDlg(data.strUIName, "")) : nullptr;
+    m_pDialog = data.pData != nullptr ? TakeDialog(data.strUIName, pOld) : nullptr;
     if (m_pDialog != nullptr)
     {
         m_pDialog->Show(data);
         UIManager_SetTopWindow(m_pDialog);
     }
-    if (pOld != nullptr)
+    if (pOld != nullptr && pOld != m_pDialog)
         UIManager_PutPrivateDlg(pOld);
+}
+
+CTalkDialog* CCallScreens::TakeDialog(const std::string& strClassName, CTalkDialog* pOld)
+{
+    // The one up now may be the kept one, which then goes straight from its old session to the new.
+    auto* pKept = qobject_cast<CTalkDialog*>(UIManager_GetPrivateDlg(strClassName));
+    const std::vector<CBaseDialog*> vecOpen = UIManager_GetWindows();
+    if (pKept != nullptr && pKept->IsReUsed() && (pKept == pOld || std::ranges::find(vecOpen, pKept) == vecOpen.end()))
+    {
+        pKept->Clear();
+        return pKept;
+    }
+    return qobject_cast<CTalkDialog*>(UIManager_CreatePrivateDlg(strClassName, ""));
 }
 
 void CCallScreens::Invalidate(int iSessionID)

@@ -11,7 +11,8 @@ class CTalkDialog;
 struct DataLogic2UI;
 
 /// Keeps one dialog open: that of the focused session. It is replaced whenever the session or its screen changes, so
-/// all that must outlast it lives in the call logic, or in the talk clock.
+/// all that must outlast it lives in the call logic, or in the talk clock. A dialog that is kept for reuse is cleared
+/// instead, and serves the next session that needs one of its class.
 class CCallScreens
 {
 public:
@@ -27,6 +28,9 @@ public:
     CTalkClock& GetClock() { return m_clock; }
 
 private:
+    /// A closed dialog of that class when its class is kept for reuse, else a new one.
+    static CTalkDialog* TakeDialog(const std::string& strClassName, CTalkDialog* pOld);
+
     QPointer<CTalkDialog> m_pDialog;
     CTalkClock m_clock;
     CMsgSubscription m_stateChanges;

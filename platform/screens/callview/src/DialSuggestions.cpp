@@ -25,6 +25,12 @@ CDialSuggestions::CDialSuggestions(CCallCard& card) : m_card(card)
     SuperSearch_ResetKey();
 }
 
+void CDialSuggestions::Forget()
+{
+    Stop();
+    SuperSearch_ResetKey();
+}
+
 CDialSuggestions::~CDialSuggestions()
 {
     SuperSearch_ResetCallBack(this);

@@ -21,6 +21,8 @@ public:
     void Follow(const std::string& strTyped);
     /// Gives the rows up until the next Follow().
     void Stop();
+    /// As for a new call: nothing found yet, and the search starts afresh.
+    void Forget();
 
     /// Past either end no row is marked.
     void MoveMark(int iStep);

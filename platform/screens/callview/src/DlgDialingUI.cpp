@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr int MAX_NUMBER_LENGTH = 127;
 constexpr int FONT_NUMBER = 24;
 constexpr int FIELD_HEIGHT = 40;
 
@@ -59,13 +58,33 @@ CDlgDialingUI::CDlgDialingUI() : m_pEdit(new QLineEdit(m_pCard))
     SetLineEditStyle(m_pEdit);
     setFontStyle(FONT_NUMBER, FONT_WEIGHT_BOLD, m_pEdit);
     m_pEdit->setFixedHeight(FIELD_HEIGHT);
-    m_pEdit->setMaxLength(MAX_NUMBER_LENGTH);
+    m_pEdit->setMaxLength(static_cast<int>(MAX_NUMBER_LENGTH));
     m_pCard->SetField(m_pEdit);
     m_pEdit->setFocus();
 
     qInstallIME(m_pEdit, IME_DIGITS_FIRST);
-    SetCurrentInputMethod(m_pEdit, toQString(configParser_GetConfigString(cfg::DialingIMEName)));
+    SelectConfiguredInput();
     connect(m_pEdit, &QLineEdit::textChanged, this, &CDlgDialingUI::OnTextEdited);
+}
+
+void CDlgDialingUI::Clear()
+{
+    CTalkDialog::Clear();
+    m_suggestions.Forget();
+    m_iChosenTarget = 0;
+
+    const QSignalBlocker blocker(m_pEdit);
+    InputPreeditContent(m_pEdit);
+    m_pEdit->clear();
+    SelectConfiguredInput();
+    m_pEdit->setFocus();
+}
+
+/// The first of the installed methods, unless the settings name another.
+void CDlgDialingUI::SelectConfiguredInput()
+{
+    SetCurrentInputMethod(m_pEdit, EDIT_TYPE_ANY);
+    SetCurrentInputMethod(m_pEdit, toQString(configParser_GetConfigString(cfg::DialingIMEName)));
 }
 
 std::string CDlgDialingUI::GetText() const

@@ -17,7 +17,13 @@ public:
 
     std::string GetText() const;
 
+    /// Built once: nearly every call opens it, and a key pressed on the idle screen should not wait for its widgets.
+    bool IsReUsed() override { return true; }
+    void OnRecycle() override { Clear(); }
+    void Clear() override;
+
 private:
+    void SelectConfiguredInput();
     void Fill(const void* pRecord) override;
     void OnCovered(bool bCovered) override;
     bool OnAction(const QString& strAction) override;

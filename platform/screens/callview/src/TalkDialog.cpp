@@ -68,6 +68,18 @@ void CTalkDialog::Show(const DataLogic2UI& data)
     UpdateTitleNote();
 }
 
+void CTalkDialog::Clear()
+{
+    Detach();
+    m_bCovered = false;
+    m_strTitle.clear();
+    m_strTitleNote.clear();
+    m_vecSoftKey.clear();
+    m_mapSoftKeys.clear();
+    m_mapKeys.clear();
+    m_pCard->Clear();
+}
+
 void CTalkDialog::UpdateTitleNote()
 {
     const CSessionManager* pSessions = CSessionManager::GetInstance();

@@ -21,6 +21,8 @@ public:
     void Show(const DataLogic2UI& data);
     /// From now on the dialog sends nothing.
     void Detach() { m_iSessionID = NO_SESSION_ID; }
+    /// Detaches it and forgets all that it showed, as if it had just been built, so that it can serve another session.
+    virtual void Clear();
     int GetSessionID() const { return m_iSessionID; }
     /// Which of several calls this is, and where it is heard.
     void UpdateTitleNote();

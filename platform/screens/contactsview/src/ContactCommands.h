@@ -11,7 +11,7 @@ CListPage& DirectoryPage_Open(ListSpec spec);
 /// The label of the key that leads to ChooseNumber().
 std::string ChooseNumberLabel();
 /// Calls a number, or in select mode hands it to whoever asked. Where several are not empty, the user picks one first.
-void ChooseNumber(const std::string& strName, std::vector<std::string> vecNumbers, int nAccountId = ANY_ACCOUNT_ID);
+void ChooseNumber(const std::string& strName, std::vector<std::string> vecNumbers, int nAccountId = DEFAULT_ACCOUNT_ID);
 
 /// The form for a new local contact, filled in from `data`. Without a group name it starts in "All Contacts".
 void OpenNewContactForm(ContactGeneralItemData data);

@@ -54,7 +54,7 @@ FormField ContactGroupField(const std::string& strGroup)
 
 FormField ContactAccountField(int nLine)
 {
-    std::vector<FormChoice> vecChoices = {{"Auto", std::to_string(ANY_ACCOUNT_ID)}};
+    std::vector<FormChoice> vecChoices = {{"Auto", std::to_string(DEFAULT_ACCOUNT_ID)}};
     for (int nAccountId = 0; nAccountId < USER_ACCOUNT_COUNT; ++nAccountId)
         vecChoices.push_back(
             {Pages_Translate("Line") + " " + std::to_string(nAccountId + 1), std::to_string(nAccountId)});
@@ -93,7 +93,7 @@ ContactGeneralItemData ContactIn(const CFormPage& form)
 
 void OpenNewContactForm(ContactGeneralItemData data)
 {
-    data.m_nLine = ANY_ACCOUNT_ID;
+    data.m_nLine = DEFAULT_ACCOUNT_ID;
     Pages_OpenForm({.strTitle = "Add Contact",
                     .fnFields = [data] { return ContactFields(data); },
                     .fnSave =

@@ -4,12 +4,25 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+#include <string_view>
+
 std::string ScreenDescription::ToText() const
 {
     std::string strText = strClass + "\n";
+    // A text that breaks over several lines gives each of them the prefix, so that a reader can tell them apart.
     const auto addLine = [&](const char* pszKind, const std::string& strLine) {
-        if (!strLine.empty())
-            strText += pszKind + strLine + "\n";
+        std::string_view rest = strLine;
+        while (!rest.empty())
+        {
+            const size_t nEnd = std::min(rest.find('\n'), rest.size());
+            std::string_view line = rest.substr(0, nEnd);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            if (!line.empty())
+                strText.append(pszKind).append(line) += '\n';
+            rest.remove_prefix(std::min(nEnd + 1, rest.size()));
+        }
     };
 
     addLine("title: ", strTitle);

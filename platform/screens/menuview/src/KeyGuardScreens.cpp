@@ -2,6 +2,7 @@
 
 #include <baseview/FormPage.h>
 #include <callcore/TalkLogic.h>
+#include <kva/Clock.h>
 #include <kvamsg/KvaMsgHandler.h>
 #include <mainframe/MainWnd.h>
 #include <padlock/KeyGuard.h>
@@ -13,8 +14,6 @@
 
 namespace
 {
-
-constexpr int MS_PER_SECOND = 1000;
 
 bool Unlock(CFormPage& form)
 {

@@ -172,7 +172,7 @@ void CAccount::FillActionUrlData(ActionUrlData& data) const
 {
     data.strActiveUser = GetUserName();
     data.strActiveHost = m_strServerName;
-    data.strActiveUrl = "sip:" + data.strActiveUser + "@" + m_strServerName;
+    data.strActiveUrl = MakeSipUri(data.strActiveUser);
 }
 
 void CAccount::SendActionURL(LINE_STATE eState) const

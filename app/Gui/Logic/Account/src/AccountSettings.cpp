@@ -3,6 +3,7 @@
 #include <lines/Account.h>
 
 #include <agentdesk/CallCenterApi.h>
+#include <kva/Clock.h>
 #include <paramdb/ConfigParser.h>
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace
 {
 
 constexpr int TRANSPORT_TLS = 2;
-constexpr int MS_PER_SECOND = 1000;
 constexpr int MIN_AUTO_ANSWER_MS = 100;
 
 std::string GetHotelingGuestName(int nAccountId)

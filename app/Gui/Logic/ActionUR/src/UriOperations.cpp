@@ -73,7 +73,7 @@ int FindOutgoingAccount(std::string strUri)
         strUri += '@' + pDefault->GetServerName();
 
     const CAccount* pAccount = pAccounts->GetAccountByFullName(strUri.c_str());
-    return pAccount != nullptr ? pAccount->GetAccountId() : ANY_ACCOUNT_ID;
+    return pAccount != nullptr ? pAccount->GetAccountId() : DEFAULT_ACCOUNT_ID;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <board/Device.h>
 #include <keypanel/DssKeyApi.h>
 #include <keypanel/EXPHelper.h>
+#include <kva/Clock.h>
 #include <kva/Messaging.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/ExpansionMessages.h>
@@ -15,7 +16,6 @@ namespace
 
 constexpr int MAX_LEVEL = 10;
 constexpr int DEVICE_VALUE_PER_LEVEL = 10;
-constexpr int MS_PER_SECOND = 1000;
 
 std::unique_ptr<BackLightManager> s_pManager;
 

@@ -5,6 +5,7 @@
 #include <callcore/CallInfo.h>
 #include <callview/TalkUI.h>
 #include <holdbay/CallParkApi.h>
+#include <kva/Clock.h>
 #include <kvamsg/KvaMsgHandler.h>
 #include <lines/AccountManager.h>
 #include <paramdb/ConfigParser.h>
@@ -16,8 +17,6 @@
 
 namespace
 {
-
-constexpr int MS_PER_SECOND = 1000;
 
 /// What names the call's share of the line to the server; nothing when it has none. A bridged line needs no name.
 std::optional<std::string> MakeSeizeText(const CCallInfo& call)

@@ -193,7 +193,7 @@ bool ACDModel::PostCallRequest(int nCallId, const std::string& strService, const
     if (pAccount == nullptr)
         return false;
 
-    const std::string strUri = "sip:" + strService + "@" + pAccount->GetServerName() + strParameter;
+    const std::string strUri = pAccount->MakeSipUri(strService) + strParameter;
     return pAccount->PostSIPClientThreadMsgEx(SIP_REQ_INFO, nCallId, INFO_KIND_CALL_CENTER,
                                               static_cast<int>(strUri.size()) + 1, strUri.c_str());
 }

@@ -11,15 +11,14 @@
 namespace
 {
 
-constexpr int DEFAULT_ACCOUNT = -1;
 constexpr int ALL_LINES = -1;
 
 const CAccount* FindUsableAccount(int nAccountId)
 {
-    if (nAccountId < DEFAULT_ACCOUNT || nAccountId >= acc_AccountNum())
+    if (nAccountId < DEFAULT_ACCOUNT_ID || nAccountId >= acc_AccountNum())
         return nullptr;
 
-    const int nId = nAccountId == DEFAULT_ACCOUNT ? acc_GetDefaultAccountID() : nAccountId;
+    const int nId = nAccountId == DEFAULT_ACCOUNT_ID ? acc_GetDefaultAccountID() : nAccountId;
     const CAccount* pAccount = CAccountManager::GetInstance()->GetAccountByAccountId(nId);
     return pAccount != nullptr && pAccount->IsAccountUsable() ? pAccount : nullptr;
 }
@@ -60,7 +59,7 @@ bool CFeatureCode::SendCodeToServer(int nAccountId, const std::string& strCode)
         return false;
 
     // Servers expect '*' and '#' as they are, so the code is not escaped.
-    const std::string strTarget = "sip:" + strCode + "@" + pAccount->GetServerName();
+    const std::string strTarget = pAccount->MakeSipUri(strCode);
     CU_INFO("TalkLogic: Send Code:%s\n", strTarget.c_str());
     return pAccount->PostSIPClientThreadMsgEx(SIP_REQ_INVITE, static_cast<uintptr_t>(GetRandNumber()), 0,
                                               static_cast<int>(strTarget.size() + 1), strTarget.c_str());

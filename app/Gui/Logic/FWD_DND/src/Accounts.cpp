@@ -32,7 +32,7 @@ AccountRange::AccountRange(int nAccountId)
 
 int ResolveAccountId(int nAccountId)
 {
-    return nAccountId == DIVERSION_DEFAULT_ACCOUNT ? acc_GetDefaultAccountID() : nAccountId;
+    return nAccountId == DEFAULT_ACCOUNT_ID ? acc_GetDefaultAccountID() : nAccountId;
 }
 
 bool IsRegistrationChange(const msgObject& msg)

@@ -32,7 +32,7 @@ struct AccountRange
     int nLast = -1;
 };
 
-/// Replaces DIVERSION_DEFAULT_ACCOUNT by that account's id.
+/// Replaces DEFAULT_ACCOUNT_ID by that account's id.
 int ResolveAccountId(int nAccountId);
 
 /// True when an ACCOUNT_STATUS_CHANGED tells of an account that has gained or lost its registration.

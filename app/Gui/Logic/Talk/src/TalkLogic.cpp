@@ -36,7 +36,7 @@ int FindCallReturnAccount()
         if (pAccount != nullptr && pAccount->GetUserName() == strUser && pAccount->GetServerName() == strServer)
             return iAccountID;
     }
-    return ANY_ACCOUNT_ID;
+    return DEFAULT_ACCOUNT_ID;
 }
 
 bool IsHookKey(int iKey)
@@ -103,7 +103,7 @@ void talkLogic_EnterDialUI(CDssKeyBindSession* pKey)
 
 void talkLogic_EnterPredialUI(int iKey, int /*iAccountID*/)
 {
-    TalkManager().EnterPredialUI(ANY_ACCOUNT_ID, iKey);
+    TalkManager().EnterPredialUI(DEFAULT_ACCOUNT_ID, iKey);
     TalkManager().UpdateWnd();
 }
 

@@ -20,7 +20,8 @@ struct ScreenDescription
     std::string strBoxTitle;
     std::string strBoxText;
 
-    /// The class name on the first line, then one line for each of the rest.
+    /// The class name on the first line, then a line for each line of the rest, with its kind in front. Blank lines
+    /// are left out.
     std::string ToText() const;
 };
 

@@ -36,6 +36,8 @@ public:
     bool IsSpecialAccount() const { return IsDirectIPAccount() || IsPSTNAccount(); }
 
     std::string GetServerName() const { return m_strServerName; }
+    /// The SIP URI of a user, a service or a code on this account's server. The user goes in as it is.
+    std::string MakeSipUri(const std::string& strUser) const { return "sip:" + strUser + "@" + m_strServerName; }
     /// Holds until the account is reloaded. A null name is ignored.
     void SetServerName(const char* pszName);
     std::string GetLineThreadName() const { return m_strThreadName; }

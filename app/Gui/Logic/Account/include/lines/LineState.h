@@ -6,6 +6,9 @@
 constexpr int MAX_ACCOUNT_COUNT = 7;
 constexpr int USER_ACCOUNT_COUNT = MAX_ACCOUNT_COUNT - 1;
 constexpr int INVALID_ACCOUNT_ID = -1;
+/// In place of an account id, where a function takes it: the default account. The same number as INVALID_ACCOUNT_ID,
+/// which a lookup answers. A new call on it goes out on the account that the call logic picks.
+constexpr int DEFAULT_ACCOUNT_ID = -1;
 constexpr int PSTN_ACCOUNT_ID = -2;
 
 /// Where a line stands with its server. The SIP stack reports these numbers.

@@ -39,7 +39,7 @@ int CCallLogModel::GetLastOutCallAccounId() const
         if (pAccount != nullptr && pAccount->IsAccountUsable())
             return pAccount->GetAccountId();
     }
-    return ANY_ACCOUNT_ID;
+    return DEFAULT_ACCOUNT_ID;
 }
 
 void CCallLogModel::RedialNumberByClickAction(const std::string& strAction) const

@@ -15,8 +15,6 @@ namespace NS_CU
 namespace
 {
 
-constexpr int DEFAULT_ACCOUNT = -1;
-
 bool IsSyncOn()
 {
     return configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync) == 1;
@@ -106,8 +104,8 @@ bool CFeatureSyncManager::PostSyncMessageToServer(int nFeature, int nAccountId, 
     }
 
     CAccountManager* pAccounts = CAccountManager::GetInstance();
-    const CAccount* pAccount =
-        nAccountId == DEFAULT_ACCOUNT ? pAccounts->GetDefaultAccount() : pAccounts->GetAccountByAccountId(nAccountId);
+    const CAccount* pAccount = nAccountId == DEFAULT_ACCOUNT_ID ? pAccounts->GetDefaultAccount()
+                                                                : pAccounts->GetAccountByAccountId(nAccountId);
     if (pAccount == nullptr || !pAccount->GetSyncSubscribeResult())
     {
         CU_INFO("Account not exist or not receive subscribe result.\n");
@@ -142,7 +140,7 @@ bool CommonUnits_SyncToServer(int nFeature, int nAccountId, void* pData)
 
 bool CommonUnits_SyncToServer(int nFeature)
 {
-    return CommonUnits_SyncToServer(nFeature, NS_CU::DEFAULT_ACCOUNT, nullptr);
+    return CommonUnits_SyncToServer(nFeature, DEFAULT_ACCOUNT_ID, nullptr);
 }
 
 void CommonUnits_ForbidServerDndFwd() {}

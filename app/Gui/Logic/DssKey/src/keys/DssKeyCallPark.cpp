@@ -174,7 +174,7 @@ void CDssKeyCallPark::BlindTransferForCallpark(CSingleSession* pSession, std::st
 {
     const CCallInfo& call = *pSession->GetCallInfo();
     RemoveInvalidChar(strOrbit);
-    const std::string strTarget = "sip:" + strOrbit + "@" + call.m_pSipAccount->GetServerName();
+    const std::string strTarget = call.m_pSipAccount->MakeSipUri(strOrbit);
     call.m_pSipAccount->PostSIPClientThreadMsgEx(SIP_REQ_TRANSFER, static_cast<uintptr_t>(call.m_iCallID), NO_CALL_ID,
                                                  static_cast<int>(strTarget.size() + 1), strTarget.c_str());
     pSession->ExitSession(false, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <lines/LineState.h>
+
 // What call forward and do-not-disturb share.
 //
 // Each keeps its state either once for the phone or, in "custom" mode, once for every account; in the phone-wide mode
@@ -7,7 +9,6 @@
 // at run time. Changes go out as feature codes, server synchronisation and action URL events. GUI thread only.
 
 /// In place of an account id, where a function says so.
-constexpr int DIVERSION_DEFAULT_ACCOUNT = -1;
 constexpr int DIVERSION_ALL_ACCOUNTS = 0x1111;
 
 /// What a press of the forward or DND key did.

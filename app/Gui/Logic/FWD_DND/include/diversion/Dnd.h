@@ -7,8 +7,8 @@
 bool dnd_IsDNDActive();
 /// Reads the setting, which may be ahead of the mode last loaded.
 bool dnd_IsCustomMode();
-/// Takes DIVERSION_DEFAULT_ACCOUNT. False while DND is not active.
-bool dnd_IsDNDOn(int nAccountId = DIVERSION_DEFAULT_ACCOUNT);
+/// Takes DEFAULT_ACCOUNT_ID. False while DND is not active.
+bool dnd_IsDNDOn(int nAccountId = DEFAULT_ACCOUNT_ID);
 
 /// These save the new state and answer whether it changed. Turning on needs DND to be active.
 bool dnd_On(int nAccountId);

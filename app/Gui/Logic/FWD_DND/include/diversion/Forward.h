@@ -25,8 +25,8 @@ struct FWDElem; // <diversion/ForwardElement.h>
 bool fwd_IsForwadActive();
 /// Reads the setting, which may be ahead of the mode last loaded.
 bool fwd_IsCustomMode();
-/// Takes DIVERSION_DEFAULT_ACCOUNT. False while forward is not active.
-bool fwd_IsForwardOn(int nAccountId = DIVERSION_DEFAULT_ACCOUNT, int nKinds = FWD_ANY);
+/// Takes DEFAULT_ACCOUNT_ID. False while forward is not active.
+bool fwd_IsForwardOn(int nAccountId = DEFAULT_ACCOUNT_ID, int nKinds = FWD_ANY);
 /// The live state of one kind, valid for the life of the process. Null for an unknown account or kind.
 const FWDElem* fwd_GetFWDElemData(int nAccountId, ForwardType eKind);
 

@@ -9,7 +9,7 @@ class CDNDMng final : public CFeatureManager
 public:
     static CDNDMng* GetInstance();
 
-    bool IsDNDOn(int nAccountId = DIVERSION_DEFAULT_ACCOUNT);
+    bool IsDNDOn(int nAccountId = DEFAULT_ACCOUNT_ID);
 
     /// For one account or DIVERSION_ALL_ACCOUNTS; true when anything changed.
     bool On(int nAccountId);

@@ -10,7 +10,7 @@ class CFWDMng final : public CFeatureManager
 public:
     static CFWDMng* GetInstance();
 
-    bool IsForwardOn(int nAccountId = DIVERSION_DEFAULT_ACCOUNT, int nKinds = FWD_ANY);
+    bool IsForwardOn(int nAccountId = DEFAULT_ACCOUNT_ID, int nKinds = FWD_ANY);
     const FWDElem* GetFWDElemData(int nAccountId, int nKind);
     bool GetCallForwardTarget(int nAccountId, int nKind, std::string& strTarget);
     bool BeAllowFwdTo(const char* pszNumber) const;

@@ -4,10 +4,12 @@
 
 #include <lines/LineState.h>
 
+#include <cstddef>
+
 inline constexpr int NO_CALL_ID = -1;
 inline constexpr int NO_SESSION_ID = -1;
-/// As the account of a new call: the call logic picks one.
-inline constexpr int ANY_ACCOUNT_ID = -1;
+/// The longest number that a call goes out to, and that the dial screen takes.
+inline constexpr size_t MAX_NUMBER_LENGTH = 127;
 
 /// Synchronous notification, sent with every lamp refresh: wParam is 1 while any call rings.
 inline constexpr unsigned TALK_NOTIFY_RINGING = 2634;

@@ -13,8 +13,8 @@ class CDssKeyBindSession;
 // Placing calls. A call that cannot go out still counts as placed: the finished screen tells the user why.
 
 /// False for an empty or over-long number and when the phone holds all the calls it can. `pParam` may be null.
-bool talkLogic_CallOut(const std::string& strNumber, const std::string& strName = "", int iAccountID = ANY_ACCOUNT_ID,
-                       const CallOut_Param* pParam = nullptr);
+bool talkLogic_CallOut(const std::string& strNumber, const std::string& strName = "",
+                       int iAccountID = DEFAULT_ACCOUNT_ID, const CallOut_Param* pParam = nullptr);
 /// Calls the key's own number. Blocks for 100 ms.
 bool talkLogic_CallOut(CDssKeyBindSession* pKey);
 /// Calls the last caller back.
@@ -25,11 +25,11 @@ bool talkLogic_CallOutBySCALine(int iAccountID, int iIndex);
 // Opening screens.
 
 /// Of a "sip:" URI only the user part is filled in.
-void talkLogic_EnterDialUI(const std::string& strNumber, int iAccountID = ANY_ACCOUNT_ID,
+void talkLogic_EnterDialUI(const std::string& strNumber, int iAccountID = DEFAULT_ACCOUNT_ID,
                            TALK_CALLOUT_TYPE eType = TALK_CALLOUT_NORMAL);
 void talkLogic_EnterDialUI(CDssKeyBindSession* pKey);
 /// For a digit pressed on the idle screen. The call logic picks the account whatever `iAccountID` says.
-void talkLogic_EnterPredialUI(int iKey, int iAccountID = ANY_ACCOUNT_ID);
+void talkLogic_EnterPredialUI(int iKey, int iAccountID = DEFAULT_ACCOUNT_ID);
 /// With a code the call parked there is retrieved at once; without, the screen asks for one.
 void talkLogic_EnterRetrieveParkUI(const std::string& strParkCode, int iAccountID);
 

@@ -7,6 +7,7 @@
 #include <audiopath/VoiceTypes.h>
 #include <kva/Message.h>
 
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -159,8 +160,11 @@ private:
     int AdmitIncomingCall(msgObject& msg, CAccount& account, sipua_ext_user_info_t& caller);
     void ExitFinishedSessions();
 
-    void StartCallSession(CSingleSession& session, CCallInfo* pCall, const std::string& strNumber,
-                          const std::string& strName, const CallOut_Param* pParam);
+    /// Lets the focused session make way for a new call on the account, or take it itself (unless bSkipCheck),
+    /// then places the call in a session of its own once `prepare` has filled in its record. False only when no
+    /// session can be made.
+    bool StartNewCall(const std::string& strNumber, const std::string& strName, CAccount* pAccount, bool bSkipCheck,
+                      const CallOut_Param* pParam, const std::function<void(CSingleSession&, CCallInfo&)>& prepare);
     bool EnterCallParkNotify(msgObject& msg);
 
     bool ProcessKeyAction(CBaseSession& session, const DataUI2Logic& data);

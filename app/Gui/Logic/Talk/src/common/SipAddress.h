@@ -1,11 +1,12 @@
 #pragma once
 
+#include <callcore/CallTypes.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// The longest number, and the longest user or host of a URI, that a request from outside may carry.
-inline constexpr size_t MAX_NUMBER_LENGTH = 127;
+/// The longest user or host of a URI that a request from outside may carry; the number may have MAX_NUMBER_LENGTH.
 inline constexpr size_t MAX_URI_PART_LENGTH = 99;
 
 inline constexpr std::string_view SIP_SCHEME = "sip:";

@@ -98,8 +98,9 @@ bool CTalklogicManager::EnterCallOut(const std::string& strNumber, const std::st
     if (strNumber.empty() || strNumber.size() > MAX_NUMBER_LENGTH)
         return false;
 
-    const std::optional<SipAddress> uri = iAccountID == ANY_ACCOUNT_ID ? SipAddress::ParseURI(strNumber) : std::nullopt;
-    if (DialByCurrentSession(uri ? uri->strUser : strNumber, strName, ANY_ACCOUNT_ID))
+    const std::optional<SipAddress> uri =
+        iAccountID == DEFAULT_ACCOUNT_ID ? SipAddress::ParseURI(strNumber) : std::nullopt;
+    if (DialByCurrentSession(uri ? uri->strUser : strNumber, strName, DEFAULT_ACCOUNT_ID))
     {
         ExitOtherModule();
         return true;
@@ -107,7 +108,18 @@ bool CTalklogicManager::EnterCallOut(const std::string& strNumber, const std::st
 
     CSessionManager::GetInstance()->HoldAllSession(nullptr);
     CAccount* pAccount = GetUsableAccount(iAccountID, uri ? uri->strHost : "");
-    if (!ProcessBeforeCallOut(strNumber, pAccount))
+    return StartNewCall(strNumber, strName, pAccount, false, pParam, [&](CSingleSession&, CCallInfo& call) {
+        call.m_bConfAfterAnswer = bConfAfterAnswer;
+        if (pParam != nullptr)
+            call.m_strPreDTMF = pParam->strPreDTMF;
+    });
+}
+
+bool CTalklogicManager::StartNewCall(const std::string& strNumber, const std::string& strName, CAccount* pAccount,
+                                     bool bSkipCheck, const CallOut_Param* pParam,
+                                     const std::function<void(CSingleSession&, CCallInfo&)>& prepare)
+{
+    if (!bSkipCheck && !ProcessBeforeCallOut(strNumber, pAccount))
     {
         ExitOtherModule();
         return true;
@@ -118,19 +130,11 @@ bool CTalklogicManager::EnterCallOut(const std::string& strNumber, const std::st
         return false;
 
     auto* pCall = new CCallInfo(pAccount);
-    pCall->m_bConfAfterAnswer = bConfAfterAnswer;
-    if (pParam != nullptr)
-        pCall->m_strPreDTMF = pParam->strPreDTMF;
-    StartCallSession(*pSession, pCall, strNumber, strName, pParam);
-    return true;
-}
-
-void CTalklogicManager::StartCallSession(CSingleSession& session, CCallInfo* pCall, const std::string& strNumber,
-                                         const std::string& strName, const CallOut_Param* pParam)
-{
-    ProcessCallOut(&session, pCall, strNumber.c_str(), strName, pParam, true);
-    CSessionManager::GetInstance()->SetFocusSession(&session);
+    prepare(*pSession, *pCall);
+    ProcessCallOut(pSession, pCall, strNumber.c_str(), strName, pParam, true);
+    CSessionManager::GetInstance()->SetFocusSession(pSession);
     ExitOtherModule();
+    return true;
 }
 
 void CTalklogicManager::ProcessCallOut(CSingleSession* pSession, CCallInfo* pCall, const char* pszNumber,
@@ -213,7 +217,7 @@ bool CTalklogicManager::CallOut(CCallInfo* pCall, const char* pszNumber, const c
 CAccount* CTalklogicManager::GetUsableAccount(int iAccountID, const std::string& strServer) const
 {
     CAccountManager* pAccounts = CAccountManager::GetInstance();
-    CAccount* pAccount = iAccountID != ANY_ACCOUNT_ID ? pAccounts->GetAccountByAccountId(iAccountID) : nullptr;
+    CAccount* pAccount = iAccountID != DEFAULT_ACCOUNT_ID ? pAccounts->GetAccountByAccountId(iAccountID) : nullptr;
     if (pAccount != nullptr && pAccount->IsAccountUsable())
         return pAccount;
 

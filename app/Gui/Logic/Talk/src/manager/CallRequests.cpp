@@ -29,8 +29,8 @@ CAccount* AccountOf(CDssKeyBindSession& key)
 {
     CAccountManager* pAccounts = CAccountManager::GetInstance();
     const int iAccountID = key.GetRealAccount();
-    return iAccountID == ANY_ACCOUNT_ID ? pAccounts->GetUsableAccount(false)
-                                        : pAccounts->GetAccountByAccountId(iAccountID);
+    return iAccountID == DEFAULT_ACCOUNT_ID ? pAccounts->GetUsableAccount(false)
+                                            : pAccounts->GetAccountByAccountId(iAccountID);
 }
 
 /// A BLF key that picks up or barges in goes on showing the party that it watches.
@@ -103,23 +103,13 @@ bool CTalklogicManager::CallOutByDsskey(CDssKeyBindSession* pKey, bool bSkipChec
     CAccount* pAccount = AccountOf(*pKey);
     if (pAccount == nullptr)
         TALK_WARN("pAccount is null\n");
-    if (!bSkipCheck && !ProcessBeforeCallOut(strDialed, pAccount))
-    {
-        ExitOtherModule();
-        return true;
-    }
-
-    CSingleSession* pSession = CSessionManager::GetInstance()->CreateSingleSession();
-    if (pSession == nullptr)
-        return false;
-
-    auto* pCall = new CCallInfo(pAccount);
-    if (const auto* pMeetMe = dynamic_cast<const CDssKeyMeetMeConference*>(pKey))
-        pCall->m_strPreDTMF = pMeetMe->GetAutoDTMF();
-    if (ShowsItsCall(*pKey))
-        CDsskeyBindManager::GetInstance()->AddBinder(pSession, pKey, false);
-    StartCallSession(*pSession, pCall, strDialed, "", &pKey->GetCallOutParam());
-    return true;
+    return StartNewCall(strDialed, "", pAccount, bSkipCheck, &pKey->GetCallOutParam(),
+                        [pKey](CSingleSession& session, CCallInfo& call) {
+                            if (const auto* pMeetMe = dynamic_cast<const CDssKeyMeetMeConference*>(pKey))
+                                call.m_strPreDTMF = pMeetMe->GetAutoDTMF();
+                            if (ShowsItsCall(*pKey))
+                                CDsskeyBindManager::GetInstance()->AddBinder(&session, pKey, false);
+                        });
 }
 
 bool CTalklogicManager::DialByDsskey(CDssKeyBindSession* pKey, bool bSkipCheck)
@@ -145,27 +135,20 @@ bool CTalklogicManager::CallOutBySCALine(int iAccountID, int iIndex)
 
     // An appearance is reached by calling the line's own name.
     const std::string strOwnName = pAccount->GetRegisterName();
-    if (!ProcessBeforeCallOut(strOwnName, pAccount))
-    {
-        ExitOtherModule();
-        return true;
-    }
-
-    CSingleSession* pSession = CSessionManager::GetInstance()->CreateSingleSession();
-    if (pSession == nullptr)
+    CCallInfo* pStarted = nullptr;
+    if (!StartNewCall(strOwnName, "", pAccount, false, nullptr, [&](CSingleSession&, CCallInfo& call) {
+            call.m_iBLAIndex = iIndex;
+            call.m_bLineSeized = true;
+            pStarted = &call;
+        }))
         return false;
-
-    auto* pCall = new CCallInfo(pAccount);
-    pCall->m_iBLAIndex = iIndex;
-    pCall->m_bLineSeized = true;
-    StartCallSession(*pSession, pCall, strOwnName, "", nullptr);
 
     chString strName;
     chString strURI;
-    if (bsSCA_GetLineIndexCallInfo(iAccountID, iIndex, strName, strURI))
+    if (pStarted != nullptr && bsSCA_GetLineIndexCallInfo(iAccountID, iIndex, strName, strURI))
     {
-        pCall->m_tRemoteInfo.strName = strName.str();
-        pCall->m_tRemoteInfo.strNumber = SipAddress::Split(strURI.str()).strUser;
+        pStarted->m_tRemoteInfo.strName = strName.str();
+        pStarted->m_tRemoteInfo.strNumber = SipAddress::Split(strURI.str()).strUser;
     }
     return true;
 }

@@ -100,7 +100,7 @@ std::optional<MakeCallRequest> MakeCallRequest::Read(const msgObject& msg)
               msg.SignedLParam());
 
     DecodeAccountCode(msg.SignedWParam(), request);
-    const CAccount* pAccount = request.iAccountID == ANY_ACCOUNT_ID
+    const CAccount* pAccount = request.iAccountID == DEFAULT_ACCOUNT_ID
                                    ? ChooseAccount(strAccountUser, party.strHost)
                                    : CAccountManager::GetInstance()->GetAccountByAccountId(request.iAccountID);
     if (pAccount != nullptr)

@@ -15,7 +15,7 @@ struct MakeCallRequest
 
     std::string strNumber;
     std::string strName;
-    int iAccountID = ANY_ACCOUNT_ID;
+    int iAccountID = DEFAULT_ACCOUNT_ID;
     CallOut_Param param;
     bool bFillOnly = false; ///< the number is to be shown, not called
 };

@@ -136,7 +136,7 @@ bool CDialRoutine::DialByCurrentRoutine(const std::string& strNumber, const std:
     if (strNumber.empty())
         return false;
 
-    if (iAccountID != ANY_ACCOUNT_ID)
+    if (iAccountID != DEFAULT_ACCOUNT_ID)
         MoveToAccount(iAccountID);
     return CallOut(strNumber, strName);
 }

@@ -90,7 +90,7 @@ bool CParkNotifyRoutine::ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh)
     else if (eType == DT_LINE)
         TalkManager().EnterDialUI(AsSessionKey(pKey), "");
     else if (eType == DT_PREFIX)
-        TalkManager().EnterDialUI(pKey->GetValue(), ANY_ACCOUNT_ID, TALK_CALLOUT_NORMAL);
+        TalkManager().EnterDialUI(pKey->GetValue(), DEFAULT_ACCOUNT_ID, TALK_CALLOUT_NORMAL);
     else if (eType == DT_RETRIEVE_PARK)
         RetrievePark();
     else

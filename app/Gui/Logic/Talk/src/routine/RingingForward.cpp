@@ -59,7 +59,7 @@ bool CRingingRoutine::OnKeyPress(int iKey)
         return false;
 
     m_strForwardTarget = talkUI_GetInputContent();
-    return DialByCurrentRoutine(m_strForwardTarget, "", ANY_ACCOUNT_ID);
+    return DialByCurrentRoutine(m_strForwardTarget, "", DEFAULT_ACCOUNT_ID);
 }
 
 bool CRingingRoutine::DialByCurrentRoutine(const std::string& strNumber, const std::string&, int)

@@ -204,7 +204,7 @@ bool CTalkRoutine::ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh)
     case DT_MEET_ME:
         return TalkManager().CallOutByDsskey(AsSessionKey(pKey), false, "");
     case DT_PREFIX:
-        return TalkManager().EnterDialUI(pKey->GetValue(), ANY_ACCOUNT_ID, TALK_CALLOUT_NORMAL);
+        return TalkManager().EnterDialUI(pKey->GetValue(), DEFAULT_ACCOUNT_ID, TALK_CALLOUT_NORMAL);
     default:
         return StartCallOfKey(pKey, bRefresh);
     }

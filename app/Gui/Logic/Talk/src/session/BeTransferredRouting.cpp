@@ -83,7 +83,7 @@ bool CBeTransferredSession::ProcessNoBindDsskey(CDssKey* pKey, bool& bRefresh)
     if (pKey == nullptr || pKey->GetDsskeyType() != DT_PREFIX)
         return CHostSession::ProcessNoBindDsskey(pKey, bRefresh);
 
-    CTalklogicManager::GetInstance()->EnterDialUI(pKey->GetValue(), ANY_ACCOUNT_ID, TALK_CALLOUT_NORMAL);
+    CTalklogicManager::GetInstance()->EnterDialUI(pKey->GetValue(), DEFAULT_ACCOUNT_ID, TALK_CALLOUT_NORMAL);
     return true;
 }
 
@@ -95,7 +95,7 @@ bool CBeTransferredSession::ProcessFocusSessionInDsskey(CDssKeyBindSession* pKey
 int CBeTransferredSession::GetNewCallAccountID(CDssKeyBindSession& /*lineKey*/) const
 {
     const CCallInfo* pCall = GetCallInfoAsSub();
-    return pCall != nullptr ? pCall->GetAccountID() : ANY_ACCOUNT_ID;
+    return pCall != nullptr ? pCall->GetAccountID() : DEFAULT_ACCOUNT_ID;
 }
 
 void* CBeTransferredSession::GetDataToUI()

@@ -89,7 +89,7 @@ void CURIProcesser::ProcessDial(const std::string& strNumber)
         return;
 
     voice_StopRingInMenu();
-    talkLogic_CallOut(strNumber, "", ANY_ACCOUNT_ID, nullptr);
+    talkLogic_CallOut(strNumber, "", DEFAULT_ACCOUNT_ID, nullptr);
 }
 
 void CURIProcesser::ProcessCommand(const std::string& strCommand)
