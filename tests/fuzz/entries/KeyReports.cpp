@@ -1,9 +1,13 @@
-// What the SIP stack reports about the parties that the programmable keys watch.
+// What the SIP stack reports about the parties that the programmable keys watch, and the lists of keys that the
+// settings say were edited.
 
 #include "EntryPoint.h"
 
+#include <keypanel/DssKeyTypes.h>
+#include <protocol/ConfigSections.h>
 #include <protocol/KeyStatus.h>
 #include <protocol/SipEvents.h>
+#include <protocol/SystemMessages.h>
 
 namespace
 {
@@ -36,9 +40,20 @@ void FeedPickupRecords(FuzzPhone& phone, const std::string& strInput)
     phone.Screen();
 }
 
+/// The first byte chooses the kind of keys and the panel; the rest are the edited keys, each index plus 1.
+void FeedEditedKeys(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr int PANELS[] = {DMT_LINEKEY, DMT_MEMKEY, DSSKEY_ALL_PANELS, 0, 5, 6, 99};
+    InputReader input(strInput);
+    const uint8_t uChoice = input.Byte();
+    const int nSection = uChoice % 2 == 0 ? ST_DSSKEY : ST_EXP_KEY;
+    phone.Post(BROAD_MSG_CONFIG_CHANGE, nSection, PANELS[uChoice / 2 % std::size(PANELS)], input.Rest());
+}
+
 const EntryPoints KEY_REPORT_ENTRIES = {
     {"blf_status_block", FeedStatusBlock, WatchTwoParties},
     {"pickup_records", FeedPickupRecords, WatchTwoParties},
+    {"edited_keys", FeedEditedKeys, WatchTwoParties},
 };
 
 } // namespace
