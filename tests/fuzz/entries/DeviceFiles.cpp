@@ -16,7 +16,9 @@
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 #include <sundry/AutoPCodePaser.h>
+#include <sundry/EmergencyManager.h>
 #include <sundry/MediaLists.h>
+#include <sundry/PathHider.h>
 
 namespace
 {
@@ -207,6 +209,30 @@ void GuardItemsByLevel(FuzzPhone&)
     configParser_SetConfigInt(cfg::AdvancedVarEnabled, 1);
 }
 
+/// Four lines: the emergency numbers, those that pass DND, a number that is dialled or calls in, and a file name as
+/// settings give it, with or without the alias of its storage area.
+void FeedEmergencyAndAliasTexts(FuzzPhone&, const std::string& strInput)
+{
+    InputReader input(strInput);
+    configParser_SetConfigString(cfg::EmergencyNumberList, input.Line());
+    configParser_SetConfigString(cfg::DNDEmergencyNumberList, input.Line());
+    const std::string strNumber = input.Line();
+    const std::string strPath = input.Line();
+
+    NS_CU::CEmergencyManager& emergencies = *NS_CU::CEmergencyManager::GetInstance();
+    emergencies.IsEmergencyNumber(strNumber, false);
+    emergencies.IsEmergencyNumber(strNumber, true);
+    CommonUnits_IsIncomingEmergency(strNumber);
+    for (const PHFileType eType : {PH_RING, PH_WALLPAPER, PH_PHOTO, PH_CONTACT_IMAGE})
+    {
+        std::string strHidden = strPath;
+        CommonUnits_Real2Hide(strHidden, eType);
+        std::string strReal = strPath;
+        CommonUnits_Hide2Real(strReal, eType);
+        CommonUnits_GetImageType(strReal);
+    }
+}
+
 const EntryPoints DEVICE_FILE_ENTRIES = {
     {"contact_files", FeedContactFiles},
     {"lamp_table", FeedLampTable},
@@ -223,6 +249,7 @@ const EntryPoints DEVICE_FILE_ENTRIES = {
     {"shortcut_file", FeedShortcutFile},
     {"camera_file", FeedCameraFile},
     {"item_levels_file", FeedItemLevels, GuardItemsByLevel},
+    {"emergency_and_alias_texts", FeedEmergencyAndAliasTexts},
 };
 
 } // namespace
