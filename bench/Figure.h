@@ -9,8 +9,8 @@
 ///
 /// Both functions are called several times, in wall-clock time. One that cannot run calls `state.SkipWithError`.
 ///
-/// A figure that is not a time compares two quantities instead, each the smallest of several readings; a reading that
-/// cannot be taken is not a number.
+/// A figure that is not a time, or whose times only the two sides themselves can take, compares two quantities instead,
+/// each the smallest of several readings; a reading that cannot be taken is not a number.
 struct Figure
 {
     using Function = void (*)(benchmark::State& state);

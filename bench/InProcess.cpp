@@ -7,14 +7,18 @@
 #include <testsupport/HttpServer.h>
 
 #include <callcore/TalkLogic.h>
+#include <contacts/ContactGeneralModel.h>
 #include <contacts/ContactRemoteModel.h>
 #include <contacts/DirectoryApi.h>
 #include <findall/SuperSearchApi.h>
 #include <findall/SuperSearchCBData.h>
+#include <history/CallLogApi.h>
+#include <kva/Thread.h>
 #include <mainframe/MainWnd.h>
 #include <protocol/SystemMessages.h>
 #include <windowmgr/UIManager.h>
 #include <workers/TaskActionCallbackBase.h>
+#include <workers/TaskActionThreadManager.h>
 
 #include <pugixml.hpp>
 
@@ -23,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -33,6 +38,9 @@ constexpr char SEARCH_FILE[] = "/config/data/super_search.xml";
 constexpr char BOOK[] = "/book";
 constexpr int GROWTH = 10;
 constexpr char SEARCH_KEY[] = "ra";
+/// Found in a good part of the names too, but not in the same ones.
+constexpr char OTHER_KEY[] = "ar";
+constexpr int EVERY_REMOTE_SOURCE = -1;
 constexpr int SEARCH_PAGE = 10;
 /// The largest page that the phone takes.
 constexpr size_t PAGE_BYTES = 1 << 20;
@@ -104,11 +112,27 @@ public:
         return list.nTotalCount == nEntries;
     }
 
+    /// Leaves every source with the hits of another key, so that the next search drops them and walks all their names
+    /// again, as the first key typed does. The hits of the last combined search stay, for the next one to drop.
+    static bool ForgetKey()
+    {
+        ContactGeneralSearchItemListData contacts;
+        RemoteSearchListData remote;
+        remote.strKey = OTHER_KEY;
+        CallLogSearchListData calls;
+        return NS_DIRECTORY::CContactGeneralModel::GetInstance()->SearchWithMutlNumber(&contacts, ALL_CONTACTS_ACTION,
+                                                                                       OTHER_KEY) &&
+               NS_DIRECTORY::CContactRemoteModel::GetInstance()->Search(&remote, EVERY_REMOTE_SOURCE, true) != 0 &&
+               CallLog_Search(&calls, OTHER_KEY);
+    }
+
+    /// A search afresh, until its run is over and the page of its first hits has arrived.
     bool Search()
     {
         SuperSearch_ResetKey();
         m_pages.bAnswered = false;
-        return SuperSearch_SearchUnion(SEARCH_KEY, 0, SEARCH_PAGE, &m_pages) && WaitForWorkers() && m_pages.bAnswered;
+        return SuperSearch_SearchUnion(SEARCH_KEY, 0, SEARCH_PAGE, &m_pages) && WaitForSearchThread() &&
+               m_pages.bAnswered;
     }
 
     /// Draws the whole screen as it stands.
@@ -160,6 +184,20 @@ private:
     }
 
     ~BenchPhone() override { StopPhone(); }
+
+    /// Waits for the search thread to get through what is queued on it now. It answers through the queue of this
+    /// thread, behind the page of that run, and so wakes it at once, where waiting for idle workers would look again
+    /// only after a pause.
+    bool WaitForSearchThread()
+    {
+        chThreadLocal* pSearchThread =
+            uCSystemShareHelpergetGlobalObject().GetLocalThreadByName(NS_TA::CONTACT_SEARCH_THREAD_NAME);
+        chThreadLocal* pThisThread = msgGetCurrentThreadObject();
+        const auto pOver = std::make_shared<bool>(false);
+        return pSearchThread != nullptr &&
+               pSearchThread->PostCall([pThisThread, pOver] { pThisThread->PostCall([pOver] { *pOver = true; }); }) &&
+               WaitUntil([&] { return *pOver; });
+    }
 
     void CollectNames()
     {
@@ -224,7 +262,10 @@ void SearchAll(benchmark::State& state)
     BenchPhone* pPhone = StartedPhone(state);
     for (auto _ : state)
     {
-        if (pPhone == nullptr || !pPhone->Search())
+        state.PauseTiming();
+        const bool bForgotten = pPhone != nullptr && pPhone->ForgetKey();
+        state.ResumeTiming();
+        if (!bForgotten || !pPhone->Search())
             return state.SkipWithError("no answer");
     }
 }

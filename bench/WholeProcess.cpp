@@ -1,15 +1,19 @@
 // The figures of the phone as it runs: phonesim with phoneapp in a root of their own that holds a full phone, beside a
-// plain window and a plain socket.
+// plain window and a plain socket. Starts are timed from the program's own start, stamped by phonebench_launch, so
+// that the simulator's work around the phone does not count.
 #include "Figure.h"
 #include "FullPhone.h"
 
 #include <testsupport/BuildTree.h>
 #include <testsupport/ChildProcess.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/DeviceRoot.h>
+#include <testsupport/Neighbour.h>
 
 #include <kva/Descriptor.h>
 #include <kva/Messaging.h>
 #include <misc/CharField.h>
+#include <protocol/ScreenControlMessages.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SipRecords.h>
 #include <protocol/SystemMessages.h>
@@ -19,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -26,11 +31,17 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace
 {
 
 constexpr char READY[] = "ready\n";
+constexpr char STARTED[] = "started ";
+constexpr char LISTENER_NAME[] = "phonebench";
+constexpr int START_DEADLINE_MS = 60'000;
+
+using Clock = std::chrono::steady_clock;
 constexpr int CALLS_ACCOUNT = 0;
 constexpr int CALL_ADMITTED = 1;
 
@@ -137,28 +148,92 @@ double ResidentMemory(pid_t pid)
     return NAN;
 }
 
-void StartPhone(benchmark::State& state)
+/// The moment that phonebench_launch printed, when it has.
+std::optional<Clock::time_point> StartStamp(const std::string& strOutput)
 {
-    for (auto _ : state)
-    {
-        const StartedPhone phone;
-        state.PauseTiming();
-        if (!phone.IsStarted())
-            return state.SkipWithError("the phone did not start");
-        state.ResumeTiming();
-    }
+    const size_t uAt = strOutput.find(STARTED);
+    long long nNanoseconds = 0;
+    if (uAt == std::string::npos ||
+        !(std::istringstream(strOutput.substr(uAt + std::size(STARTED) - 1)) >> nNanoseconds))
+        return std::nullopt;
+    return Clock::time_point(std::chrono::nanoseconds(nNanoseconds));
 }
 
-void ShowWindow(benchmark::State& state)
+double SecondsBetween(std::optional<Clock::time_point> from, std::optional<Clock::time_point> to)
 {
-    for (auto _ : state)
+    return from && to ? std::chrono::duration<double>(*to - *from).count() : NAN;
+}
+
+/// When the phone announced its first screen painted, as this process's thread of that name took it in.
+std::optional<Clock::time_point> WaitForFirstScreen(Neighbour& listener)
+{
+    const chFD_SET wake(listener.GetWakeDescriptor());
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(START_DEADLINE_MS);
+    while (Clock::now() < deadline)
     {
-        const Window window;
-        state.PauseTiming();
-        if (!window.IsShown())
-            return state.SkipWithError("the window did not show");
-        state.ResumeTiming();
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (wake.readSelect(static_cast<int>(remaining.count()) + 1) <= 0)
+            return std::nullopt;
+        const Clock::time_point now = Clock::now();
+        if (listener.Received().Count(BROAD_MSG_SCREEN_READY) > 0)
+            return now;
     }
+    return std::nullopt;
+}
+
+/// The simulator's environment, with the phone started through phonebench_launch.
+class StampedStart
+{
+public:
+    StampedStart()
+    {
+        if (const char* pszEmulator = std::getenv(EMULATOR))
+            m_previous = pszEmulator;
+        setenv(EMULATOR, ProgramPath("phonebench_launch").c_str(), 1);
+    }
+    ~StampedStart()
+    {
+        if (m_previous)
+            setenv(EMULATOR, m_previous->c_str(), 1);
+        else
+            unsetenv(EMULATOR);
+    }
+
+private:
+    static constexpr char EMULATOR[] = "PHONE_EMULATOR";
+    std::optional<std::string> m_previous;
+};
+
+/// From phoneapp's own start to its first screen painted.
+double PhoneStartSeconds()
+{
+    if (!FullRoot::Get().IsReady())
+        return NAN;
+    FullRoot::Get().Enter();
+    Neighbour listener(LISTENER_NAME);
+    std::optional<ChildProcess> simulator;
+    {
+        const StampedStart stamped;
+        simulator.emplace(FullRoot::Get().Command());
+    }
+
+    const std::optional<Clock::time_point> shown = WaitForFirstScreen(listener);
+    const bool bReady = simulator->WaitForOutput(READY);
+    const std::optional<Clock::time_point> started = StartStamp(simulator->Output());
+    simulator->Signal(SIGTERM);
+    simulator->Wait();
+    return bReady ? SecondsBetween(started, shown) : NAN;
+}
+
+/// From the window's own start to its first paint.
+double WindowStartSeconds()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ChildProcess window({ProgramPath("phonebench_launch"), ProgramPath("phonebench_window")});
+    if (!window.WaitForOutput(READY))
+        return NAN;
+    const Clock::time_point shown = Clock::now();
+    return SecondsBetween(StartStamp(window.Output()), shown);
 }
 
 double PhoneMemory()
@@ -182,12 +257,53 @@ sipua_ext_user_info_t Caller(int nCall)
     return caller;
 }
 
-/// The first answer comes once the phone has taken in what came before; the second once it has also painted what
-/// that changed, which Qt does after the messages that were waiting.
-bool Settle(const msgThreadHandle& gui)
+std::string ReadWord(const std::filesystem::path& file)
 {
-    return msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}) &&
-           msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0});
+    std::ifstream stream(file);
+    std::string strWord;
+    stream >> strWord;
+    return strWord;
+}
+
+/// The letter that the kernel gives the state of a thread: R while it runs or waits for a processor.
+char ThreadState(const std::filesystem::path& task)
+{
+    std::ifstream stat(task / "stat");
+    const std::string strStat((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t uNameEnd = strStat.rfind(')');
+    return uNameEnd != std::string::npos && uNameEnd + 2 < strStat.size() ? strStat[uNameEnd + 2] : 'R';
+}
+
+/// Whether the phone has nothing left to do: its GUI thread, the main one, sleeps in its event loop, and none of its
+/// other threads runs either.
+bool IsAtRest(pid_t phone)
+{
+    const std::filesystem::path process = "/proc/" + std::to_string(phone);
+    if (ReadWord(process / "wchan").find("poll") == std::string::npos)
+        return false;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(process / "task", error))
+    {
+        if (ThreadState(task.path()) == 'R')
+            return false;
+    }
+    return !error;
+}
+
+/// The answer comes once the phone has taken in what came before. Qt paints what that changed only afterwards, and
+/// may still do so when a second answer comes, so the phone has settled once it rests.
+bool Settle(const msgThreadHandle& gui, pid_t phone)
+{
+    constexpr int REST_DEADLINE_MS = 5000;
+    if (!msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}))
+        return false;
+    for (const Deadline deadline(REST_DEADLINE_MS); !IsAtRest(phone);)
+    {
+        if (deadline.HasPassed())
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 /// As the SIP stack offers a call; the far end then gives up, and the phone has taken that in before the next.
@@ -198,6 +314,7 @@ void AdmitCall(benchmark::State& state)
         return state.SkipWithError("the phone did not start");
 
     const msgThreadHandle gui(GUI_THREAD_NAME);
+    const pid_t phonePid = phone.PhonePid();
     static int s_nCall = 1'000'000;
     for (auto _ : state)
     {
@@ -208,7 +325,7 @@ void AdmitCall(benchmark::State& state)
         if (reply != CALL_ADMITTED)
             return state.SkipWithError("the call was not admitted");
         msgPostMsgToThreadEx(gui, PHONE_MSG_CALL_FINISHED, static_cast<unsigned>(s_nCall), 0, 0, nullptr);
-        if (!Settle(gui))
+        if (!Settle(gui, phonePid))
             return state.SkipWithError("the phone stopped answering");
         state.ResumeTiming();
     }
@@ -252,7 +369,7 @@ void RoundTrip(benchmark::State& state)
     waitpid(pid, nullptr, 0);
 }
 
-const Figure kStart("start", 3, StartPhone, ShowWindow);
+const Figure kStart("start", 3, PhoneStartSeconds, WindowStartSeconds);
 const Figure kMemory("memory", 2, PhoneMemory, WindowMemory);
 const Figure kAdmitCall("admit_call", 6, AdmitCall, RoundTrip);
 

@@ -1,10 +1,12 @@
 # The three calls that the project's CMakeLists.txt files are made of.
 #
-#   phone_library(<name> [NOT_LOADED] SOURCES <file>... USES <library>...)
+#   phone_library(<name> [NOT_LOADED] SOURCES <file>... USES <library>... OPENS_LATE <library>...)
 #       The shared library lib<name>.so, or a header-only one when it has no sources. Its public headers lie in
 #       include/<name>/. USES names our libraries and imported targets (cmake/Dependencies.cmake). Logic and screen
 #       libraries call each other in circles, so they are never linked to one another: they meet in the process.
-#       NOT_LOADED keeps the library out of phoneapp.
+#       NOT_LOADED keeps the library out of phoneapp. OPENS_LATE names imported libraries that it opens itself when
+#       first needed (misc/LateLibrary.h): it sees their headers, and the name to open as <TARGET>_SONAME, such as
+#       LIBCURL_SONAME for CURL::libcurl.
 #
 #   phone_program(<name> SOURCES <file>... USES <library>...)
 #       A program in bin/. USES phone_process loads every library of the phone.
@@ -30,6 +32,16 @@ target_link_libraries(product_headers INTERFACE platform_headers)
 add_library(phone_process INTERFACE)
 target_link_libraries(phone_process INTERFACE product_headers)
 target_link_options(phone_process INTERFACE LINKER:--no-as-needed LINKER:--export-dynamic)
+# At start the loader looks up every symbol that a library takes from another, trying each loaded library in the
+# order of the program's list until one has it; with some 140 libraries that costs the phone a third of its start.
+# Most symbols come from Qt, the C and C++ runtimes, OpenSSL and the lowest platform libraries, so these go first
+# (phone_library adds the platform ones). A sanitizer's runtime must stay at the head, so those builds keep the
+# linker's order.
+if(NOT PHONE_SANITIZERS)
+    target_link_options(phone_process INTERFACE
+        -lstdc++ $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:OpenSSL::Crypto> -l:libc.so.6 $<TARGET_FILE:Qt6::Widgets>
+        $<TARGET_FILE:Qt6::Gui> -l:libm.so.6)
+endif()
 
 # All libraries and programs, without tests and benchmarks.
 add_custom_target(product)
@@ -55,7 +67,7 @@ function(_phone_use_moc target uses)
 endfunction()
 
 function(phone_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "NOT_LOADED" "" "SOURCES;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NOT_LOADED" "" "SOURCES;USES;OPENS_LATE")
 
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     if(folder MATCHES "^(app|platform/screens)/")
@@ -66,15 +78,14 @@ function(phone_library name)
         file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/include/${name} ${PHONE_PLATFORM_INCLUDE}/${name} SYMBOLIC)
     endif()
 
-    file(GLOB pending CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/Gui/Pending/${name}.cpp)
-    if(NOT arg_SOURCES AND NOT pending)
+    if(NOT arg_SOURCES)
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${headers})
         return()
     endif()
 
     add_library(${name} SHARED)
-    phone_add_sources(${name} 16 ${arg_SOURCES} ${pending})
+    phone_add_sources(${name} 16 ${arg_SOURCES})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" PHONE_HEADERS ${headers})
     target_include_directories(${name} PRIVATE src)
     target_link_libraries(${name} PUBLIC ${headers})
@@ -84,11 +95,43 @@ function(phone_library name)
             $<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:${used},PHONE_HEADERS>,product_headers>>:${used}>)
     endforeach()
     _phone_use_moc(${name} "${arg_USES}")
+    foreach(late IN LISTS arg_OPENS_LATE)
+        _phone_open_late(${name} ${late})
+    endforeach()
 
     add_dependencies(product ${name})
     if(NOT arg_NOT_LOADED)
         target_link_libraries(phone_process INTERFACE ${name})
+        if(folder MATCHES "^platform/" AND NOT folder MATCHES "^platform/screens/" AND NOT PHONE_SANITIZERS)
+            target_link_options(phone_process INTERFACE $<TARGET_FILE:${name}>)
+        endif()
     endif()
+endfunction()
+
+# The name that the loader knows a library's file by, read from the file.
+function(_phone_soname file out)
+    find_program(PHONE_READELF NAMES ${CMAKE_READELF} readelf REQUIRED)
+    execute_process(COMMAND ${PHONE_READELF} -d ${file} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+    if(failed OR NOT dynamic MATCHES "Library soname: \\[([^]]+)\\]")
+        message(FATAL_ERROR "cannot read the soname of ${file}")
+    endif()
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+function(_phone_open_late target late)
+    get_target_property(type ${late} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        # As pkg-config gives it: the library itself first, then what it needs.
+        get_target_property(files ${late} INTERFACE_LINK_LIBRARIES)
+        list(GET files 0 file)
+    else()
+        get_target_property(file ${late} LOCATION)
+    endif()
+    _phone_soname(${file} soname)
+    string(REGEX REPLACE ".*::" "" prefix ${late})
+    string(TOUPPER ${prefix} prefix)
+    target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${late},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} PRIVATE ${prefix}_SONAME="${soname}")
 endfunction()
 
 function(phone_program name)

@@ -56,5 +56,7 @@ private:
     const bool m_bManual;
     std::map<int, Call> m_calls;
     WatchedParties m_parties;
-    int m_nLastCallId = 0;
+    /// The phone takes the ids up to this one for pages and park notices, so a real stack's calls start above it.
+    static constexpr int LAST_RESERVED_CALL_ID = 10;
+    int m_nLastCallId = LAST_RESERVED_CALL_ID;
 };

@@ -30,6 +30,32 @@ TEST(Text, TrimsTranslatesAndSplits)
     EXPECT_THAT(entries, ElementsAre("kept", "112", "911", "a b"));
 }
 
+TEST(Text, SearchFindsAKeyAnywhereInEitherCaseOfAsciiLetters)
+{
+    const struct
+    {
+        const char* pszText;
+        const char* pszKey;
+        bool bFound;
+    } kCases[] = {
+        {"Mira Quist", "ra", true},
+        {"Mira Quist", "RA Q", true},
+        {"Mira Quist", "quist", true},
+        {"Mira Quist", "quists", false},
+        {"Mira", "mirage", false},
+        {"ra", "ra", true},
+        {"rr", "ra", false},
+        {"Zoë", "\xC3\xAB", true},
+        {"Zoë", "\xC3\x8B", false},
+        {"a+1777", "+17", true},
+        {"", "a", false},
+        {"aAaB", "ab", true},
+    };
+    for (const auto& test : kCases)
+        EXPECT_EQ(CommonAPI_StringMatch(test.pszText, test.pszKey), test.bFound)
+            << test.pszText << " / " << test.pszKey;
+}
+
 TEST(Text, SearchIgnoresCaseAndMatchesEveryBeginningOfAKey)
 {
     const std::string strKey = CommonAPI_StringConvert("N L\xC3\xA9", SCT_TO_LOWER);

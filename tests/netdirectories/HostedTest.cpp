@@ -389,3 +389,15 @@ TEST_F(HostedLists, EachKindOfEntryIsHandedOutWithJustItsOwnMembers)
     EXPECT_TRUE(!Base2Group(&bare) && !Base2Personal(&bare) && !Base2Common(&bare) && !Base2Enterprise(&bare) &&
                 !Base2Custom(&bare));
 }
+
+TEST_F(HostedLists, TheCombinedSearchListsTheNumberMobileAndExtensionOfAnEntry)
+{
+    const std::string strDetails = "<mobile>555</mobile><extension>11</extension>";
+    ServeDirectory("Enterprise", Element("Enterprise", Person("Ren\xc3\xa9", "Adler", "+41", strDetails, "entry") +
+                                                           Person("Ann", "Smith", "1", "", "entry")));
+    Load({cfg::BsftEnterprise});
+    EXPECT_THAT(SearchCombined("BroadSoft_directory_search", "adl"),
+                ElementsAre("René,Adler +41", "René,Adler 555", "René,Adler 11"));
+    EXPECT_THAT(SearchCombined("BroadSoft_directory_search", "1"),
+                ElementsAre("René,Adler +41", "René,Adler 555", "René,Adler 11", "Ann,Smith 1"));
+}

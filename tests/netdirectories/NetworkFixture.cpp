@@ -2,6 +2,9 @@
 
 #include <board/BoardSimulator.h>
 #include <callcore/TalkLogic.h>
+#include <findall/SuperSearchApi.h>
+#include <findall/SuperSearchCBData.h>
+#include <workers/TaskActionCallbackBase.h>
 
 namespace
 {
@@ -13,6 +16,22 @@ std::string LineOf(std::string strName, const Numbers& numbers)
         strName += ' ' + strNumber;
     return strName;
 }
+
+/// Keeps the rows of the last page of the combined search.
+struct PageReceiver : NS_TA::CTaskActionCallbackBase
+{
+    void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override
+    {
+        if (const auto* pPage = dynamic_cast<NS_SS::CSuperSearchCBData*>(pAction))
+        {
+            hits.clear();
+            for (const SuperSearchItemData& hit : pPage->GetResultList().listItem)
+                hits.push_back(hit.strName + ' ' + hit.strNumber);
+        }
+    }
+
+    Lines hits{"no page"};
+};
 
 } // namespace
 
@@ -55,6 +74,18 @@ Lines NetworkFixture::Requests(const std::string& strPrefix) const
             requests.push_back(request.strMethod + ' ' + request.strTarget.substr(strPrefix.size()));
     }
     return requests;
+}
+
+Lines NetworkFixture::SearchCombined(const std::string& strSource, const std::string& strKey)
+{
+    Root().Write("/config/data/super_search.xml",
+                 "<root_super_search><item id_name='" + strSource + "' enable='1' priority='1'/></root_super_search>");
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_SUPERSEARCH);
+    PageReceiver receiver;
+    EXPECT_TRUE(SuperSearch_SearchUnion(strKey, 0, 0, &receiver));
+    EXPECT_TRUE(WaitForWorkers());
+    SuperSearch_ResetCallBack(&receiver);
+    return receiver.hits;
 }
 
 std::string RemoteFixture::EntryPage(const std::string& strItems)

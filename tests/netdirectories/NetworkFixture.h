@@ -27,6 +27,8 @@ protected:
     void WaitForRequests(size_t uCount, const std::string& strPrefix = "");
     /// "METHOD target" of each request below `strPrefix`, which is left out.
     Lines Requests(const std::string& strPrefix = "") const;
+    /// All hits of the combined search with that one source, as "name number".
+    Lines SearchCombined(const std::string& strSource, const std::string& strKey);
 
     HttpServer m_server;
 };

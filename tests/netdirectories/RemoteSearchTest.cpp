@@ -218,3 +218,14 @@ TEST_F(RemoteSearch, WindowsCountEntriesButNeverKeys)
     EXPECT_THAT(LinesOf(search.listResult), ElementsAre(EndsWith(" 5"), EndsWith(" 5")));
     EXPECT_EQ(search.nTotalCount, 9);
 }
+
+TEST_F(RemoteSearch, TheCombinedSearchListsTheFirstThreeNumbersOfAnEntry)
+{
+    m_server.Serve("/list", EntryPage(Entry("Ann", {"1001", "2", "3", "4"}) + Entry("Bob", {"1002"}) +
+                                      Entry("Bobby", {}) + Entry("Bob", {"1002"})));
+    Load({"/list"});
+    EXPECT_THAT(SearchCombined("remote_directory_search", "b"), ElementsAre("Bob 1002"));
+    EXPECT_THAT(SearchCombined("remote_directory_search", "n"), ElementsAre("Ann 1001", "Ann 2", "Ann 3"));
+    EXPECT_THAT(SearchCombined("remote_directory_search", "3"), ElementsAre("Ann 1001", "Ann 2", "Ann 3"))
+        << "a keypad key in any of them lists them all";
+}

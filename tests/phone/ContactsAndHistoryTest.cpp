@@ -18,9 +18,8 @@ TEST_F(ContactsAndHistory, CallersAreNamedRefusedAndRememberedOverARestart)
     EXPECT_TRUE(ScreenShows("Dana Okafor"));
     Ctl({"hangup", strCall});
     ASSERT_TRUE(ScreenShows("1 New Missed Call(s)"));
-    ASSERT_TRUE(Eventually(
-        {"screen"}, Truly([this](const std::string&) { return !Root().Read("/config/data/call_data.xml").empty(); })));
 
+    // An orderly stop keeps the call, however soon it comes.
     ASSERT_EQ(Stop(SIGTERM), 0);
     ASSERT_TRUE(Start());
     Ctl({"key", "soft1"});
@@ -46,9 +45,6 @@ TEST_F(ContactsAndHistory, AContactAddedOnThePhoneNamesItsCallerInTheLogAfterARe
     EXPECT_TRUE(ScreenShows("text: Ida\n"));
     Ctl({"hangup", strCall});
     ASSERT_TRUE(ScreenShows("1 New Missed Call(s)"));
-    ASSERT_TRUE(Eventually({"screen"}, Truly([this](const std::string&) {
-                               return Root().Read("/config/data/call_data.xml").find("5550144") != std::string::npos;
-                           })));
 
     ASSERT_EQ(Stop(SIGTERM), 0);
     ASSERT_TRUE(Start());

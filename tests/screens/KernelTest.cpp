@@ -3,6 +3,7 @@
 #include <ime/Ime.h>
 #include <mainframe/MainWnd.h>
 #include <padlock/KeyGuard.h>
+#include <pixcache/PxCache.h>
 #include <viewcore/BaseSubPage.h>
 #include <viewcore/DialogFactory.h>
 #include <viewcore/LanguageHelper.h>
@@ -13,6 +14,8 @@
 #include <windowmgr/UIManager.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -296,6 +299,33 @@ TEST_F(Kernel, EachLineOfAScreenTextCarriesItsKind)
     screen.vecSoftKeys = {"OK"};
     EXPECT_EQ(screen.ToText(),
               "CDlgProbe\ntitle: Two\ntitle: lines\ntext: Ida\ntext: Office\ntext: 5550144\nsoft keys: [OK]\n");
+}
+
+/// The bytes of a picture of that size in that format.
+QByteArray Picture(const QSize& size, const char* pszFormat)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, pszFormat);
+    return buffer.data();
+}
+
+TEST_F(Kernel, PicturesLoadWhateverTheirNamesClaim)
+{
+    const std::tuple<const char*, const char*> CASES[] = {
+        {"/tmp/right.png", "PNG"},  {"/tmp/right.jpg", "JPEG"}, {"/tmp/wrong.jpg", "PNG"},
+        {"/tmp/wrong.png", "JPEG"}, {"/tmp/nameless", "PNG"},
+    };
+    for (const auto& [pszPath, pszFormat] : CASES)
+    {
+        Root().Write(pszPath, Picture({40, 30}, pszFormat).toStdString());
+        EXPECT_EQ(myPxCache::GetImage(pszPath).size(), QSize(40, 30)) << pszPath;
+        EXPECT_EQ(myPxCache::GetImage(pszPath, {20, 20}).size(), QSize(20, 15)) << pszPath;
+    }
+    Root().Write("/tmp/garbage.png", "not a picture");
+    EXPECT_TRUE(myPxCache::GetImage("/tmp/garbage.png").isNull());
 }
 
 TEST(CheckFormat, AcceptsOnlyWhatTheTypeHolds)

@@ -5,6 +5,7 @@
 #include <testsupport/HttpServer.h>
 #include <workers/TaskActionThreadManager.h>
 
+#include <set>
 #include <thread>
 
 using namespace testing;
@@ -123,4 +124,65 @@ TEST_F(CombinedSearch, TheDialScreenSuggestsAndDialsAHit)
     PressSoftKey("Send");
     EXPECT_EQ(TopDialog(), "CDlgConnectUI");
     EXPECT_THAT(Texts(), Contains("2002"));
+}
+
+TEST_F(CombinedSearch, FindsAKeyAnywhereInANameOfAnyScript)
+{
+    AddContact("Zoë Ångström", "3001");
+    AddContact("Олег Петров", "3002");
+    const struct
+    {
+        const char* pszKey;
+        std::vector<std::string> vecHits;
+    } kCases[] = {
+        {"GSTR", {"Zoë Ångström 3001"}}, {"Ångs", {"Zoë Ångström 3001"}}, {"ë Å", {"Zoë Ångström 3001"}},
+        {"Пет", {"Олег Петров 3002"}},   {"Петр", {"Олег Петров 3002"}},  {"Петя", {}},
+        {"ров", {"Олег Петров 3002"}},
+    };
+    for (const auto& test : kCases)
+        EXPECT_EQ(Find(test.pszKey), test.vecHits) << test.pszKey;
+}
+
+TEST_F(CombinedSearch, AShorterOrOtherKeySearchesAfreshAfterANarrowedOne)
+{
+    EXPECT_THAT(Find("ann"), ElementsAre("Ann 1001"));
+    EXPECT_THAT(Find("an"), ElementsAre("Ann 1001", "Andy 2002"));
+    EXPECT_THAT(Find("and"), ElementsAre("Andy 2002"));
+    EXPECT_THAT(Find("andy"), ElementsAre("Andy 2002"));
+    EXPECT_THAT(Find("ann"), ElementsAre("Ann 1001"));
+    EXPECT_THAT(Find("n"), ElementsAre("Ann 1001", "Andy 2002"));
+}
+
+TEST_F(CombinedSearch, AKeypadKeyInAnyNumberOfAContactKeepsAllItsNumbers)
+{
+    AddContact("Anna", "1003", "+1777");
+    SuperSearch_ResetKey();
+    EXPECT_THAT(Find("1"), IsSupersetOf({"Ann 1001", "Anna 1003", "Anna +1777"}));
+    EXPECT_THAT(Find("17"), ElementsAre("Anna 1003", "Anna +1777")) << "narrowed";
+    EXPECT_THAT(Find("177"), ElementsAre("Anna 1003", "Anna +1777"));
+    EXPECT_THAT(Find("2662"), ElementsAre("Anna 1003", "Anna +1777")) << "by the name's keypad digits";
+    SuperSearch_ResetKey();
+    EXPECT_THAT(Find("177"), ElementsAre("Anna 1003", "Anna +1777")) << "afresh";
+    EXPECT_THAT(Find("+17"), IsEmpty()) << "a key with a sign is text";
+}
+
+TEST_F(CombinedSearch, ManyHitsOfSeveralSourcesStandOnceEach)
+{
+    constexpr int kContacts = 60;
+    constexpr int kCalledContacts = 40;
+    constexpr int kStrangers = 10;
+    for (int i = 0; i < kContacts; ++i)
+        AddContact("Bob " + std::to_string(i), std::to_string(5000 + i));
+    for (int i = 0; i < kCalledContacts; ++i)
+        LogPlacedCall(std::to_string(5000 + i));
+    for (int i = 0; i < kStrangers; ++i)
+        LogPlacedCall(std::to_string(5080 + i));
+
+    const std::vector<std::string> vecHits = Find("50", 0, 0);
+    EXPECT_EQ(m_receiver.Last().nTotal, kContacts + kStrangers);
+    EXPECT_EQ(std::set(vecHits.begin(), vecHits.end()).size(), vecHits.size());
+    EXPECT_THAT(vecHits, SizeIs(kContacts + kStrangers));
+    EXPECT_EQ(vecHits.front(), "Bob 0 5000");
+    EXPECT_EQ(vecHits.back(), "5089 5089");
+    EXPECT_THAT(Find("508", 0, 0), SizeIs(kStrangers)) << "narrowed";
 }

@@ -83,11 +83,11 @@ protected:
 
     std::string File() const { return m_root.Read(GetParam().pszPath); }
 
-    /// What a failed replacement has left next to the file.
+    /// What a failed or killed replacement has left next to the file: the phone keeps no other hidden files there.
     static std::vector<std::string> TemporaryFiles()
     {
         const std::string strFolder = std::filesystem::path(GetParam().pszPath).parent_path();
-        return DeviceFiles::List(strFolder, DeviceFiles::Kind::Files, ".new-*");
+        return DeviceFiles::List(strFolder, DeviceFiles::Kind::Files, ".*");
     }
 
     void SaveUndisturbed()
@@ -105,6 +105,7 @@ protected:
         return SoakPhone::Live([&](SoakPhone& phone) {
             phone.Start();
             EXPECT_EQ(phone.TopDialog(), "CDlgIdleScreen");
+            EXPECT_THAT(TemporaryFiles(), testing::IsEmpty()) << "an earlier life's save is still lying about";
             fnArm();
             fnCheck(GetParam().pfnSave(phone, m_strValue));
             SoakPhone::EndLife();
@@ -121,11 +122,12 @@ protected:
     std::string m_strNew;
 };
 
-TEST_P(SavesTest, AKillLeavesTheOldFileOrTheNewAndThePhoneStarts)
+TEST_P(SavesTest, AKillLeavesTheOldFileOrTheNewAndThePhoneStartsWithoutTheKilledSavesFiles)
 {
     const int nWanted = ShortOrLong(1, 100);
     int nOld = 0;
     int nNew = 0;
+    int nLeftBehind = 0;
     while (nOld + nNew < nWanted && !HasFailure())
     {
         SaveUndisturbed();
@@ -136,10 +138,14 @@ TEST_P(SavesTest, AKillLeavesTheOldFileOrTheNewAndThePhoneStarts)
             ASSERT_THAT(nStatus, testing::AnyOf(0, KILLED_STATUS));
             ASSERT_THAT(File(), testing::AnyOf(m_strOld, m_strNew)) << "killed at step " << nStep;
             (File() == m_strOld ? nOld : nNew) += nStatus == KILLED_STATUS;
+            nLeftBehind += !TemporaryFiles().empty();
         }
         ASSERT_GT(nOld, 0) << "no kill came before the save was complete";
     }
+    std::printf("%d kills: %d left the old file, %d the new one, %d a temporary file\n", nOld + nNew, nOld, nNew,
+                nLeftBehind);
     EXPECT_GT(nNew, 0);
+    EXPECT_GT(nLeftBehind, 0) << "no kill left a temporary file for the next start to remove";
 }
 
 TEST_P(SavesTest, AFailingStepIsReportedAndLeavesTheOldFile)

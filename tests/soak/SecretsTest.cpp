@@ -1,10 +1,15 @@
 #include "SoakPhone.h"
 
+#include <logsink/Log.h>
 #include <padlock/KeyGuard.h>
 #include <paramdb/ConfigMapper.h>
+#include <paramdb/PasswordCipher.h>
 #include <protocol/SystemMessages.h>
 #include <viewcore/ScreenLayout.h>
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +57,16 @@ std::vector<Planted> PlantSecrets()
     return vecPlanted;
 }
 
+/// The key of the stored secrets as it is, and as a log line could spell it.
+std::vector<Planted> PrintedFormsOfTheKey(const std::string& strKey)
+{
+    const QByteArray key = QByteArray::fromStdString(strKey);
+    return {{"key", strKey},
+            {"key in hex", key.toHex().toStdString()},
+            {"key in upper-case hex", key.toHex().toUpper().toStdString()},
+            {"key in base 64", key.toBase64().toStdString()}};
+}
+
 std::string ReadHostFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -74,21 +89,21 @@ protected:
         EXPECT_FALSE(keyGuard_IsLock());
     }
 
-    /// Each file under the root that holds a planted value as it is, with the values it holds.
-    std::vector<std::string> FilesInTheClear(const std::vector<Planted>& vecPlanted)
+    /// Each file under the root but the one given that holds a planted value as it is, with the values it holds.
+    std::vector<std::string> FilesInTheClear(const std::vector<Planted>& vecPlanted, std::string_view exceptPath = {})
     {
         std::vector<std::string> vecFound;
         std::error_code error;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Root().HostFolder(), error))
         {
-            if (!entry.is_regular_file(error))
+            const std::string strPath = "/" + entry.path().lexically_relative(Root().HostFolder()).string();
+            if (!entry.is_regular_file(error) || strPath == exceptPath)
                 continue;
             const std::string strContent = ReadHostFile(entry.path());
             for (const Planted& planted : vecPlanted)
             {
                 if (strContent.find(planted.strValue) != std::string::npos)
-                    vecFound.push_back(entry.path().lexically_relative(Root().HostFolder()).string() + ": " +
-                                       planted.strWhere);
+                    vecFound.push_back(strPath + ": " + planted.strWhere);
             }
         }
         return vecFound;
@@ -111,9 +126,19 @@ TEST_F(SecretsTest, NoPlantedSecretReachesTheFullLogOrADeviceFileInTheClear)
     Advance(SETTLE_MS);
     StopPhone();
 
+    // Otherwise a log without the secrets would prove nothing.
+    const std::vector<LogCapture::Line> lines = Log().Lines();
+    ASSERT_TRUE(std::ranges::any_of(lines, [](const LogCapture::Line& line) { return line.nLevel == APP_LOG_DEBUG; }));
     for (const Planted& planted : vecPlanted)
         EXPECT_FALSE(Log().Contains(planted.strValue)) << planted.strWhere;
     EXPECT_THAT(FilesInTheClear(vecPlanted), testing::IsEmpty());
+
+    const std::string strKey = Root().Read(PasswordCipher::kDeviceKeyFile);
+    ASSERT_FALSE(strKey.empty());
+    const std::vector<Planted> vecKeyForms = PrintedFormsOfTheKey(strKey);
+    for (const Planted& form : vecKeyForms)
+        EXPECT_FALSE(Log().Contains(form.strValue)) << form.strWhere;
+    EXPECT_THAT(FilesInTheClear(vecKeyForms, PasswordCipher::kDeviceKeyFile), testing::IsEmpty());
 }
 
 } // namespace

@@ -68,18 +68,19 @@ void SoakPhone::Start()
     StartPhone();
 }
 
-int SoakPhone::Ring(const std::string& strNumber)
+int SoakPhone::Ring(const std::string& strNumber, int iAccountId)
 {
     sipua_ext_user_info_t caller{};
     CopyToField(caller.user.user_name, strNumber);
     CopyToField(caller.user.server_name, SIP_SERVER);
-    EXPECT_EQ(Send(PHONE_MSG_CALL_INCOME, m_iNextCallID, 0, AsExtra(caller)), 1) << "the call was not admitted";
+    EXPECT_EQ(Send(PHONE_MSG_CALL_INCOME, m_iNextCallID, iAccountId, AsExtra(caller)), 1)
+        << "the call was not admitted";
     return m_iNextCallID++;
 }
 
-int SoakPhone::Answer(const std::string& strNumber)
+int SoakPhone::Answer(const std::string& strNumber, int iAccountId)
 {
-    const int iCallID = Ring(strNumber);
+    const int iCallID = Ring(strNumber, iAccountId);
     PressSoftKey("Answer");
     Establish(iCallID);
     return iCallID;
@@ -106,10 +107,10 @@ void SoakPhone::HangUp(int iCallID)
     Advance(CLOSING_SCREEN_MS);
 }
 
-void SoakPhone::ExpectToTakeACall()
+void SoakPhone::ExpectToTakeACall(int iAccountId)
 {
     EXPECT_EQ(TopDialog(), "CDlgIdleScreen");
-    const int iCallID = Answer("200");
+    const int iCallID = Answer("200", iAccountId);
     EXPECT_EQ(talkLogic_GetSessionStateBySessionID(talkLogic_GetFocusedSessionID()), SESSION_TALKING);
     HangUp(iCallID);
     EXPECT_EQ(TopDialog(), "CDlgIdleScreen");

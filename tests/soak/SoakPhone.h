@@ -17,9 +17,9 @@ public:
 
     void Start();
 
-    /// These give the call's id.
-    int Ring(const std::string& strNumber);
-    int Answer(const std::string& strNumber);
+    /// These give the call's id. The account may also be the PSTN line.
+    int Ring(const std::string& strNumber, int iAccountId = 0);
+    int Answer(const std::string& strNumber, int iAccountId = 0);
     int Dial(const std::string& strNumber);
 
     void Establish(int iCallID);
@@ -27,7 +27,7 @@ public:
     void HangUp(int iCallID);
 
     /// A whole call, from the idle screen and back to it.
-    void ExpectToTakeACall();
+    void ExpectToTakeACall(int iAccountId = 0);
 
 private:
     int m_iNextCallID = 1000;

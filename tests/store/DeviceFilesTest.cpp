@@ -10,6 +10,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 using namespace DeviceFiles;
@@ -59,6 +61,48 @@ TEST_F(DeviceFilesTest, AFailedReplaceLeavesTheOldFileAndNoLitter)
     EXPECT_EQ(Read("/box/file"), "old\0bytes"s);
     EXPECT_EQ(Size("/box/file"), 9U);
     EXPECT_THAT(List("/box", Kind::Files, ".*"), IsEmpty());
+}
+
+/// The process dies of a full disk in the middle of writing, as by a power cut.
+void DieReplacing(std::string_view path)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        const rlimit fullDisk = {16, 16};
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        Replace(path, std::string(100, 'x'));
+        _exit(0);
+    }
+    int nStatus = 0;
+    ASSERT_EQ(waitpid(pid, &nStatus, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(nStatus) && WTERMSIG(nStatus) == SIGXFSZ) << nStatus;
+}
+
+TEST_F(DeviceFilesTest, AFileRemovesTheLeftoversOfItsOwnCutSavesAndNothingElse)
+{
+    ASSERT_TRUE(Replace("/box/file", "old"));
+    DieReplacing("/box/file");
+    DieReplacing("/box/file");
+    DieReplacing("/box/file.bak");
+    std::vector<std::string> vecKept = List("/box", Kind::Files, ".file.bak.*");
+    ASSERT_EQ(vecKept.size(), 1U);
+    ASSERT_TRUE(Replace("/box/file.new-abcdef", "keep"));
+    for (const char* pszName :
+         {".file", ".file.new-", ".file.new-abcde", ".file.new-abcdefg", ".file.new-ab.def", ".x.file.new-abcdef"})
+    {
+        ASSERT_TRUE(Replace("/box/"s + pszName, "keep"));
+        vecKept.emplace_back(pszName);
+    }
+    ASSERT_TRUE(MakeFolders("/box/.file.new-folder"));
+    ASSERT_EQ(List("/box", Kind::Files, ".file.new-*").size(), 2U + 4U);
+
+    EXPECT_EQ(RemoveLeftovers("/box//file"), 2U);
+    EXPECT_EQ(Read("/box/file"), "old");
+    EXPECT_THAT(List("/box", Kind::Files, "*"), testing::UnorderedElementsAre("file", "file.new-abcdef"));
+    EXPECT_THAT(List("/box", Kind::Files, ".*"), testing::UnorderedElementsAreArray(vecKept));
+    EXPECT_TRUE(IsFolder("/box/.file.new-folder"));
+    EXPECT_EQ(RemoveLeftovers("/box/file"), 0U);
 }
 
 TEST_F(DeviceFilesTest, AnExclusiveFileIsCreatedOnceAndStaysPrivate)

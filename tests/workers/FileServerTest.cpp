@@ -45,9 +45,14 @@ TEST_F(FileServer, Ftp)
 
 TEST_F(FileServer, Tftp)
 {
+    // The server drops to a user and group by name.
+    const passwd* pUser = getpwuid(getuid());
+    const group* pGroup = getgrgid(getgid());
+    if (pUser == nullptr || pGroup == nullptr)
+        GTEST_SKIP() << "this user or its group has no name for the server to run as";
     ChildProcess server({"/usr/sbin/atftpd", "--daemon", "--no-fork", "--logfile", "-", "--verbose=6", "--bind-address",
-                         "127.0.0.1", "--port", m_strPort, "--user", getpwuid(getuid())->pw_name, "--group",
-                         getgrgid(getgid())->gr_name, m_strFolder});
+                         "127.0.0.1", "--port", m_strPort, "--user", pUser->pw_name, "--group", pGroup->gr_name,
+                         m_strFolder});
     ASSERT_TRUE(server.WaitForOutput("directory:")) << server.Output();
     ExpectDownloads("tftp://127.0.0.1:" + m_strPort);
 }

@@ -4,6 +4,7 @@
 
 #include <kva/DeviceFiles.h>
 #include <misc/CharField.h>
+#include <misc/LateLibrary.h>
 #include <misc/Text.h>
 
 #include <ldap.h>
@@ -11,18 +12,85 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 using dirclient::Hit;
 using dirclient::Settings;
 
+namespace
+{
+
+/// The functions of the LDAP client library that searches call. The library, with the dozens that it loads in turn,
+/// is opened by the first search, not with the phone. Any thread.
+struct LdapLibrary
+{
+    decltype(&ldap_initialize) pfnInitialize = nullptr;
+    decltype(&ldap_connect) pfnConnect = nullptr;
+    decltype(&ldap_set_option) pfnSetOption = nullptr;
+    decltype(&ldap_get_option) pfnGetOption = nullptr;
+    decltype(&ldap_install_tls) pfnInstallTls = nullptr;
+    decltype(&ldap_extended_operation_s) pfnExtendedOperation = nullptr;
+    decltype(&ldap_sasl_bind_s) pfnBind = nullptr;
+    decltype(&ldap_search_ext) pfnSearch = nullptr;
+    decltype(&ldap_result) pfnResult = nullptr;
+    decltype(&ldap_parse_result) pfnParseResult = nullptr;
+    decltype(&ldap_first_entry) pfnFirstEntry = nullptr;
+    decltype(&ldap_next_entry) pfnNextEntry = nullptr;
+    decltype(&ldap_get_values_len) pfnGetValues = nullptr;
+    decltype(&ldap_value_free_len) pfnFreeValues = nullptr;
+    decltype(&ldap_msgfree) pfnFreeMessage = nullptr;
+    decltype(&ldap_unbind_ext) pfnUnbind = nullptr;
+    decltype(&ldap_err2string) pfnErrorText = nullptr;
+    decltype(&ber_sockbuf_ctrl) pfnSocketControl = nullptr;
+    /// What LDAP_OPT_ON stands for: the address of a variable of the library.
+    void* pOptionOn = nullptr;
+};
+
+std::optional<LdapLibrary> OpenLibrary()
+{
+    // The encoding functions come from a library that this one loads.
+    void* pLibrary = OpenLateLibrary(LDAP_SONAME);
+    LdapLibrary ldap;
+    const bool bComplete = FindLateFunction(pLibrary, "ldap_initialize", ldap.pfnInitialize) &&
+                           FindLateFunction(pLibrary, "ldap_connect", ldap.pfnConnect) &&
+                           FindLateFunction(pLibrary, "ldap_set_option", ldap.pfnSetOption) &&
+                           FindLateFunction(pLibrary, "ldap_get_option", ldap.pfnGetOption) &&
+                           FindLateFunction(pLibrary, "ldap_install_tls", ldap.pfnInstallTls) &&
+                           FindLateFunction(pLibrary, "ldap_extended_operation_s", ldap.pfnExtendedOperation) &&
+                           FindLateFunction(pLibrary, "ldap_sasl_bind_s", ldap.pfnBind) &&
+                           FindLateFunction(pLibrary, "ldap_search_ext", ldap.pfnSearch) &&
+                           FindLateFunction(pLibrary, "ldap_result", ldap.pfnResult) &&
+                           FindLateFunction(pLibrary, "ldap_parse_result", ldap.pfnParseResult) &&
+                           FindLateFunction(pLibrary, "ldap_first_entry", ldap.pfnFirstEntry) &&
+                           FindLateFunction(pLibrary, "ldap_next_entry", ldap.pfnNextEntry) &&
+                           FindLateFunction(pLibrary, "ldap_get_values_len", ldap.pfnGetValues) &&
+                           FindLateFunction(pLibrary, "ldap_value_free_len", ldap.pfnFreeValues) &&
+                           FindLateFunction(pLibrary, "ldap_msgfree", ldap.pfnFreeMessage) &&
+                           FindLateFunction(pLibrary, "ldap_unbind_ext", ldap.pfnUnbind) &&
+                           FindLateFunction(pLibrary, "ldap_err2string", ldap.pfnErrorText) &&
+                           FindLateFunction(pLibrary, "ber_sockbuf_ctrl", ldap.pfnSocketControl) &&
+                           (ldap.pOptionOn = FindLateSymbol(pLibrary, "ber_pvt_opt_on")) != nullptr;
+    return bComplete ? std::optional(ldap) : std::nullopt;
+}
+
+/// Null when the library cannot be opened.
+const LdapLibrary* Ldap()
+{
+    static const std::optional<LdapLibrary> s_ldap = OpenLibrary();
+    return s_ldap ? &*s_ldap : nullptr;
+}
+
+} // namespace
+
 struct zenvoro_ldap_connection
 {
+    explicit zenvoro_ldap_connection(const LdapLibrary& library) : ldap(library) {}
     ~zenvoro_ldap_connection()
     {
         if (pLdap != nullptr)
-            ldap_unbind_ext(pLdap, nullptr, nullptr);
+            ldap.pfnUnbind(pLdap, nullptr, nullptr);
     }
 
     /// Logs a failure, and tells whether the code is a success.
@@ -30,12 +98,16 @@ struct zenvoro_ldap_connection
     {
         if (nCode != LDAP_SUCCESS && settings.bLogging && settings.nLogLevel >= APP_LOG_ERROR)
             app_log(LOG_MODULE_PLATFORM, APP_LOG_ERROR, "LDAP %s on %s: %s", pszStep, settings.strHost.c_str(),
-                    ldap_err2string(nCode));
+                    ldap.pfnErrorText(nCode));
         return nCode == LDAP_SUCCESS;
     }
 
-    bool Set(int nOption, const void* pValue) const { return Check("option", ldap_set_option(pLdap, nOption, pValue)); }
+    bool Set(int nOption, const void* pValue) const
+    {
+        return Check("option", ldap.pfnSetOption(pLdap, nOption, pValue));
+    }
 
+    const LdapLibrary& ldap;
     const Settings settings = dirclient::CurrentSettings();
     LDAP* pLdap = nullptr;
     std::string strKey;
@@ -60,12 +132,13 @@ bool Open(Connection& connection)
     const bool bIpv6 = strHost.find(':') != strHost.npos;
     const std::string strUri =
         "ldap://" + (bIpv6 ? '[' + strHost + ']' : strHost) + ':' + std::to_string(settings.nPort);
-    return connection.Check("connect", ldap_initialize(&connection.pLdap, strUri.c_str())) &&
+    return connection.Check("connect", connection.ldap.pfnInitialize(&connection.pLdap, strUri.c_str())) &&
            connection.Set(LDAP_OPT_PROTOCOL_VERSION, &settings.nVersion) &&
-           connection.Set(LDAP_OPT_REFERRALS, LDAP_OPT_OFF) && connection.Set(LDAP_OPT_RESTART, LDAP_OPT_ON) &&
+           connection.Set(LDAP_OPT_REFERRALS, LDAP_OPT_OFF) &&
+           connection.Set(LDAP_OPT_RESTART, connection.ldap.pOptionOn) &&
            connection.Set(LDAP_OPT_NETWORK_TIMEOUT, &kBindTimeLimit) &&
            connection.Set(LDAP_OPT_TIMEOUT, &kBindTimeLimit) &&
-           connection.Check("connect", ldap_connect(connection.pLdap));
+           connection.Check("connect", connection.ldap.pfnConnect(connection.pLdap));
 }
 
 bool ConfigureTls(const Connection& connection)
@@ -90,13 +163,13 @@ bool ConfigureTls(const Connection& connection)
 bool ShakeHands(const Connection& connection)
 {
     Sockbuf* pSocket = nullptr;
-    ldap_get_option(connection.pLdap, LDAP_OPT_SOCKBUF, &pSocket);
+    connection.ldap.pfnGetOption(connection.pLdap, LDAP_OPT_SOCKBUF, &pSocket);
     const auto setAsynchronous = [&](void* pOnOrOff) {
-        return ber_sockbuf_ctrl(pSocket, LBER_SB_OPT_SET_NONBLOCK, pOnOrOff) > 0 &&
+        return connection.ldap.pfnSocketControl(pSocket, LBER_SB_OPT_SET_NONBLOCK, pOnOrOff) > 0 &&
                connection.Set(LDAP_OPT_CONNECT_ASYNC, pOnOrOff);
     };
-    return ConfigureTls(connection) && setAsynchronous(LDAP_OPT_ON) &&
-           connection.Check("TLS", ldap_install_tls(connection.pLdap)) && setAsynchronous(LDAP_OPT_OFF);
+    return ConfigureTls(connection) && setAsynchronous(connection.ldap.pOptionOn) &&
+           connection.Check("TLS", connection.ldap.pfnInstallTls(connection.pLdap)) && setAsynchronous(LDAP_OPT_OFF);
 }
 
 bool Secure(const Connection& connection)
@@ -106,8 +179,9 @@ bool Secure(const Connection& connection)
     case ZENVORO_LDAP_TLS_NONE:
         return true;
     case ZENVORO_LDAP_TLS_START:
-        return connection.Check("StartTLS", ldap_extended_operation_s(connection.pLdap, LDAP_EXOP_START_TLS, nullptr,
-                                                                      nullptr, nullptr, nullptr, nullptr)) &&
+        return connection.Check("StartTLS",
+                                connection.ldap.pfnExtendedOperation(connection.pLdap, LDAP_EXOP_START_TLS, nullptr,
+                                                                     nullptr, nullptr, nullptr, nullptr)) &&
                ShakeHands(connection);
     case ZENVORO_LDAP_TLS_LDAPS:
         return ShakeHands(connection);
@@ -122,17 +196,17 @@ bool LogIn(const Connection& connection)
     const std::string& strName = settings.strBindName.empty() ? settings.strUser : settings.strBindName;
     std::string strPassword = strName.empty() ? "" : settings.strPassword;
     berval password{strPassword.size(), strPassword.data()};
-    return connection.Check("bind", ldap_sasl_bind_s(connection.pLdap, strName.c_str(), LDAP_SASL_SIMPLE, &password,
-                                                     nullptr, nullptr, nullptr));
+    return connection.Check("bind", connection.ldap.pfnBind(connection.pLdap, strName.c_str(), LDAP_SASL_SIMPLE,
+                                                            &password, nullptr, nullptr, nullptr));
 }
 
-std::list<std::string> ValuesOf(LDAP* pLdap, LDAPMessage* pEntry, const std::string& strAttribute)
+std::list<std::string> ValuesOf(const Connection& connection, LDAPMessage* pEntry, const std::string& strAttribute)
 {
     std::list<std::string> values;
-    berval** ppValues = ldap_get_values_len(pLdap, pEntry, strAttribute.c_str());
+    berval** ppValues = connection.ldap.pfnGetValues(connection.pLdap, pEntry, strAttribute.c_str());
     for (berval** ppValue = ppValues; ppValue != nullptr && *ppValue != nullptr; ++ppValue)
         values.emplace_back((*ppValue)->bv_val, (*ppValue)->bv_len);
-    ldap_value_free_len(ppValues);
+    connection.ldap.pfnFreeValues(ppValues);
     return values;
 }
 
@@ -140,10 +214,12 @@ std::list<Hit> HitsOf(const Connection& connection, LDAPMessage* pAnswer)
 {
     LDAP* pLdap = connection.pLdap;
     std::list<Hit> hits;
-    for (LDAPMessage* pEntry = ldap_first_entry(pLdap, pAnswer); pEntry != nullptr;
-         pEntry = ldap_next_entry(pLdap, pEntry))
+    for (LDAPMessage* pEntry = connection.ldap.pfnFirstEntry(pLdap, pAnswer); pEntry != nullptr;
+         pEntry = connection.ldap.pfnNextEntry(pLdap, pEntry))
     {
-        const auto valuesOf = [=](const std::string& strAttribute) { return ValuesOf(pLdap, pEntry, strAttribute); };
+        const auto valuesOf = [&, pEntry](const std::string& strAttribute) {
+            return ValuesOf(connection, pEntry, strAttribute);
+        };
         hits.splice(hits.end(), dirclient::HitsOfEntry(connection.settings, valuesOf));
     }
     // A caller's number also finds longer numbers, and the caller's own entry is the one to show.
@@ -170,7 +246,13 @@ void zenvoro_ldap_bind(zenvoro_ldap_handle* pHandle)
     // The library writes to its socket with write(): a server that hangs up would end the process.
     std::signal(SIGPIPE, SIG_IGN);
 
-    auto pConnection = std::make_unique<Connection>();
+    const LdapLibrary* pLibrary = Ldap();
+    if (pLibrary == nullptr)
+    {
+        *pHandle = nullptr;
+        return;
+    }
+    auto pConnection = std::make_unique<Connection>(*pLibrary);
     *pHandle = Open(*pConnection) && Secure(*pConnection) && LogIn(*pConnection) ? pConnection.release() : nullptr;
 }
 
@@ -192,8 +274,8 @@ int zenvoro_ldap_search(zenvoro_ldap_handle* pHandle, zenvoro_ldap_search_param*
     attributeTexts.push_back(nullptr);
 
     connection.strKey = key;
-    return connection.Check("search",
-                            ldap_search_ext(connection.pLdap, settings.strBase.c_str(), LDAP_SCOPE_SUBTREE,
+    return connection.Check(
+        "search", connection.ldap.pfnSearch(connection.pLdap, settings.strBase.c_str(), LDAP_SCOPE_SUBTREE,
                                             strFilter.c_str(), attributeTexts.data(), 0, nullptr, nullptr, nullptr,
                                             std::max(settings.nMaxHits, 0), &pParameters->nMessageId));
 }
@@ -208,13 +290,13 @@ int zenvoro_ldap_result(zenvoro_ldap_handle* pHandle, int nMessageId, const zenv
     const Connection& connection = **pHandle;
     timeval timeLimit{pTimeLimit->nSeconds, pTimeLimit->nMicroseconds};
     LDAPMessage* pAnswer = nullptr;
-    const int nKind = ldap_result(connection.pLdap, nMessageId, LDAP_MSG_ALL, &timeLimit, &pAnswer);
-    const std::unique_ptr<LDAPMessage, decltype(&ldap_msgfree)> pOwned(pAnswer, ldap_msgfree);
+    const int nKind = connection.ldap.pfnResult(connection.pLdap, nMessageId, LDAP_MSG_ALL, &timeLimit, &pAnswer);
+    const std::unique_ptr<LDAPMessage, decltype(&ldap_msgfree)> pOwned(pAnswer, connection.ldap.pfnFreeMessage);
     if (nKind <= 0)
         return connection.Check("result", nKind == 0 ? LDAP_TIMEOUT : LDAP_SERVER_DOWN);
 
     int nCode = LDAP_DECODING_ERROR;
-    ldap_parse_result(connection.pLdap, pAnswer, &nCode, nullptr, nullptr, nullptr, nullptr, 0);
+    connection.ldap.pfnParseResult(connection.pLdap, pAnswer, &nCode, nullptr, nullptr, nullptr, nullptr, 0);
     if (nCode != LDAP_SIZELIMIT_EXCEEDED && !connection.Check("result", nCode))
         return 0;
 

@@ -4,8 +4,6 @@
 #include <misc/CharField.h>
 #include <misc/Url.h>
 
-#include <curl/curl.h>
-
 #include <mutex>
 
 namespace
@@ -52,7 +50,6 @@ fetch::Settings fetch::CurrentSettings()
 void dl_config_init()
 {
     const std::lock_guard lock(g_mutex);
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     g_settings = {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <kva/DeviceFiles.h>
 #include <kva/Thread.h>
+#include <misc/LateLibrary.h>
 #include <misc/Text.h>
 #include <misc/Url.h>
 
@@ -12,6 +13,7 @@
 #include <openssl/ssl.h>
 
 #include <chrono>
+#include <optional>
 
 namespace fetch
 {
@@ -19,6 +21,45 @@ namespace
 {
 
 using Clock = std::chrono::steady_clock;
+
+/// The functions of libcurl that transfers call. The library, with the dozens that it loads in turn, is opened and
+/// started by the first transfer, not with the phone. Any thread.
+struct CurlLibrary
+{
+    decltype(&curl_easy_init) pfnInit = nullptr;
+    decltype(&curl_easy_setopt) pfnSetOption = nullptr;
+    decltype(&curl_easy_perform) pfnPerform = nullptr;
+    decltype(&curl_easy_getinfo) pfnGetInfo = nullptr;
+    decltype(&curl_easy_cleanup) pfnCleanup = nullptr;
+    decltype(&curl_slist_append) pfnAppend = nullptr;
+    decltype(&curl_slist_free_all) pfnFreeAll = nullptr;
+};
+
+std::optional<CurlLibrary> OpenAndStart()
+{
+    void* pLibrary = OpenLateLibrary(LIBCURL_SONAME);
+    CurlLibrary curl;
+    decltype(&curl_global_init) pfnStart = nullptr;
+    const bool bComplete = FindLateFunction(pLibrary, "curl_global_init", pfnStart) &&
+                           FindLateFunction(pLibrary, "curl_easy_init", curl.pfnInit) &&
+                           FindLateFunction(pLibrary, "curl_easy_setopt", curl.pfnSetOption) &&
+                           FindLateFunction(pLibrary, "curl_easy_perform", curl.pfnPerform) &&
+                           FindLateFunction(pLibrary, "curl_easy_getinfo", curl.pfnGetInfo) &&
+                           FindLateFunction(pLibrary, "curl_easy_cleanup", curl.pfnCleanup) &&
+                           FindLateFunction(pLibrary, "curl_slist_append", curl.pfnAppend) &&
+                           FindLateFunction(pLibrary, "curl_slist_free_all", curl.pfnFreeAll);
+    // Its start is safe from any thread in the versions that we build with.
+    if (!bComplete || pfnStart(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        return std::nullopt;
+    return curl;
+}
+
+/// Null when libcurl cannot be opened or started.
+const CurlLibrary* Curl()
+{
+    static const std::optional<CurlLibrary> s_curl = OpenAndStart();
+    return s_curl ? &*s_curl : nullptr;
+}
 
 /// The limit of a whole transfer, in time-outs: a server that drips must not hold a worker for days.
 constexpr int kTimeoutsPerTransfer = 24;
@@ -64,13 +105,14 @@ int CodeOfFailure(CURLcode eFailure)
 class CTransfer
 {
 public:
-    CTransfer() = default;
+    /// The library must have opened.
+    explicit CTransfer(const CurlLibrary& curl) : m_curl(curl) {}
     CTransfer(const CTransfer&) = delete;
     CTransfer& operator=(const CTransfer&) = delete;
     ~CTransfer()
     {
-        curl_easy_cleanup(m_pCurl);
-        curl_slist_free_all(m_pHeaders);
+        m_curl.pfnCleanup(m_pCurl);
+        m_curl.pfnFreeAll(m_pHeaders);
     }
 
     Answer Run(const dl_request& request, const char* pszSchemes, Redirects eRedirects)
@@ -82,7 +124,7 @@ public:
 
         char szError[CURL_ERROR_SIZE] = {};
         Set(CURLOPT_ERRORBUFFER, szError);
-        const CURLcode eOutcome = m_bConfigured ? curl_easy_perform(m_pCurl) : CURLE_FAILED_INIT;
+        const CURLcode eOutcome = m_bConfigured ? m_curl.pfnPerform(m_pCurl) : CURLE_FAILED_INIT;
         Set(CURLOPT_ERRORBUFFER, nullptr);
 
         m_answer.result = eOutcome == CURLE_OK ? ResultOfStatus() : dl_result{CodeOfFailure(eOutcome), szError};
@@ -98,14 +140,14 @@ private:
     template <class Value>
     void Set(CURLoption eOption, Value value)
     {
-        m_bConfigured = curl_easy_setopt(m_pCurl, eOption, value) == CURLE_OK && m_bConfigured;
+        m_bConfigured = m_curl.pfnSetOption(m_pCurl, eOption, value) == CURLE_OK && m_bConfigured;
     }
 
     template <class Value>
     Value Get(CURLINFO eInfo) const
     {
         Value value{};
-        curl_easy_getinfo(m_pCurl, eInfo, &value);
+        m_curl.pfnGetInfo(m_pCurl, eInfo, &value);
         return value;
     }
 
@@ -131,7 +173,7 @@ private:
         std::list<std::string> headers{"Expect:"};
         CommonAPI_ParseStringBySeparator(request.strHeaders, '\n', headers);
         for (const std::string& strHeader : headers)
-            m_pHeaders = curl_slist_append(m_pHeaders, strHeader.c_str());
+            m_pHeaders = m_curl.pfnAppend(m_pHeaders, strHeader.c_str());
         Set(CURLOPT_HTTPHEADER, m_pHeaders);
         Set(CURLOPT_USERAGENT, m_settings.strUserAgent.c_str());
 
@@ -229,8 +271,9 @@ private:
         return CURLE_OK;
     }
 
+    const CurlLibrary& m_curl;
     const Settings m_settings = CurrentSettings();
-    CURL* const m_pCurl = curl_easy_init();
+    CURL* const m_pCurl = m_curl.pfnInit();
     curl_slist* m_pHeaders = nullptr;
     bool m_bConfigured = true;
     Answer m_answer;
@@ -246,9 +289,12 @@ Answer Transfer(const dl_request& request, const char* pszSchemes, Redirects eRe
     if (HasControlCharacters(request.strUrl + request.strUser + request.strPassword))
         return {{DL_ERROR_ARGUMENT, "control character in the URL or credentials"}, {}, {}};
     // Loading the authorities is our own time, and must not run down the server's.
+    const CurlLibrary* pCurl = Curl();
+    if (pCurl == nullptr)
+        return {{DL_ERROR_TRANSFER, "the transfer library is missing"}, {}, {}};
     if (StartsWithNoCase(request.strUrl, "https:"))
         TrustStoreOf(CurrentSettings().TrustFolder());
-    return CTransfer().Run(request, pszSchemes, eRedirects);
+    return CTransfer(*pCurl).Run(request, pszSchemes, eRedirects);
 }
 
 } // namespace fetch

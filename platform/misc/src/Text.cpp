@@ -8,6 +8,7 @@ namespace
 {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+constexpr char kCaseBit = 'a' - 'A';
 
 char ToLower(char ch)
 {
@@ -22,6 +23,30 @@ char ToUpper(char ch)
 bool SameLetter(char first, char second)
 {
     return ToLower(first) == ToLower(second);
+}
+
+/// Every directory search calls this for every entry, so the key's first character is looked for with one
+/// comparison a byte: a letter and its capital differ only in the bit that folding sets.
+bool ContainsNoCase(std::string_view text, std::string_view key)
+{
+    if (key.size() > text.size())
+        return false;
+    const auto restMatchesAt = [&](size_t uAt) {
+        for (size_t i = 1; i < key.size(); ++i)
+        {
+            if (!SameLetter(text[uAt + i], key[i]))
+                return false;
+        }
+        return true;
+    };
+    const char first = ToLower(key.front());
+    const char fold = first >= 'a' && first <= 'z' ? kCaseBit : 0;
+    for (size_t uAt = 0; uAt + key.size() <= text.size(); ++uAt)
+    {
+        if (static_cast<char>(text[uAt] | fold) == first && restMatchesAt(uAt))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -94,8 +119,7 @@ bool CommonAPI_StringMatch(std::string_view text, std::string_view key, bool bCa
         return bCaseSensitive ? text == key : EqualsNoCase(text, key);
     if (bCaseSensitive || key.empty())
         return text.find(key) != text.npos;
-    return std::search(text.begin(), text.end(), key.begin(), key.end(),
-                       [](char first, char second) { return SameLetter(first, second); }) != text.end();
+    return ContainsNoCase(text, key);
 }
 
 bool CommonAPI_IsSearchByT9(std::string_view key)

@@ -5,8 +5,10 @@
 #include <paramdb/ConfigFiles.h>
 
 #include <kva/IniFile.h>
+#include <kva/RegistryDocuments.h>
 
 #include <deque>
+#include <set>
 #include <unordered_map>
 
 namespace
@@ -66,6 +68,17 @@ public:
     {
         for (CSetting& setting : m_settings)
             setting.Forget();
+    }
+
+    /// Saves that a power cut stopped leave temporary files, which nothing else would ever remove.
+    void RemoveLeftovers() const
+    {
+        std::set<std::string_view> setFiles;
+        for (const CSetting& setting : m_settings)
+        {
+            if (!setting.File().empty() && setFiles.insert(setting.File()).second)
+                regDocumentManager::RemoveLeftovers(setting.File());
+        }
     }
 
 private:
@@ -128,7 +141,9 @@ bool Store(CSetting* pSetting, std::string_view value)
 
 void configParser_Init()
 {
-    CSettingIndex::Instance().ForgetValues();
+    CSettingIndex& index = CSettingIndex::Instance();
+    index.ForgetValues();
+    index.RemoveLeftovers();
 }
 
 void configParser_Uninit()

@@ -30,6 +30,9 @@ public:
     /// Makes the next read go to the file, under whatever device root holds then.
     void Forget();
 
+    /// Empty for a setting that is never stored.
+    const std::string& File() const { return m_strFile; }
+
 private:
     void RefreshIfStale();
 

@@ -55,7 +55,10 @@
 #include <windowmgr/UIManager.h>
 #include <workers/TaskActionThreadManager.h>
 
+#include <QFontDatabase>
+
 #include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -206,10 +209,7 @@ void FinishLibraries()
 CPhoneShell::CPhoneShell(int argc, char** argv) : m_argc(argc)
 {
     CreateApplication(argv);
-    StartDevice();
-    RegisterScreens();
-    StartLogic();
-    StartWindowsAndFeatures();
+    StartWithFontsRead();
     ShowIdleScreen();
     EnterFirstScreen();
     ApplyLogLevel(m_argc, argv);
@@ -229,6 +229,18 @@ void CPhoneShell::Run()
 {
     ScreenControl_Init();
     QApplication::exec();
+}
+
+void CPhoneShell::StartWithFontsRead()
+{
+    // The first text measured or painted would otherwise read the system's font configuration on this thread, a good
+    // part of the start. A worker reads it while the libraries start, and is done before any screen is shown: Qt's
+    // font database guards itself, but the font library below it hides its locking from the race checker.
+    const std::jthread fontReader([] { QFontDatabase::families(); });
+    StartDevice();
+    RegisterScreens();
+    StartLogic();
+    StartWindowsAndFeatures();
 }
 
 void CPhoneShell::CreateApplication(char** argv)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,11 @@ bool Replace(std::string_view path, std::string_view content, Access access = Ac
 
 /// As Replace(), but fails when the name is taken. Of several callers that race, exactly one succeeds.
 bool CreateExclusive(std::string_view path, std::string_view content = {}, Access access = Access::Everyone);
+
+/// Deletes the temporary files that Replace() or CreateExclusive() of this path left beside it when the process died
+/// in the middle; nothing else. A save of the same path that runs meanwhile loses its file and fails, so only the
+/// path's owner calls this, at its start, or under the lock that its writers hold. Gives how many it deleted.
+size_t RemoveLeftovers(std::string_view path);
 
 /// Replaces `to` by the content of `from`.
 bool Copy(std::string_view from, std::string_view to);

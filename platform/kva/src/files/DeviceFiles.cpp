@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +73,33 @@ mode_t ModeFor(std::string_view path, Access access)
     return info ? info->st_mode & ACCESSPERMS : kPublicMode;
 }
 
+// A temporary file is named after its target, so that the target's owner can tell its own leftovers from anything
+// else in the folder: ".<name>.new-" and the six letters or digits that mkostemp() puts in place of the X's.
+constexpr char kTemporaryInfix[] = ".new-";
+constexpr char kUniqueLetters[] = "XXXXXX";
+constexpr size_t kUniqueLength = sizeof(kUniqueLetters) - 1;
+constexpr std::string_view kLettersOfUniqueNames = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+std::string_view NameOf(std::string_view path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+/// The pattern for mkostemp(). A name too long to carry its target's name gets the bare infix, which nobody removes.
+std::string TemporaryName(std::string_view name)
+{
+    const std::string strOwn = '.' + std::string(name) + kTemporaryInfix + kUniqueLetters;
+    return strOwn.size() <= NAME_MAX ? strOwn : kTemporaryInfix + std::string(kUniqueLetters);
+}
+
+bool IsTemporaryOf(std::string_view candidate, std::string_view name)
+{
+    const std::string strPrefix = '.' + std::string(name) + kTemporaryInfix;
+    if (candidate.size() != strPrefix.size() + kUniqueLength || !candidate.starts_with(strPrefix))
+        return false;
+    return candidate.find_first_not_of(kLettersOfUniqueNames, strPrefix.size()) == std::string_view::npos;
+}
+
 /// Writes the content to a hidden file beside `path` and returns its host name, or "" with nothing left behind.
 std::string WriteTemporary(std::string_view path, std::string_view content, Access access)
 {
@@ -79,7 +107,7 @@ std::string WriteTemporary(std::string_view path, std::string_view content, Acce
     if (strFolder.empty())
         return {};
 
-    std::string strTemporary = HostPath(strFolder + "/.new-XXXXXX");
+    std::string strTemporary = HostPath(strFolder + '/' + TemporaryName(NameOf(Normalize(path))));
     const int fd = mkostemp(strTemporary.data(), O_CLOEXEC);
     if (fd < 0)
         return {};
@@ -169,6 +197,23 @@ bool CreateExclusive(std::string_view path, std::string_view content, Access acc
     if (bCreated)
         Publish(path);
     return bCreated;
+}
+
+size_t RemoveLeftovers(std::string_view path)
+{
+    const std::string strPath = Normalize(path);
+    const std::string_view name = NameOf(strPath);
+    if (name.empty())
+        return 0;
+
+    const std::string strFolder = FolderOf(strPath);
+    size_t uRemoved = 0;
+    for (const std::string& strCandidate : List(strFolder, Kind::Files, ".*"))
+    {
+        if (IsTemporaryOf(strCandidate, name) && unlink(HostPath(strFolder + '/' + strCandidate).c_str()) == 0)
+            ++uRemoved;
+    }
+    return uRemoved;
 }
 
 bool Copy(std::string_view from, std::string_view to)

@@ -97,4 +97,10 @@ UpdateResult regDocumentManager::Update(std::string_view file, const std::functi
     return DeviceFiles::Replace(file, document.ToText()) ? UpdateResult::Stored : ReportFailure(file);
 }
 
+size_t regDocumentManager::RemoveLeftovers(std::string_view file)
+{
+    const DeviceFiles::FolderLock lock(DeviceFiles::FolderOf(file));
+    return lock.IsHeld() ? DeviceFiles::RemoveLeftovers(file) : 0;
+}
+
 } // namespace KVA_RegistryHelper

@@ -12,5 +12,5 @@ inline constexpr unsigned CONTROL_MSG_CAPTURE_SCREEN = 0xc0003;
 /// With the text or the PNG file that was asked for.
 inline constexpr unsigned CONTROL_MSG_ANSWER = 0xc0004;
 
-/// Broadcast once, when the first screen is up and the event loop runs.
+/// Broadcast once, when the event loop runs and the first screen has been painted.
 inline constexpr unsigned BROAD_MSG_SCREEN_READY = 0xc0005;

@@ -30,8 +30,16 @@ QString CacheKey(const QFileInfo& file, const QSize& bounds)
 
 QPixmap Decode(const QString& strHostPath, const QSize& bounds)
 {
-    QImageReader reader(strHostPath);
-    reader.setDecideFormatFromContent(true);
+    // The format that the name gives, unless the content says otherwise. Qt would otherwise ask every image plugin
+    // that it has, loading each, before it takes its own reader for the icons of the first screen.
+    QImageReader reader(strHostPath, QFileInfo(strHostPath).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead())
+    {
+        reader.setAutoDetectImageFormat(true);
+        reader.setDecideFormatFromContent(true);
+        reader.setFileName(strHostPath);
+    }
     const QSize size = reader.size();
     if (bounds.isValid() && (size.width() > bounds.width() || size.height() > bounds.height()))
         reader.setScaledSize(size.scaled(bounds, Qt::KeepAspectRatio));

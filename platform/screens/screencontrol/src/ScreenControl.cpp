@@ -1,10 +1,12 @@
 #include <screencontrol/ScreenControl.h>
 
 #include "DesktopKeys.h"
+#include "FirstPaint.h"
 
 #include <keyfilter/InputHook.h>
 #include <kva/Messaging.h>
 #include <kvamsg/KvaMsgHandler.h>
+#include <mainframe/MainWnd.h>
 #include <mainframe/Screen.h>
 #include <protocol/ScreenControlMessages.h>
 
@@ -55,6 +57,22 @@ int OnQuit(msgObject&)
     return 1;
 }
 
+void AnnounceReady()
+{
+    msgBroadpostThreadMsg(BROAD_MSG_SCREEN_READY, 0, 0);
+}
+
+/// Whoever waits for the first screen may look at it, so the announcement waits for the screen's first paint. A
+/// window that is not shown is never painted; then the running event loop is enough.
+void AnnounceOnceShown()
+{
+    QWidget* pScreen = GetMainWndInstance();
+    if (pScreen == nullptr || !pScreen->isVisible())
+        return AfterPendingEvents(AnnounceReady);
+
+    new CFirstPaint(pScreen, AnnounceReady);
+}
+
 } // namespace
 
 void ScreenControl_Init()
@@ -62,5 +80,5 @@ void ScreenControl_Init()
     static CDesktopKeys s_desktopKeys;
     KvaMsgHandler_RegisterMsgHandle(CONTROL_MSG_KEY, CONTROL_MSG_CAPTURE_SCREEN, OnRequest);
     KvaMsgHandler_RegisterMsgHandle(TM_QUIT, TM_QUIT, OnQuit);
-    AfterPendingEvents([] { msgBroadpostThreadMsg(BROAD_MSG_SCREEN_READY, 0, 0); });
+    AnnounceOnceShown();
 }

@@ -8,79 +8,91 @@
 #include <misc/Text.h>
 #include <sundry/CommonUnits.h>
 
-#include <array>
+#include <algorithm>
 
 namespace NS_SS
 {
 namespace
 {
 
-constexpr size_t kNumbersPerEntry = 3;
 constexpr int kEveryRemoteSource = -1;
+constexpr size_t kEntriesPerBlock = 256;
 
-void AppendEntry(const std::string& strName, const std::array<std::string, kNumbersPerEntry>& numbers,
-                 std::list<ItemData>& hits)
+/// One hit for each number that is not empty, in the order given.
+void AppendEntry(std::string_view name, const Numbers& numbers, bool bKeypad, SourceHits& found)
 {
-    const std::string strKeyDigits = CommonUnits_ToKeyString(strName);
+    const EntryData& entry = found.AddEntry(name, numbers, bKeypad);
     for (size_t i = 0; i < kNumbersPerEntry; ++i)
     {
-        if (!numbers[i].empty())
-            hits.push_back({strName, numbers[i], numbers[(i + 1) % kNumbersPerEntry],
-                            numbers[(i + 2) % kNumbersPerEntry], strKeyDigits});
+        if (!entry.numbers[i].empty())
+            found.hits.push_back({&entry, i});
     }
 }
 
-bool SearchLocalContacts(const std::string& strKey, std::list<ItemData>& hits)
+bool SearchLocalContacts(const std::string& strKey, SourceHits& found)
 {
-    ContactGeneralSearchItemListData found;
+    auto& contacts = found.Keep(std::make_shared<ContactGeneralSearchItemListData>());
     const bool bSearched =
-        NS_DIRECTORY::CContactGeneralModel::GetInstance()->SearchWithMutlNumber(&found, ALL_CONTACTS_ACTION, strKey);
-    for (const ContactGeneralItemData& contact : found.m_listData)
+        NS_DIRECTORY::CContactGeneralModel::GetInstance()->SearchWithMutlNumber(&contacts, ALL_CONTACTS_ACTION, strKey);
+    const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    found.hits.reserve(contacts.m_listData.size());
+    for (const ContactGeneralItemData& contact : contacts.m_listData)
     {
         if (!contact.m_strDisplayName.empty())
             AppendEntry(contact.m_strDisplayName,
-                        {contact.m_strOfficeNumber, contact.m_strMobileNumber, contact.m_strOtherNumber}, hits);
+                        {contact.m_strOfficeNumber, contact.m_strMobileNumber, contact.m_strOtherNumber}, bKeypad,
+                        found);
     }
     return bSearched;
 }
 
-bool SearchRemoteBooks(const std::string& strKey, std::list<ItemData>& hits)
+/// The first three numbers of an entry; any missing one is empty.
+Numbers FirstNumbers(const std::vector<std::string>& vecNumber)
 {
-    RemoteSearchListData found;
-    found.strKey = strKey;
+    Numbers numbers;
+    std::copy_n(vecNumber.begin(), std::min(vecNumber.size(), kNumbersPerEntry), numbers.begin());
+    return numbers;
+}
+
+bool SearchRemoteBooks(const std::string& strKey, SourceHits& found)
+{
+    auto& entries = found.Keep(std::make_shared<RemoteSearchListData>());
+    entries.strKey = strKey;
     const bool bSearched =
-        NS_DIRECTORY::CContactRemoteModel::GetInstance()->Search(&found, kEveryRemoteSource, true) != 0;
-    for (RemoteSearchItemData& entry : found.listResult)
-    {
-        entry.vecNumber.resize(kNumbersPerEntry);
-        AppendEntry(entry.strName, {entry.vecNumber[0], entry.vecNumber[1], entry.vecNumber[2]}, hits);
-    }
+        NS_DIRECTORY::CContactRemoteModel::GetInstance()->Search(&entries, kEveryRemoteSource, true) != 0;
+    const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    found.hits.reserve(entries.listResult.size());
+    for (const RemoteSearchItemData& entry : entries.listResult)
+        AppendEntry(entry.strName, FirstNumbers(entry.vecNumber), bKeypad, found);
     return bSearched;
 }
 
-bool SearchHostedDirectory(const std::string& strKey, std::list<ItemData>& hits)
+bool SearchHostedDirectory(const std::string& strKey, SourceHits& found)
 {
-    ContactBroadSoftListData found;
+    auto& entries = found.Keep(std::make_shared<ContactBroadSoftListData>());
     const bool bSearched =
-        NS_DIRECTORY::CContactBroadSoftModel::GetInstance()->Search(&found, kHostedAllContacts, strKey);
-    for (const ContactBroadSoftItemData& entry : found.listItem)
+        NS_DIRECTORY::CContactBroadSoftModel::GetInstance()->Search(&entries, kHostedAllContacts, strKey);
+    const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    found.hits.reserve(entries.listItem.size());
+    for (const ContactBroadSoftItemData& entry : entries.listItem)
     {
         if (!entry.strName.empty())
-            AppendEntry(entry.strName, {entry.strNumber, entry.strMobile, entry.strExtension}, hits);
+            AppendEntry(entry.strName, {entry.strNumber, entry.strMobile, entry.strExtension}, bKeypad, found);
     }
     return bSearched;
 }
 
-bool SearchCallLog(const std::string& strKey, std::list<ItemData>& hits)
+/// One hit for each call with a name, even one without a number.
+bool SearchCallLog(const std::string& strKey, SourceHits& found)
 {
-    CallLogSearchListData found;
-    const bool bSearched = CallLog_Search(&found, strKey);
-    for (const CallLogSearchData& call : found.listItem)
+    auto& calls = found.Keep(std::make_shared<CallLogSearchListData>());
+    const bool bSearched = CallLog_Search(&calls, strKey);
+    const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
+    found.hits.reserve(calls.listItem.size());
+    for (const CallLogSearchData& call : calls.listItem)
     {
         if (!call.strName.empty())
-            hits.push_back({.strName = call.strName,
-                            .strNumber = call.strNumber,
-                            .strKeyDigits = CommonUnits_ToKeyString(call.strName)});
+            found.hits.push_back({&found.AddEntry(call.strName, {call.strNumber}, bKeypad)});
     }
     return bSearched;
 }
@@ -94,16 +106,25 @@ constexpr std::pair<std::string_view, SourceSearch> kSourceSearches[] = {
 
 } // namespace
 
-bool ItemData::Matches(const std::string& strKey, bool bKeypad) const
+EntryData& SourceHits::AddEntry(std::string_view name, const Numbers& numbers, bool bKeypad)
+{
+    if (entries.empty() || entries.back().size() == entries.back().capacity())
+        entries.emplace_back().reserve(kEntriesPerBlock);
+    EntryData& entry = entries.back().emplace_back(EntryData{.name = name, .numbers = numbers});
+    if (bKeypad)
+        entry.strKeyDigits = CommonUnits_ToKeyString(std::string(name));
+    return entry;
+}
+
+bool ItemData::Matches(std::string_view key, bool bKeypad) const
 {
     if (!bKeypad)
-        return CommonAPI_StringMatch(strName, strKey);
+        return CommonAPI_StringMatch(Name(), key);
 
-    const auto inNumber = [&](const std::string& strText) {
-        return CommonAPI_StringMatch(CommonAPI_TrimString(strText, "+", STT_LEADING), strKey);
+    const auto inNumber = [&](std::string_view number) {
+        return CommonAPI_StringMatch(number.substr(std::min(number.find_first_not_of('+'), number.size())), key);
     };
-    return inNumber(strNumber) || inNumber(strOtherNumber1) || inNumber(strOtherNumber2) ||
-           CommonAPI_StringMatch(strKeyDigits, strKey);
+    return std::ranges::any_of(pEntry->numbers, inNumber) || CommonAPI_StringMatch(pEntry->strKeyDigits, key);
 }
 
 SourceSearch FindSourceSearch(std::string_view id)
@@ -118,7 +139,7 @@ SourceSearch FindSourceSearch(std::string_view id)
 
 void ResetSourceCaches()
 {
-    std::list<ItemData> none;
+    SourceHits none;
     SearchLocalContacts({}, none);
     SearchCallLog({}, none);
 }

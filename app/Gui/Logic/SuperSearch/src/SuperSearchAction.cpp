@@ -153,9 +153,9 @@ void CSuperSearchAction::MyReSearchByType(ResultData& source)
     if (source.strSourceId == SOURCE_LDAP)
         return MyReSearchLdap(source);
 
-    std::list<ItemData> hits;
-    const bool bSearched = FindSourceSearch(source.strSourceId)(m_running.strKey, hits);
-    m_pResults->AddHits(source, std::move(hits));
+    SourceHits found;
+    const bool bSearched = FindSourceSearch(source.strSourceId)(m_running.strKey, found);
+    m_pResults->AddHits(source, std::move(found));
     source.eState = bSearched ? SOURCE_SEARCHED : SOURCE_FAILED;
 }
 
@@ -194,13 +194,14 @@ void CSuperSearchAction::OnTaskActionCallbackLdap(const NS_TA::CLdapAction& answ
         return;
     }
 
-    std::list<ItemData> hits;
-    for (const NS_TA::LDAPITEMINFO& hit : answer.GetDataList())
+    SourceHits found;
+    const auto& listHit = found.Keep(std::make_shared<std::list<NS_TA::LDAPITEMINFO>>(answer.GetDataList()));
+    for (const NS_TA::LDAPITEMINFO& hit : listHit)
     {
         if (!hit.strNumber.empty())
-            hits.push_back({.strName = hit.strName, .strNumber = hit.strNumber});
+            found.hits.push_back({&found.AddEntry(hit.strName, {hit.strNumber}, false)});
     }
-    m_pResults->AddHits(*pLdap, std::move(hits));
+    m_pResults->AddHits(*pLdap, std::move(found));
     pLdap->eState = SOURCE_SEARCHED;
     {
         const std::lock_guard lock(m_mutex);

@@ -3,14 +3,15 @@
 #include <misc/Text.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace NS_SS
 {
 
 void CSuperSearchResults::Reset(const std::vector<std::string>& vecSourceId)
 {
+    m_taken.Clear();
     m_listSource.clear();
-    m_setTaken.clear();
     for (const std::string& strId : vecSourceId)
     {
         const bool bKnown = strId == SOURCE_LDAP || FindSourceSearch(strId) != nullptr;
@@ -25,33 +26,51 @@ ResultData* CSuperSearchResults::MyFindResultByType(std::string_view id)
     return it != m_listSource.end() ? &*it : nullptr;
 }
 
-void CSuperSearchResults::AddHits(ResultData& source, std::list<ItemData> hits)
+void CSuperSearchResults::AddHits(ResultData& source, SourceHits found)
 {
-    hits.remove_if([this](const ItemData& hit) {
-        return !hit.IsValid() || !m_setTaken.emplace(hit.strName, hit.strNumber).second;
-    });
-    source.listHit.splice(source.listHit.end(), hits);
+    m_taken.Reserve(CountHits() + found.hits.size());
+    std::erase_if(found.hits, [this](const ItemData& hit) { return !hit.IsValid() || !m_taken.Take(hit); });
+    if (source.vecHit.empty())
+        source.vecHit = std::move(found.hits);
+    else
+        source.vecHit.insert(source.vecHit.end(), found.hits.begin(), found.hits.end());
+    source.listEntries.splice(source.listEntries.end(), found.entries);
+    std::ranges::move(found.records, std::back_inserter(source.vecRecord));
 }
 
 void CSuperSearchResults::DropHits(ResultData& source)
 {
-    for (const ItemData& hit : source.listHit)
-        m_setTaken.erase({hit.strName, hit.strNumber});
-    source.listHit.clear();
+    source.vecHit.clear();
+    MyRetake();
+    source.listEntries.clear();
+    source.vecRecord.clear();
 }
 
 void CSuperSearchResults::Narrow(const std::string& strKey)
 {
     const bool bKeypad = CommonAPI_IsSearchByT9(strKey);
     for (ResultData& source : m_listSource)
+        std::erase_if(source.vecHit, [&](const ItemData& hit) { return !hit.Matches(strKey, bKeypad); });
+    MyRetake();
+}
+
+void CSuperSearchResults::MyRetake()
+{
+    m_taken.Clear();
+    m_taken.Reserve(CountHits());
+    for (const ResultData& source : m_listSource)
     {
-        source.listHit.remove_if([&](const ItemData& hit) {
-            if (hit.Matches(strKey, bKeypad))
-                return false;
-            m_setTaken.erase({hit.strName, hit.strNumber});
-            return true;
-        });
+        for (const ItemData& hit : source.vecHit)
+            m_taken.Take(hit);
     }
+}
+
+size_t CSuperSearchResults::CountHits() const
+{
+    size_t uCount = 0;
+    for (const ResultData& source : m_listSource)
+        uCount += source.vecHit.size();
+    return uCount;
 }
 
 void CSuperSearchResults::MoveSearchingToEnd()
@@ -69,7 +88,7 @@ size_t CSuperSearchResults::CountSettled() const
 {
     size_t uCount = 0;
     for (auto it = m_listSource.begin(); it != m_listSource.end() && it->eState != SOURCE_SEARCHING; ++it)
-        uCount += it->listHit.size();
+        uCount += it->vecHit.size();
     return uCount;
 }
 
@@ -81,10 +100,10 @@ void CSuperSearchResults::FillPage(const PageWindow& window, SuperSearchListData
     {
         if (source.eState != SOURCE_SEARCHED)
             continue;
-        for (const ItemData& hit : source.listHit)
+        for (const ItemData& hit : source.vecHit)
         {
             if (window.Contains(page.nTotalCount++))
-                page.listItem.push_back({hit.strName, hit.strNumber});
+                page.listItem.push_back({std::string(hit.Name()), std::string(hit.Number())});
         }
     }
 }

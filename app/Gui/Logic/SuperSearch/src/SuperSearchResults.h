@@ -1,11 +1,12 @@
 #pragma once
 
 #include "SearchSources.h"
+#include "TakenPairs.h"
 
 #include <history/SearchData.h>
 #include <misc/PagedList.h>
 
-#include <set>
+#include <list>
 #include <vector>
 
 namespace NS_SS
@@ -23,7 +24,10 @@ struct ResultData
 {
     std::string strSourceId{};
     SourceState eState = SOURCE_NOT_SEARCHED;
-    std::list<ItemData> listHit{};
+    std::vector<ItemData> vecHit{};
+    /// The entries that the hits point into, and the source's own answers that the entries point into.
+    std::list<std::vector<EntryData>> listEntries{};
+    std::vector<std::shared_ptr<const void>> vecRecord{};
 };
 
 /// The hits of all sources, in the order they are shown. A name with a number stands once, under the source that
@@ -37,7 +41,7 @@ public:
     std::list<ResultData>& Sources() { return m_listSource; }
     ResultData* MyFindResultByType(std::string_view id);
 
-    void AddHits(ResultData& source, std::list<ItemData> hits);
+    void AddHits(ResultData& source, SourceHits found);
     void DropHits(ResultData& source);
     /// Keeps what also matches a longer key.
     void Narrow(const std::string& strKey);
@@ -50,8 +54,12 @@ public:
     void FillPage(const PageWindow& window, SuperSearchListData& page) const;
 
 private:
+    /// Takes the pairs of the hits that stay, after some went.
+    void MyRetake();
+    size_t CountHits() const;
+
     std::list<ResultData> m_listSource;
-    std::set<std::pair<std::string, std::string>> m_setTaken;
+    CTakenPairs m_taken;
 };
 
 } // namespace NS_SS

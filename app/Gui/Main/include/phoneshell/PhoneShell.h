@@ -20,6 +20,7 @@ public:
 
 private:
     void CreateApplication(char** argv);
+    void StartWithFontsRead();
 
     int m_argc; ///< Qt keeps a reference to it
     std::unique_ptr<QPhoneApplication> m_pApplication;

@@ -4,6 +4,7 @@
 #include "HistoryLog.h"
 #include "local/CallLogSearchHelper.h"
 
+#include <kva/DeviceFiles.h>
 #include <kva/Timer.h>
 #include <misc/XmlElements.h>
 #include <misc/XmlFile.h>
@@ -47,8 +48,10 @@ void WriteCallElement(pugi::xml_node node, const CCallLogModel::ItemData& item)
 
 } // namespace
 
+/// Once, at start. A save that a power cut stopped leaves its temporary file, which nothing else would remove.
 bool CCallLogModel::MyLoadDataFromFile()
 {
+    DeviceFiles::RemoveLeftovers(CALL_LOG_FILE);
     pugi::xml_document document;
     LoadXmlFile(document, CALL_LOG_FILE);
     const pugi::xml_node root = document.child(CALL_LOG_ROOT);

@@ -2,6 +2,7 @@
 
 #include "media/MediaFolders.h"
 
+#include <map>
 #include <vector>
 
 namespace
@@ -43,7 +44,7 @@ struct Alias
 };
 
 /// The areas in their order, then the default folder. Empty for an unknown type.
-std::vector<Alias> AliasesOf(PHFileType eType)
+std::vector<Alias> BuildAliases(PHFileType eType)
 {
     std::vector<Alias> aliases;
     for (const KindFolders& kind : KIND_FOLDERS)
@@ -56,6 +57,20 @@ std::vector<Alias> AliasesOf(PHFileType eType)
             aliases.push_back({DEFAULT_ALIAS, std::string(kind.defaultFolder)});
     }
     return aliases;
+}
+
+/// Built once, since the tables are fixed: each contact read at start asks for them twice.
+const std::vector<Alias>& AliasesOf(PHFileType eType)
+{
+    static const std::map<PHFileType, std::vector<Alias>> s_aliases = [] {
+        std::map<PHFileType, std::vector<Alias>> aliases;
+        for (const KindFolders& kind : KIND_FOLDERS)
+            aliases.emplace(kind.eType, BuildAliases(kind.eType));
+        return aliases;
+    }();
+    static const std::vector<Alias> s_none;
+    const auto it = s_aliases.find(eType);
+    return it != s_aliases.end() ? it->second : s_none;
 }
 
 } // namespace

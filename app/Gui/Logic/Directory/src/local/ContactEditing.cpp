@@ -24,15 +24,12 @@ void NameLoggedCalls(const StoredContact& contact, const std::string& strName)
     CallLog_UpdateLog(&update);
 }
 
-constexpr std::string StoredContact::*NUMBER_FIELDS[] = {
-    &StoredContact::m_strOfficeNumber, &StoredContact::m_strMobileNumber, &StoredContact::m_strOtherNumber};
-
 /// The numbers of `before` that `after` has in none of its fields. A number that has only moved to another field keeps
 /// its name in the call log.
 StoredContact NumbersGivenUp(const StoredContact& before, const StoredContact& after)
 {
     StoredContact givenUp;
-    for (const auto pNumber : NUMBER_FIELDS)
+    for (const auto pNumber : CONTACT_NUMBER_FIELDS)
     {
         if (!after.HasNumber(before.*pNumber))
             givenUp.*pNumber = before.*pNumber;
@@ -95,7 +92,9 @@ bool CContactGeneralModel::MyInsertLoadedContacts(const StoredContacts& contacts
     std::iota(vecOrder.begin(), vecOrder.end(), size_t{0});
     const auto nBlack = std::ranges::count(contacts, GROUP_ID_BLACKLIST, &StoredContact::m_nGroupId);
     const auto nOthers = static_cast<std::ptrdiff_t>(contacts.size()) - nBlack;
-    if (GetCurrentBlackCount() + nBlack <= m_nMaxBlackCount && GetCurrentContactCount() + nOthers <= m_nMaxContactCount)
+    const bool bAllFit =
+        GetCurrentBlackCount() + nBlack <= m_nMaxBlackCount && GetCurrentContactCount() + nOthers <= m_nMaxContactCount;
+    if (bAllFit)
     {
         std::ranges::stable_sort(vecOrder, [&contacts](size_t uLeft, size_t uRight) {
             return CompareNoCase(contacts[uLeft].m_strDisplayName, contacts[uRight].m_strDisplayName) < 0;
@@ -103,14 +102,44 @@ bool CContactGeneralModel::MyInsertLoadedContacts(const StoredContacts& contacts
     }
 
     std::vector<bool> vecTaken(contacts.size());
-    for (const size_t uIndex : vecOrder)
-        vecTaken[uIndex] = MyInsertContact(contacts[uIndex], false, false) != REFUSED;
+    if (bAllFit && m_listItemData.empty())
+        MyAppendSorted(contacts, vecOrder, vecTaken);
+    else
+    {
+        for (const size_t uIndex : vecOrder)
+            vecTaken[uIndex] = MyInsertContact(contacts[uIndex], false, false) != REFUSED;
+    }
+
+    // In the file's order, so that the later of two contacts with one number names its calls.
+    std::vector<const StoredContact*> taken;
     for (size_t uIndex = 0; uIndex < contacts.size(); ++uIndex)
     {
         if (vecTaken[uIndex])
-            NameLoggedCalls(contacts[uIndex], contacts[uIndex].m_strDisplayName);
+            taken.push_back(&contacts[uIndex]);
     }
-    return std::ranges::find(vecTaken, false) == vecTaken.end();
+    NameLoggedCallsOf(taken);
+    return taken.size() == contacts.size();
+}
+
+// What inserting each in turn would do, without counting the list for every contact: there is room for all, and each
+// goes at the end unless it repeats the name before it.
+void CContactGeneralModel::MyAppendSorted(const StoredContacts& contacts, const std::vector<size_t>& vecOrder,
+                                          std::vector<bool>& vecTaken)
+{
+    m_listItemData.reserve(contacts.size());
+    for (const size_t uIndex : vecOrder)
+    {
+        const StoredContact& contact = contacts[uIndex];
+        if (!m_listItemData.empty() && EqualsNoCase(m_listItemData.back().m_strDisplayName, contact.m_strDisplayName))
+        {
+            RefuseWith(CONTACT_ERR_CONTACT_EXISTS);
+            continue;
+        }
+        m_listItemData.push_back(contact);
+        if (MyFindGroupById(contact.m_nGroupId) == nullptr)
+            m_listItemData.back().m_nGroupId = GROUP_ID_ALL_CONTACTS;
+        vecTaken[uIndex] = true;
+    }
 }
 
 int CContactGeneralModel::MyInsertContactNoCheckGroup(const ItemData& contact, bool bMarkDirty, bool bNameCalls)
@@ -211,7 +240,7 @@ void CContactGeneralModel::ChangeContact(ItemData& contact, ItemData changed)
 
     const ItemData before = std::exchange(contact, std::move(changed));
     ItemData takenOn;
-    for (const auto pNumber : NUMBER_FIELDS)
+    for (const auto pNumber : CONTACT_NUMBER_FIELDS)
     {
         if (contact.*pNumber != before.*pNumber)
             takenOn.*pNumber = contact.*pNumber;

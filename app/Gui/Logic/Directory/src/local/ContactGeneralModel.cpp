@@ -60,6 +60,9 @@ CContactGeneralModel::~CContactGeneralModel()
 
 bool CContactGeneralModel::MyInit()
 {
+    // A save that a power cut stopped leaves its temporary file, which nothing else would remove.
+    for (const char* pszName : {GROUP_FILE_NAME, CONTACT_FILE_NAME})
+        DeviceFiles::RemoveLeftovers(ContactDataPath(pszName));
     const bool bGroups = MyLoadGroupFromXmlFile(GROUP_FILE_NAME);
     const bool bContacts = MyLoadContactFromXmlFile(CONTACT_FILE_NAME);
     return bGroups && bContacts;
@@ -69,7 +72,7 @@ bool CContactGeneralModel::ReloadGroupXml()
 {
     MyClearGroupList();
     const bool bComplete = MyLoadGroupFromXmlFile(GROUP_FILE_NAME);
-    PublishToSearches();
+    PublishContacts();
     return bComplete;
 }
 
@@ -118,7 +121,7 @@ bool CContactGeneralModel::MyLoadContactFromXmlFile(const std::string& strFileNa
     }
 
     const bool bComplete = MyInsertLoadedContacts(*contacts);
-    PublishToSearches();
+    PublishContacts();
     return bComplete;
 }
 
@@ -157,7 +160,7 @@ void CContactGeneralModel::MyClearContactList()
     m_listItemData.clear();
     m_bContactDirty = false;
     CallLog_ResetLogContactName();
-    PublishToSearches();
+    PublishContacts();
 }
 
 void CContactGeneralModel::MySetContactDirty(bool bDirty)
@@ -166,7 +169,7 @@ void CContactGeneralModel::MySetContactDirty(bool bDirty)
     if (!bDirty)
         return;
 
-    PublishToSearches();
+    PublishContacts();
     SaveContactToXml();
     KvaMsgHandler_NotifyApp(false, CONTACT_NOTIFY_CHANGED, 0, 0);
 }
@@ -178,7 +181,7 @@ void CContactGeneralModel::MySetGroupDirty(bool bDirty)
         return;
 
     // Search results carry the names of the groups.
-    PublishToSearches();
+    PublishContacts();
     SaveGroupToXml();
     KvaMsgHandler_NotifyApp(false, CONTACT_NOTIFY_CHANGED, 0, 0);
 }

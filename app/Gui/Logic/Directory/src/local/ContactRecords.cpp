@@ -1,5 +1,7 @@
 #include "local/ContactRecords.h"
 
+#include <history/CallLogModel.h>
+#include <history/SearchData.h>
 #include <sundry/CommonUnits.h>
 #include <sundry/MediaLists.h>
 
@@ -93,6 +95,21 @@ const StoredGroup* FindGroup(const StoredGroups& groups, int nGroupId)
 {
     const auto itGroup = std::ranges::find(groups, nGroupId, &StoredGroup::m_nId);
     return nGroupId != -1 && itGroup != groups.end() ? &*itGroup : nullptr;
+}
+
+void NameLoggedCallsOf(const std::vector<const StoredContact*>& contacts)
+{
+    std::list<SuperSearchItemData> listNames;
+    for (const StoredContact* pContact : contacts)
+    {
+        for (const std::string* pNumber :
+             {&pContact->m_strOfficeNumber, &pContact->m_strMobileNumber, &pContact->m_strOtherNumber})
+        {
+            if (!pNumber->empty())
+                listNames.push_back({pContact->m_strDisplayName, *pNumber});
+        }
+    }
+    NS_CALLLOG::CCallLogModel::GetInstance()->UpdateDispName(listNames);
 }
 
 } // namespace NS_DIRECTORY

@@ -32,4 +32,8 @@ ContactGroupData MyGD2CGD(const StoredGroup& group);
 
 const StoredGroup* FindGroup(const StoredGroups& groups, int nGroupId);
 
+/// Gives the logged calls with these contacts' numbers their names, in one pass over the log. Where two contacts
+/// share a number, the later one's name stays.
+void NameLoggedCallsOf(const std::vector<const StoredContact*>& contacts);
+
 } // namespace NS_DIRECTORY

@@ -6,7 +6,6 @@
 #include "local/ContactLocalSaveAction.h"
 #include "local/ContactRecords.h"
 
-#include <history/CallLogModel.h>
 #include <kvamsg/KvaMsgHandler.h>
 
 #include <algorithm>
@@ -76,19 +75,12 @@ void CContactGeneralModel::MyLoadContactFromTaskAction(const CContactLocalSaveAc
 {
     MyClearContactList();
     m_listItemData = action.GetItemList();
-    PublishToSearches();
+    PublishContacts();
 
-    std::list<SuperSearchItemData> listNames;
+    std::vector<const StoredContact*> contacts;
     for (const ItemData& contact : m_listItemData)
-    {
-        for (const std::string& strNumber :
-             {contact.m_strMobileNumber, contact.m_strOfficeNumber, contact.m_strOtherNumber})
-        {
-            if (!strNumber.empty())
-                listNames.push_back({contact.m_strDisplayName, strNumber});
-        }
-    }
-    NS_CALLLOG::CCallLogModel::GetInstance()->UpdateDispName(listNames);
+        contacts.push_back(&contact);
+    NameLoggedCallsOf(contacts);
 }
 
 bool CContactGeneralModel::RefuseWhileReloading() const

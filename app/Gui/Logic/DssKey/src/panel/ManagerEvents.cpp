@@ -10,8 +10,11 @@
 #include <keyfilter/InputHook.h>
 #include <keypanel/DssKeyApi.h>
 #include <keypanel/EXPHelper.h>
+#include <keypanel/KeyMirror.h>
 #include <keypanelview/DssKeyUI.h>
+#include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
+#include <kva/RegistryDocuments.h>
 #include <lines/Account.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SipEvents.h>
@@ -31,6 +34,20 @@ void ApplyPageTipSetting()
     dsskey_SwitchPageTip(IsSettingOn(cfg::EnablePageTips));
 }
 
+/// A save that a power cut stopped leaves its temporary file beside a key file or its ini copy, which nothing else
+/// would remove. Those of every module are looked for, plugged in or not.
+void RemoveLeftoversOfKeyFiles()
+{
+    for (const DSSKEY_MODULE_TYPE eType : {DMT_LINEKEY, DMT_MEMKEY})
+        DeviceFiles::RemoveLeftovers(CDssKeyManager::GetConfigFilePath(eType, NO_EXP_INDEX));
+    regDocumentManager::RemoveLeftovers(GetMirrorFile(DMT_LINEKEY, NO_EXP_INDEX));
+    for (int nExpIndex = 0; nExpIndex < DSSKEYINFO::MAX_EXP_MODULES; ++nExpIndex)
+    {
+        DeviceFiles::RemoveLeftovers(CDssKeyManager::GetConfigFilePath(DMT_EXP39, nExpIndex));
+        regDocumentManager::RemoveLeftovers(GetMirrorFile(DMT_EXP39, nExpIndex));
+    }
+}
+
 bool ReplyWithModules(msgObject& msg)
 {
     KEY_INFO("TalkLogic: PHONE_MSG_ENUM_EXTENSION \n");
@@ -45,6 +62,7 @@ bool ReplyWithModules(msgObject& msg)
 
 void CDssKeyManager::Init()
 {
+    RemoveLeftoversOfKeyFiles();
     InitModuleKeys();
     QueryBLFStatus();
     RegisterAcdMSGHandler();

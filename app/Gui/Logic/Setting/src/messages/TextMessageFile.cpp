@@ -3,6 +3,7 @@
 #include "Page.h"
 #include "TextMessageModel.h"
 
+#include <kva/DeviceFiles.h>
 #include <kva/Timer.h>
 #include <misc/XmlFile.h>
 
@@ -107,6 +108,8 @@ bool CTextMessageModel::MySaveConfigFile()
 
 bool CTextMessageModel::MyLoadConfigFile()
 {
+    // A save that a power cut stopped leaves its temporary file. Saves run on this thread, so none is under way.
+    DeviceFiles::RemoveLeftovers(MESSAGE_FILE);
     pugi::xml_document document;
     LoadXmlFile(document, MESSAGE_FILE);
     for (pugi::xml_node node = document.child(ROOT_ELEMENT).child(ITEM_ELEMENT); node; node = node.next_sibling())
