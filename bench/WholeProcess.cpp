@@ -6,6 +6,7 @@
 
 #include <testsupport/BuildTree.h>
 #include <testsupport/ChildProcess.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/DeviceRoot.h>
 #include <testsupport/Neighbour.h>
 
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace
 {
@@ -255,12 +257,53 @@ sipua_ext_user_info_t Caller(int nCall)
     return caller;
 }
 
-/// The first answer comes once the phone has taken in what came before; the second once it has also painted what
-/// that changed, which Qt does after the messages that were waiting.
-bool Settle(const msgThreadHandle& gui)
+std::string ReadWord(const std::filesystem::path& file)
 {
-    return msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}) &&
-           msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0});
+    std::ifstream stream(file);
+    std::string strWord;
+    stream >> strWord;
+    return strWord;
+}
+
+/// The letter that the kernel gives the state of a thread: R while it runs or waits for a processor.
+char ThreadState(const std::filesystem::path& task)
+{
+    std::ifstream stat(task / "stat");
+    const std::string strStat((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t uNameEnd = strStat.rfind(')');
+    return uNameEnd != std::string::npos && uNameEnd + 2 < strStat.size() ? strStat[uNameEnd + 2] : 'R';
+}
+
+/// Whether the phone has nothing left to do: its GUI thread, the main one, sleeps in its event loop, and none of its
+/// other threads runs either.
+bool IsAtRest(pid_t phone)
+{
+    const std::filesystem::path process = "/proc/" + std::to_string(phone);
+    if (ReadWord(process / "wchan").find("poll") == std::string::npos)
+        return false;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(process / "task", error))
+    {
+        if (ThreadState(task.path()) == 'R')
+            return false;
+    }
+    return !error;
+}
+
+/// The answer comes once the phone has taken in what came before. Qt paints what that changed only afterwards, and
+/// may still do so when a second answer comes, so the phone has settled once it rests.
+bool Settle(const msgThreadHandle& gui, pid_t phone)
+{
+    constexpr int REST_DEADLINE_MS = 5000;
+    if (!msgTrySendMsgToThread(gui, {PHONE_MSG_GET_WORK_STATUS, 0, 0}))
+        return false;
+    for (const Deadline deadline(REST_DEADLINE_MS); !IsAtRest(phone);)
+    {
+        if (deadline.HasPassed())
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 /// As the SIP stack offers a call; the far end then gives up, and the phone has taken that in before the next.
@@ -271,6 +314,7 @@ void AdmitCall(benchmark::State& state)
         return state.SkipWithError("the phone did not start");
 
     const msgThreadHandle gui(GUI_THREAD_NAME);
+    const pid_t phonePid = phone.PhonePid();
     static int s_nCall = 1'000'000;
     for (auto _ : state)
     {
@@ -281,7 +325,7 @@ void AdmitCall(benchmark::State& state)
         if (reply != CALL_ADMITTED)
             return state.SkipWithError("the call was not admitted");
         msgPostMsgToThreadEx(gui, PHONE_MSG_CALL_FINISHED, static_cast<unsigned>(s_nCall), 0, 0, nullptr);
-        if (!Settle(gui))
+        if (!Settle(gui, phonePid))
             return state.SkipWithError("the phone stopped answering");
         state.ResumeTiming();
     }

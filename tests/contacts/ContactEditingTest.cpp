@@ -154,6 +154,33 @@ TEST_F(ContactEditing, ListsOfNamesAreMovedMarkedAndRemoved)
     EXPECT_THAT(Root().Read(CONTACT_FILE), Not(HasSubstr("<contact")));
 }
 
+TEST_F(ContactEditing, TheBlacklistCheckFollowsEveryChangeOfTheList)
+{
+    Add("Spam", "666", "Blacklist");
+    Add("Ann", "777");
+    const auto blacklisted = [] {
+        return std::vector{Directory_IsBlackContact("666"), Directory_IsBlackContact("667")};
+    };
+    EXPECT_THAT(blacklisted(), ElementsAre(true, false));
+    EXPECT_FALSE(Directory_IsBlackContact("777"));
+
+    ASSERT_GE(Model().UpdateContactData("Spam", Contact("Spam", "667", "Blacklist")), 0);
+    EXPECT_THAT(blacklisted(), ElementsAre(false, true));
+    ASSERT_GE(Model().UpdateContactData("Spam", Contact("Junk", "667", "Blacklist")), 0);
+    EXPECT_THAT(blacklisted(), ElementsAre(false, true));
+    EXPECT_TRUE(Model().Black2Local("Junk"));
+    EXPECT_THAT(blacklisted(), ElementsAre(false, false));
+    EXPECT_EQ(Model().MoveListToGroup({"Junk", "Ann"}, "Blacklist"), 0);
+    EXPECT_THAT(blacklisted(), ElementsAre(false, true));
+    EXPECT_TRUE(Directory_IsBlackContact("777"));
+
+    EXPECT_TRUE(Model().ReloadContactXml());
+    EXPECT_THAT(blacklisted(), ElementsAre(false, true));
+    EXPECT_TRUE(Model().RemoveContact("Junk"));
+    EXPECT_THAT(blacklisted(), ElementsAre(false, false));
+    EXPECT_TRUE(Directory_IsBlackContact("777"));
+}
+
 TEST_F(ContactEditing, AGroupKeepsItsIdAndItsContactsOutliveIt)
 {
     auto& groups = *NS_DIRECTORY::CContactGroupController::GetInstance();

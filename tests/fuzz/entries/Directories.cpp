@@ -1,8 +1,9 @@
-// The pages of remote phone books, as their servers answer.
+// The remote phone books that the phone is given, and their pages, as their servers answer.
 
 #include "EntryPoint.h"
 
 #include <contacts/ContactRemoteModel.h>
+#include <protocol/ConfigSections.h>
 
 namespace
 {
@@ -33,6 +34,7 @@ void FeedRemoteBookPage(FuzzPhone& phone, const std::string& strInput)
 
 const EntryPoints DIRECTORY_ENTRIES = {
     {"remote_book_page", FeedRemoteBookPage, ListOneBook},
+    {"remote_book_list", AsFile(SOURCES_FILE, ST_REMOTE_PHONEBOOK)},
 };
 
 } // namespace

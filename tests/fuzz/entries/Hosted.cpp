@@ -4,12 +4,14 @@
 
 #include <contacts/ContactBroadSoftModel.h>
 #include <history/BSCallLogModel.h>
+#include <holdbay/CallParkApi.h>
 #include <hostedfeatures/CallControlApi.h>
 #include <hostedfeatures/GroupNightForward.h>
 #include <hostedfeatures/Mobility.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
+#include <reachme/AnyWhereApi.h>
 
 namespace
 {
@@ -128,10 +130,66 @@ void FeedHostedDirectory(FuzzPhone& phone, const std::string& strInput)
     phone.Server().ClearRequests();
 }
 
+/// The first byte says whether the input is the list of calls or the detail of each call in it; the other answer is
+/// well-formed. A park then looks the call up by its remote party.
+void FeedCallList(FuzzPhone& phone, const std::string& strInput)
+{
+    constexpr char WELL_FORMED_LIST[] = "<Calls><call><callId>a</callId></call><call><callId>b</callId></call></Calls>";
+    constexpr char WELL_FORMED_DETAIL[] = "<Calls><callId>a</callId><remoteParty><userDN>tel:+1-555-1002</userDN>"
+                                          "</remoteParty></Calls>";
+    constexpr int LOCAL_CALL_ID = 17;
+
+    InputReader input(strInput);
+    const bool bList = input.Byte() % 2 == 0;
+    const std::string strAnswer = input.Rest();
+    const std::string strCalls = std::string(USERS) + "u0/calls";
+    phone.Server().Serve(strCalls, bList ? strAnswer : WELL_FORMED_LIST);
+    phone.Server().Serve(strCalls + "/*", bList ? WELL_FORMED_DETAIL : strAnswer);
+
+    callPark_CallPark(LOCAL_CALL_ID, "7001", "1002", 0);
+    EXPECT_TRUE(phone.WaitForWorkers());
+    callPark_GroupCallPark(LOCAL_CALL_ID, "1002", 0);
+    EXPECT_TRUE(phone.WaitForWorkers());
+    phone.Server().ClearRequests();
+}
+
+void ParkOnServer(FuzzPhone& phone)
+{
+    ConnectLine(phone);
+    configParser_SetConfigInt(cfg::BSFTActive, 1);
+}
+
+/// The first byte says whether the input answers the query of all locations or of one; the cache is then read.
+void FeedAnywhereAnswer(FuzzPhone& phone, const std::string& strInput)
+{
+    const std::string strList = std::string(USERS) + "u0/services/BroadWorksAnywhere";
+    InputReader input(strInput);
+    const bool bList = input.Byte() % 2 == 0;
+    phone.Server().Serve(bList ? strList : strList + "/Location/*", input.Rest());
+
+    AnyWhere_SetLineID(0);
+    if (bList)
+        AnyWhere_RequestAllLocationList();
+    else
+        AnyWhere_RequestLocationDetail("456");
+    EXPECT_TRUE(phone.WaitForWorkers());
+
+    SAYWLocationArray locations;
+    AnyWhere_GetAllLocationsQueryResultList(locations);
+    SAYWLocation location;
+    for (const SAYWLocation& cached : locations.m_locatArr)
+        AnyWhere_GetCachedLocationInfoByNumber(cached.strPhoneNumber, location);
+    AnyWhere_GetLocationDetailQueryResult(location);
+    AnyWhere_CheckNumberExit("456");
+    phone.Server().ClearRequests();
+}
+
 const EntryPoints HOSTED_ENTRIES = {
     {"hosted_directory", FeedHostedDirectory, KeepDirectoriesOnServer},
     {"xsi_feature_answer", FeedFeatureAnswer, ConnectLine},
     {"hosted_call_log", FeedHostedCallLog, KeepLogsOnServer},
+    {"xsi_call_list", FeedCallList, ParkOnServer},
+    {"anywhere_answer", FeedAnywhereAnswer, ConnectLine},
 };
 
 } // namespace

@@ -101,10 +101,13 @@ void FeedFormatText(FuzzPhone&, const std::string& strInput)
         expectAsPrintf(value);
 }
 
+/// Setting an item changes the document unless the item already held that value, and the text reads back with it.
 void FeedIniFile(FuzzPhone&, const std::string& strInput)
 {
     iniDocument document(strInput);
-    ASSERT_TRUE(document.SetTextValue("Account", "Name", "Bob"));
+    const std::string* pOld = document.Find("Account", "Name");
+    const bool bAlreadyBob = pOld != nullptr && *pOld == "Bob";
+    EXPECT_NE(document.SetTextValue("Account", "Name", "Bob"), bAlreadyBob);
     EXPECT_EQ(iniDocument(document.ToText()).GetTextValue("Account", "Name"), "Bob");
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace NS_DIRECTORY
 {
@@ -183,7 +184,8 @@ private:
     void MySetContactDirty(bool bDirty);
     void MySetGroupDirty(bool bDirty);
     void OnSaved(int nMarkBit);
-    void PublishToSearches();
+    /// Hands the list, as it now is, to the searches and to the blacklist check. Every change of the list ends here.
+    void PublishContacts();
 
     bool RefuseWhileReloading() const;
     /// Whether one more contact fits that group's side of the list; records the error if not.
@@ -224,6 +226,8 @@ private:
 
     StoredGroups m_listGroupData;
     StoredContacts m_listItemData;
+    /// The numbers of the blacklisted contacts: each incoming call is checked against them before it is answered.
+    std::set<std::string, std::less<>> m_setBlackNumbers;
     const std::unique_ptr<CRIdGenerator> m_pIdGenerator;
     const std::unique_ptr<CContactGeneralSearchHelper> m_pSearchHelper;
     /// Shared by the asynchronous requests, so that each can narrow the result of the one before.

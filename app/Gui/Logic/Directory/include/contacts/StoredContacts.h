@@ -39,6 +39,10 @@ struct StoredContact
     void Reset() { *this = {}; }
 };
 
+/// The fields that hold a contact's numbers.
+inline constexpr std::string StoredContact::*CONTACT_NUMBER_FIELDS[] = {
+    &StoredContact::m_strOfficeNumber, &StoredContact::m_strMobileNumber, &StoredContact::m_strOtherNumber};
+
 struct StoredGroup
 {
     int m_nId = -1;

@@ -24,15 +24,12 @@ void NameLoggedCalls(const StoredContact& contact, const std::string& strName)
     CallLog_UpdateLog(&update);
 }
 
-constexpr std::string StoredContact::*NUMBER_FIELDS[] = {
-    &StoredContact::m_strOfficeNumber, &StoredContact::m_strMobileNumber, &StoredContact::m_strOtherNumber};
-
 /// The numbers of `before` that `after` has in none of its fields. A number that has only moved to another field keeps
 /// its name in the call log.
 StoredContact NumbersGivenUp(const StoredContact& before, const StoredContact& after)
 {
     StoredContact givenUp;
-    for (const auto pNumber : NUMBER_FIELDS)
+    for (const auto pNumber : CONTACT_NUMBER_FIELDS)
     {
         if (!after.HasNumber(before.*pNumber))
             givenUp.*pNumber = before.*pNumber;
@@ -243,7 +240,7 @@ void CContactGeneralModel::ChangeContact(ItemData& contact, ItemData changed)
 
     const ItemData before = std::exchange(contact, std::move(changed));
     ItemData takenOn;
-    for (const auto pNumber : NUMBER_FIELDS)
+    for (const auto pNumber : CONTACT_NUMBER_FIELDS)
     {
         if (contact.*pNumber != before.*pNumber)
             takenOn.*pNumber = contact.*pNumber;

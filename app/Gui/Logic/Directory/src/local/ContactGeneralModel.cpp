@@ -72,7 +72,7 @@ bool CContactGeneralModel::ReloadGroupXml()
 {
     MyClearGroupList();
     const bool bComplete = MyLoadGroupFromXmlFile(GROUP_FILE_NAME);
-    PublishToSearches();
+    PublishContacts();
     return bComplete;
 }
 
@@ -121,7 +121,7 @@ bool CContactGeneralModel::MyLoadContactFromXmlFile(const std::string& strFileNa
     }
 
     const bool bComplete = MyInsertLoadedContacts(*contacts);
-    PublishToSearches();
+    PublishContacts();
     return bComplete;
 }
 
@@ -160,7 +160,7 @@ void CContactGeneralModel::MyClearContactList()
     m_listItemData.clear();
     m_bContactDirty = false;
     CallLog_ResetLogContactName();
-    PublishToSearches();
+    PublishContacts();
 }
 
 void CContactGeneralModel::MySetContactDirty(bool bDirty)
@@ -169,7 +169,7 @@ void CContactGeneralModel::MySetContactDirty(bool bDirty)
     if (!bDirty)
         return;
 
-    PublishToSearches();
+    PublishContacts();
     SaveContactToXml();
     KvaMsgHandler_NotifyApp(false, CONTACT_NOTIFY_CHANGED, 0, 0);
 }
@@ -181,7 +181,7 @@ void CContactGeneralModel::MySetGroupDirty(bool bDirty)
         return;
 
     // Search results carry the names of the groups.
-    PublishToSearches();
+    PublishContacts();
     SaveGroupToXml();
     KvaMsgHandler_NotifyApp(false, CONTACT_NOTIFY_CHANGED, 0, 0);
 }

@@ -89,9 +89,7 @@ const StoredContact* CContactGeneralModel::MyFindContactByNumber(const char* pNu
 
 bool CContactGeneralModel::IsBlackContactNumber(const char* pNumber) const
 {
-    const std::string strNumber(TextOrEmpty(pNumber));
-    return std::ranges::any_of(
-        m_listItemData, [&](const ItemData& contact) { return contact.IsBlack() && contact.HasNumber(strNumber); });
+    return m_setBlackNumbers.contains(std::string_view(TextOrEmpty(pNumber)));
 }
 
 std::string CContactGeneralModel::GetContactNameByPhoneNumber(const char* pNumber) const

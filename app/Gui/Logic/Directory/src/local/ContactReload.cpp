@@ -75,7 +75,7 @@ void CContactGeneralModel::MyLoadContactFromTaskAction(const CContactLocalSaveAc
 {
     MyClearContactList();
     m_listItemData = action.GetItemList();
-    PublishToSearches();
+    PublishContacts();
 
     std::vector<const StoredContact*> contacts;
     for (const ItemData& contact : m_listItemData)

@@ -24,12 +24,20 @@ bool CLocalContactSearchAction::Read()
     return Finish(NS_TA::TA_NO_ERROR);
 }
 
-void CContactGeneralModel::PublishToSearches()
+void CContactGeneralModel::PublishContacts()
 {
     const auto pContacts = std::make_shared<std::vector<SearchableContact>>();
     pContacts->reserve(m_listItemData.size());
+    m_setBlackNumbers.clear();
     for (const ItemData& contact : m_listItemData)
+    {
         pContacts->push_back({contact, MyID2CGID(contact, m_listGroupData)});
+        for (const auto pNumber : CONTACT_NUMBER_FIELDS)
+        {
+            if (contact.IsBlack() && !(contact.*pNumber).empty())
+                m_setBlackNumbers.insert(contact.*pNumber);
+        }
+    }
 
     m_pSearchHelper->SetContacts(pContacts);
     m_pAsyncSearchHelper->SetContacts(pContacts);

@@ -122,12 +122,14 @@ int CTalklogicManager::AdmitIncomingCall(msgObject& msg, CAccount& account, sipu
 
     CSessionManager* pSessions = CSessionManager::GetInstance();
     const bool bOthersOnHold = pSessions->IsAllSessionHold();
+    // The stack is blocked until it has its answer, and the routine may already send it requests. The new session
+    // wakes the voice path and the backlight, which the answer need not wait for; only a full phone refuses it.
+    if (!pSessions->IsMaxSessionNum())
+        msg.ReplyMessage(INCOME_ADMITTED);
     CSingleSession* pSession = pSessions->CreateSingleSession();
     if (pSession == nullptr)
         return NormalRefusal();
 
-    // The stack is blocked until it has its answer, and the routine may already send it requests.
-    msg.ReplyMessage(INCOME_ADMITTED);
     TALK_INFO("[TALK]TalklogicManager: New Incoming Call in line(%d), Ringing.\n", account.GetAccountId());
 
     CCallInfo* pCall = NewIncomingCall(account, msg.SignedWParam(), IsIntercom(caller));
