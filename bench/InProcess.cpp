@@ -4,6 +4,7 @@
 #include "FullPhone.h"
 
 #include <phonesupport/PhoneFixture.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/HttpServer.h>
 
 #include <callcore/TalkLogic.h>
@@ -13,9 +14,12 @@
 #include <findall/SuperSearchApi.h>
 #include <findall/SuperSearchCBData.h>
 #include <history/CallLogApi.h>
+#include <kva/Descriptor.h>
+#include <kva/Messaging.h>
 #include <kva/Thread.h>
 #include <mainframe/MainWnd.h>
 #include <protocol/SystemMessages.h>
+#include <protocol/ThreadNames.h>
 #include <windowmgr/UIManager.h>
 #include <workers/TaskActionCallbackBase.h>
 #include <workers/TaskActionThreadManager.h>
@@ -46,6 +50,7 @@ constexpr int SEARCH_PAGE = 10;
 constexpr size_t PAGE_BYTES = 1 << 20;
 constexpr size_t ROOM_FOR_FRAME = 256;
 constexpr char IDLE_SCREEN[] = "CDlgIdleScreen";
+constexpr int PARSE_RECHECK_MS = 1;
 
 /// Keeps the pages that a search answers with.
 struct Pages final : NS_TA::CTaskActionCallbackBase
@@ -138,12 +143,29 @@ public:
     /// Draws the whole screen as it stands.
     static bool Paint() { return !UIManager_GetMainWnd()->grab().isNull(); }
 
-    bool PushPage(const std::string& strPage)
+    /// The sender's part: the page waits in its file.
+    void LeavePage(const std::string& strPage) { Root().Write(PUSHED_PAGE_FILE, strPage); }
+
+    /// From the push to the page's data, read on a worker. The GUI thread handles the push as the phone's loop would,
+    /// without the rounds of the neighbours and of Qt that Post() adds, and leaves the result waiting: the screen is
+    /// not built yet.
+    bool ParsePushedPage()
     {
-        Root().Write(PUSHED_PAGE_FILE, strPage);
-        Post(PHONE_MSG_PUSH_XML);
-        return WaitForWorkers() && TopDialog() != IDLE_SCREEN;
+        const NS_TA::CTaskActionThreadManager* pPool = NS_TA::CTaskActionThreadManager::GetInstance();
+        msgPostMsgToThreadEx(msgThreadHandle(GUI_THREAD_NAME), PHONE_MSG_PUSH_XML, 0, 0, 0, nullptr);
+        KvaMsgHandler_DispatchPending();
+        const Deadline deadline(DEFAULT_DEADLINE_MS);
+        while (!pPool->IsIdle())
+        {
+            if (deadline.HasPassed())
+                return false;
+            chFD_SET(KvaMsgHandler_GetWakeDescriptor()).readSelect(PARSE_RECHECK_MS);
+        }
+        return true;
     }
+
+    /// Builds and paints the page that was parsed.
+    bool ShowParsedPage() { return WaitForWorkers() && TopDialog() != IDLE_SCREEN; }
 
     /// From idle to the dialling screen, painted by the phone's own event loop: painting it once more here would
     /// count the yardstick's work a second time.
@@ -336,16 +358,24 @@ const std::string& BigPage()
     return s_strPage;
 }
 
+/// Only the parse counts: the yardstick writes no file, builds no screen and paints nothing.
 void PushPage(benchmark::State& state)
 {
     BenchPhone* pPhone = StartedPhone(state);
+    if (pPhone == nullptr)
+        return;
     for (auto _ : state)
     {
-        if (pPhone == nullptr || !pPhone->PushPage(BigPage()))
-            return state.SkipWithError("the page was not taken");
         state.PauseTiming();
-        const bool bIdle = pPhone->BackToIdle();
+        pPhone->LeavePage(BigPage());
         state.ResumeTiming();
+        const bool bParsed = pPhone->ParsePushedPage();
+        state.PauseTiming();
+        const bool bShown = bParsed && pPhone->ShowParsedPage();
+        const bool bIdle = bShown && pPhone->BackToIdle();
+        state.ResumeTiming();
+        if (!bShown)
+            return state.SkipWithError("the page was not taken");
         if (!bIdle)
             return state.SkipWithError("the phone did not return to idle");
     }

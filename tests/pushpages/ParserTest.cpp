@@ -87,6 +87,19 @@ TEST_F(Parser, FieldsInheritFromTheirPage)
                                          FieldsAre(INPUT_TYPE_STRING, true, false, _, "c", _, _)));
 }
 
+TEST_F(Parser, AFieldTakesTheFirstChildAndAttributeOfEachName)
+{
+    const std::string strField = Tag("Default", "d<i/>e") + Tag("Parameter", "p1") + Tag("Prompt", "<![CDATA[a<b]]>") +
+                                 Tag("Parameter", "p2") + Tag("Other", Tag("Selection", "inner")) + Tag("Prompt", "b");
+    Push(Page("InputScreen", Tag("URL", "http://h/") +
+                                 Tag("InputField", strField, "type='number' type='IP' editable='' editable='no'") +
+                                 Tag("InputField", Tag("Prompt", "no parameter"), "type='IP'") +
+                                 Tag("InputField", Tag("Parameter", "p3"), "password='yes' editable='no'")));
+    EXPECT_THAT(TopData<XBInputData>().fields,
+                ElementsAre(FieldsAre(INPUT_TYPE_NUMBER, false, true, "a<b", "p1", "", "d"),
+                            FieldsAre(INPUT_TYPE_STRING, true, false, "", "p3", "", "")));
+}
+
 TEST_F(Parser, SortsLinesIntoBandsUntilAnotherElementComes)
 {
     Push(Page("FormattedTextScreen",

@@ -117,6 +117,25 @@ TEST_F(DeviceFilesTest, AnExclusiveFileIsCreatedOnceAndStaysPrivate)
     EXPECT_EQ(info.st_mode & 0777U, 0600U);
 }
 
+TEST_F(DeviceFilesTest, AFileIsReadWholeWhateverSizeItClaims)
+{
+    std::string strLarge;
+    for (int i = 0; strLarge.size() < 100'000; ++i)
+        strLarge += std::to_string(i) + '\0';
+    for (const std::string& strContent : {""s, "x"s, strLarge})
+    {
+        ASSERT_TRUE(Replace("/box/file", strContent));
+        EXPECT_EQ(Read("/box/file"), strContent) << strContent.size();
+    }
+
+    // Such files give their size as 0.
+    ASSERT_EQ(symlink("/proc/self/status", HostPath("/box/status").c_str()), 0);
+    const std::string strStatus = Read("/box/status").value_or("");
+    EXPECT_THAT(strStatus, testing::StartsWith("Name:"));
+    EXPECT_THAT(strStatus, testing::HasSubstr("\nPid:"));
+    EXPECT_THAT(strStatus, testing::EndsWith("\n"));
+}
+
 TEST_F(DeviceFilesTest, OnlyRegularFilesAreRead)
 {
     ASSERT_EQ(mkfifo(HostPath("/box/pipe").c_str(), 0600), 0);

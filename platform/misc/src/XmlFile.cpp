@@ -52,6 +52,14 @@ bool LoadXmlText(pugi::xml_document& document, std::string_view text)
     return false;
 }
 
+bool LoadXmlTextInPlace(pugi::xml_document& document, std::string& text)
+{
+    if (document.load_buffer_inplace(text.data(), text.size()))
+        return true;
+    document.reset();
+    return false;
+}
+
 std::string XmlToText(const pugi::xml_document& document)
 {
     TextWriter writer;

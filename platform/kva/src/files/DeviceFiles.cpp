@@ -23,7 +23,6 @@ namespace
 
 constexpr mode_t kPublicMode = 0644;
 constexpr mode_t kPrivateMode = 0600;
-constexpr size_t kReadChunk = 16 * 1024;
 
 std::optional<struct stat> Stat(std::string_view path)
 {
@@ -38,18 +37,24 @@ int OpenFolder(std::string_view folder)
     return open(HostPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-std::optional<std::string> ReadAll(int fd)
+/// Straight into the string, which starts at the size the file had and grows only when the file grew meanwhile.
+std::optional<std::string> ReadAll(int fd, size_t uExpected)
 {
-    std::string strContent;
-    char chunk[kReadChunk];
+    std::string strContent(uExpected + 1, '\0');
+    size_t uFilled = 0;
     for (;;)
     {
-        const ssize_t nRead = TEMP_FAILURE_RETRY(read(fd, chunk, sizeof(chunk)));
+        if (uFilled == strContent.size())
+            strContent.resize(2 * strContent.size());
+        const ssize_t nRead = TEMP_FAILURE_RETRY(read(fd, strContent.data() + uFilled, strContent.size() - uFilled));
         if (nRead < 0)
             return std::nullopt;
         if (nRead == 0)
+        {
+            strContent.resize(uFilled);
             return strContent;
-        strContent.append(chunk, static_cast<size_t>(nRead));
+        }
+        uFilled += static_cast<size_t>(nRead);
     }
 }
 
@@ -166,7 +171,7 @@ std::optional<std::string> Read(std::string_view path)
     struct stat info = {};
     std::optional<std::string> content;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        content = ReadAll(fd);
+        content = ReadAll(fd, static_cast<size_t>(info.st_size));
     close(fd);
     return content;
 }

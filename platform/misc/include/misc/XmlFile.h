@@ -12,6 +12,9 @@ class xml_document;
 /// False, leaving the document empty, when the file is missing or not well-formed. The encoding is detected.
 bool LoadXmlFile(pugi::xml_document& document, std::string_view path);
 bool LoadXmlText(pugi::xml_document& document, std::string_view text);
+/// As LoadXmlText(), but parses the text where it lies, which spares a large file a copy. The document points into
+/// the text, which it changes: the text must outlive the document and is of no other use.
+bool LoadXmlTextInPlace(pugi::xml_document& document, std::string& text);
 
 /// As UTF-8, indented with tabs, with a declaration.
 std::string XmlToText(const pugi::xml_document& document);

@@ -10,11 +10,12 @@ namespace
 
 constexpr size_t MAX_INPUT_FIELDS = 999'999;
 
+/// "string" is also what any other word gives; named first, it is found at once.
 constexpr Word<INPUT_TYPE> INPUT_TYPES[] = {
-    {"IP", INPUT_TYPE_IP},          {"number", INPUT_TYPE_NUMBER},
-    {"timeUS", INPUT_TYPE_TIME_US}, {"timeInt", INPUT_TYPE_TIME_INT},
-    {"dateUS", INPUT_TYPE_DATE_US}, {"dateInt", INPUT_TYPE_DATE_INT},
-    {"empty", INPUT_TYPE_EMPTY},
+    {"string", INPUT_TYPE_STRING},    {"IP", INPUT_TYPE_IP},
+    {"number", INPUT_TYPE_NUMBER},    {"timeUS", INPUT_TYPE_TIME_US},
+    {"timeInt", INPUT_TYPE_TIME_INT}, {"dateUS", INPUT_TYPE_DATE_US},
+    {"dateInt", INPUT_TYPE_DATE_INT}, {"empty", INPUT_TYPE_EMPTY},
 };
 
 constexpr Word<INPUT_LANGUAGE> INPUT_LANGUAGES[] = {
@@ -27,31 +28,52 @@ constexpr Word<INPUT_LANGUAGE> INPUT_LANGUAGES[] = {
 constexpr Word<INPUT_DISPLAY_MODE> DISPLAY_MODES[] = {{"condensed", INPUT_DISPLAY_CONDENSED}};
 constexpr Word<bool> YES_OR_NO[] = {{"yes", true}, {"no", false}};
 
-InputField ReadFieldTexts(pugi::xml_node node, const InputAttr& attr)
+constexpr std::string_view FIELD_TEXTS[] = {"Prompt", "Parameter", "Selection", "Default"};
+constexpr std::string_view FIELD_ATTRIBUTES[] = {"type", "password", "editable"};
+
+/// Straight into the list, where a page may hold thousands of fields. A field without a parameter is dropped.
+void AddField(pugi::xml_node node, INPUT_TYPE eType, bool bPassword, bool bEditable, std::vector<InputField>& fields)
 {
-    return {.type = attr.type,
-            .password = attr.password,
-            .prompt = node.child_value("Prompt"),
-            .parameter = node.child_value("Parameter"),
-            .selection = node.child_value("Selection"),
-            .defaultText = node.child_value("Default")};
+    const auto [pszPrompt, pszParameter, pszSelection, pszDefault] = ReadChildTexts(node, FIELD_TEXTS);
+    if (*pszParameter != '\0')
+        fields.push_back({.type = eType,
+                          .password = bPassword,
+                          .editable = bEditable,
+                          .prompt = pszPrompt,
+                          .parameter = pszParameter,
+                          .selection = pszSelection,
+                          .defaultText = pszDefault});
+}
+
+void AddFieldElement(pugi::xml_node node, const InputAttr& attr, std::vector<InputField>& fields)
+{
+    const auto [type, password, editable] = ReadAttributes(node, FIELD_ATTRIBUTES);
+    const INPUT_TYPE eType = type.empty() ? attr.type : FindWord(INPUT_TYPES, type).value_or(INPUT_TYPE_STRING);
+    AddField(node, eType, FindWord(YES_OR_NO, password).value_or(attr.password), editable != "no", fields);
+}
+
+/// In one walk over the children, which the field list is then made to fit.
+std::vector<pugi::xml_node> FieldElements(pugi::xml_node root)
+{
+    std::vector<pugi::xml_node> elements;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling())
+    {
+        if (HasName(node.name(), "InputField"))
+            elements.push_back(node);
+    }
+    return elements;
 }
 
 /// A page without InputField elements is its own single field.
 std::vector<InputField> ReadFields(pugi::xml_node root, const InputAttr& attr)
 {
+    const std::vector<pugi::xml_node> elements = FieldElements(root);
     std::vector<InputField> fields;
-    for (const pugi::xml_node node : root.children("InputField"))
-    {
-        InputField& field = fields.emplace_back(ReadFieldTexts(node, attr));
-        ReadWord(node, "type", INPUT_TYPES, INPUT_TYPE_STRING, field.type);
-        ReadWord(node, "password", YES_OR_NO, attr.password, field.password);
-        field.editable = ReadUnlessNo(node, "editable");
-    }
-    if (fields.empty())
-        fields.push_back(ReadFieldTexts(root, attr));
-
-    std::erase_if(fields, [](const InputField& field) { return field.parameter.empty(); });
+    fields.reserve(elements.size());
+    for (const pugi::xml_node node : elements)
+        AddFieldElement(node, attr, fields);
+    if (elements.empty())
+        AddField(root, attr.type, attr.password, true, fields);
     return fields;
 }
 

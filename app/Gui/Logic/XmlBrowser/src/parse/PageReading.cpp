@@ -86,8 +86,9 @@ void ReadPageAttr(pugi::xml_node root, PageAttr& attr)
 void ReadTitledPageAttr(pugi::xml_node root, TitledPageAttr& attr)
 {
     ReadPageAttr(root, attr);
-    attr.titleWrap = ReadUnlessNo(root.child("Title"), "wrap");
-    attr.title = root.child_value("Title");
+    const pugi::xml_node title = root.child("Title");
+    attr.titleWrap = ReadUnlessNo(title, "wrap");
+    attr.title = title.child_value();
 }
 
 void ReadTextStyle(pugi::xml_node line, X_FONT_TYPE& eSize, TEXT_FONT_ALIGN& eAlign, TEXT_FONT_COLOR& eColor)

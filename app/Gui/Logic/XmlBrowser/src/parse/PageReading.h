@@ -8,6 +8,9 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <string_view>
+
 /// Of a TextMenu, a Directory or an Execute page.
 inline constexpr size_t MAX_PAGE_ITEMS = 30;
 
@@ -25,6 +28,64 @@ void ReadWord(pugi::xml_node node, const char* pszName, const Word<Value> (&word
 {
     if (const std::string_view text = DetectAttr(node, pszName); !text.empty())
         value = FindWord(words, text).value_or(other);
+}
+
+/// Compares in line: a page with thousands of items asks this for every child it reads.
+inline bool HasName(const char* pszName, std::string_view name)
+{
+    for (const char ch : name)
+    {
+        if (*pszName++ != ch)
+            return false;
+    }
+    return *pszName == '\0';
+}
+
+/// The texts of the first child of each name, as `child_value` gives them, in one walk over the children where asking
+/// by name would walk them once for each text. A missing child gives an empty text.
+template <size_t N>
+std::array<const char*, N> ReadChildTexts(pugi::xml_node node, const std::string_view (&names)[N])
+{
+    std::array<const char*, N> texts = {};
+    size_t uMissing = N;
+    for (pugi::xml_node child = node.first_child(); child && uMissing > 0; child = child.next_sibling())
+    {
+        const char* pszName = child.name();
+        for (size_t uName = 0; uName < N; ++uName)
+        {
+            if (texts[uName] == nullptr && HasName(pszName, names[uName]))
+            {
+                texts[uName] = child.child_value();
+                --uMissing;
+                break;
+            }
+        }
+    }
+    for (const char*& pszText : texts)
+        pszText = pszText != nullptr ? pszText : "";
+    return texts;
+}
+
+/// The same for the values of attributes, of which the first of each name counts.
+template <size_t N>
+std::array<std::string_view, N> ReadAttributes(pugi::xml_node node, const std::string_view (&names)[N])
+{
+    std::array<std::string_view, N> values = {};
+    std::array<bool, N> abSeen = {};
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
+    {
+        const char* pszName = attribute.name();
+        for (size_t uName = 0; uName < N; ++uName)
+        {
+            if (!abSeen[uName] && HasName(pszName, names[uName]))
+            {
+                abSeen[uName] = true;
+                values[uName] = attribute.value();
+                break;
+            }
+        }
+    }
+    return values;
 }
 
 /// Pages count from 1 and the result from 0. One past the last item gives `nFallback`; a negative one stays.

@@ -73,8 +73,10 @@ PARSE_ERROR CXMLParseAction::ParseFile(XMLParseData& page) const
     if (!DeviceFiles::Exists(m_strFileName))
         return PARSE_NO_FILE;
 
+    // Parsed where it lies, since a page may be 1 MiB. The document points into the text, which must outlive it.
+    std::string strText = DeviceFiles::Read(m_strFileName).value_or("");
     pugi::xml_document document;
-    if (!LoadXmlFile(document, m_strFileName))
+    if (!LoadXmlTextInPlace(document, strText))
         return PARSE_MALFORMED;
 
     for (const pugi::xml_node root : document.children())
