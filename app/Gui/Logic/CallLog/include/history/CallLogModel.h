@@ -116,7 +116,8 @@ private:
     CCallLogModel();
     ~CCallLogModel();
 
-    bool MyLoadDataFromFile();
+    /// The reading of the file, which the constructor calls.
+    friend bool LoadCallLogFile(CCallLogModel& model);
     void MyInsertLog(const ItemData& item, bool bMarkDirty);
     void MySetDirty(bool bDirty);
     void MyClearLogListByType(int nType);

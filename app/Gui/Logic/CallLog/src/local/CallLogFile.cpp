@@ -1,5 +1,5 @@
 // The local call log's file, and the delayed save.
-#include <history/CallLogModel.h>
+#include "local/CallLogFile.h"
 
 #include "HistoryLog.h"
 #include "local/CallLogSearchHelper.h"
@@ -48,8 +48,8 @@ void WriteCallElement(pugi::xml_node node, const CCallLogModel::ItemData& item)
 
 } // namespace
 
-/// Once, at start. A save that a power cut stopped leaves its temporary file, which nothing else would remove.
-bool CCallLogModel::MyLoadDataFromFile()
+/// A save that a power cut stopped leaves its temporary file, which nothing else would remove.
+bool LoadCallLogFile(CCallLogModel& model)
 {
     DeviceFiles::RemoveLeftovers(CALL_LOG_FILE);
     pugi::xml_document document;
@@ -57,9 +57,9 @@ bool CCallLogModel::MyLoadDataFromFile()
     const pugi::xml_node root = document.child(CALL_LOG_ROOT);
     for (const pugi::xml_node node : root.children("item"))
     {
-        const ItemData item = ReadCallElement(node);
-        if (IsLoggedType(item.m_eType))
-            MyInsertLog(item, false);
+        const CCallLogModel::ItemData item = ReadCallElement(node);
+        if (CCallLogModel::IsLoggedType(item.m_eType))
+            model.MyInsertLog(item, false);
     }
     return !root.empty();
 }

@@ -2,6 +2,7 @@
 #include <history/CallLogModel.h>
 
 #include "HistoryLog.h"
+#include "local/CallLogFile.h"
 #include "local/CallLogSearchHelper.h"
 
 #include <callcore/CallLogAddItemData.h>
@@ -100,7 +101,7 @@ CCallLogModel* CCallLogModel::GetInstance()
 
 CCallLogModel::CCallLogModel() : m_pSearchHelper(std::make_unique<CCallLogSearchHelper>(m_listItemData))
 {
-    MyLoadDataFromFile();
+    LoadCallLogFile(*this);
     KvaMsgHandler_RegisterMsgHandle(TM_TIMER, TM_TIMER, OnMessage);
 }
 

@@ -27,6 +27,8 @@ class CProgrammableKeyManager
 {
 public:
     static CProgrammableKeyManager* GetInstance();
+    /// Reads the file. The phone keeps the reading that GetInstance() made first.
+    CProgrammableKeyManager();
 
     bool GetSoftkeyInfo(int nKeyCode, std::string& strLabel, std::string& strAction, bool& bDefaultLabel) const;
     bool ProcessProgramableKey(int nKeyCode) const;
@@ -34,8 +36,6 @@ public:
 private:
     /// One more than there are keys.
     static constexpr size_t SLOT_COUNT = 15;
-
-    CProgrammableKeyManager();
 
     const ProgrammableKey* GetProgramableKeyInfo(int nKeyCode) const;
 
