@@ -1,7 +1,8 @@
 // Throws SIP events, keys, screen actions and clock jumps at the phone in no sensible order, then ends every call and
 // looks for what is left. Most of its worth is under AddressSanitizer.
 //
-// CALL_WALK_SEED and CALL_WALK_STEPS replay a walk or make a longer one; CALL_WALK_TRACE prints each step.
+// CALL_WALK_SEED and CALL_WALK_STEPS replay a walk or make a longer one; CALL_WALK_TRACE prints each step, or with a
+// number each step from that one on.
 
 #include "CallFixture.h"
 
@@ -373,7 +374,7 @@ protected:
     }
 
     std::mt19937 m_random;
-    const bool m_bTrace = std::getenv("CALL_WALK_TRACE") != nullptr;
+    bool m_bTrace = false;
     int m_iNextCallID = 100;
     VoiceService m_voice;
     std::set<SESSION_STATE> m_setStatesSeen;
@@ -386,9 +387,12 @@ TEST_P(RandomWalkTest, LeavesNothingBehind)
     std::cerr << "CALL_WALK_SEED=" << iSeed << " CALL_WALK_STEPS=" << iSteps << '\n';
     m_random.seed(static_cast<uint32_t>(iSeed));
 
+    const char* pszTrace = std::getenv("CALL_WALK_TRACE");
+    const int iTraceFrom = pszTrace != nullptr ? LeadingNumber(pszTrace, 1) : iSteps + 1;
     bool bTimersSeen = false;
     for (int iStep = 1; iStep <= iSteps && !HasFailure(); ++iStep)
     {
+        m_bTrace = iStep >= iTraceFrom;
         SCOPED_TRACE("step " + std::to_string(iStep));
         Step();
         ExpectSoundSessions();
