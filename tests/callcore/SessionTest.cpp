@@ -206,6 +206,33 @@ TEST_F(SessionTest, ATransferredMemberHandsItsPlaceInTheConferenceOn)
     EXPECT_THAT(MixedCalls(Vpm().Last(VPM_MSG_CONFERENCE)), UnorderedElementsAre(78, 79));
 }
 
+/// Each stop of the mixer names the calls of the start before it, whatever became of its members meanwhile.
+TEST_F(SessionTest, TheMixerIsStoppedWithTheCallsItWasStartedWith)
+{
+    StartConference();
+    Post(CALLPARK_NOTIFY_PARK_FAILED, 77, 0, AsExtra("No"));
+    BeTransferred(77, 79);
+    RemoteHangUp(77);
+    Establish(79);
+    RemoteHangUp(78);
+
+    std::vector<int> vecMixing;
+    int iStops = 0;
+    for (const msgObject& msg : Vpm().Of(VPM_MSG_CONFERENCE))
+    {
+        if (msg.lParam != 0)
+        {
+            vecMixing = MixedCalls(msg);
+            continue;
+        }
+        EXPECT_EQ(MixedCalls(msg), vecMixing);
+        vecMixing.clear();
+        ++iStops;
+    }
+    EXPECT_GT(iStops, 0);
+    EXPECT_THAT(vecMixing, IsEmpty());
+}
+
 TEST_F(SessionTest, EndingAConferenceEndsBothLegsOfATransferredMember)
 {
     StartConference();

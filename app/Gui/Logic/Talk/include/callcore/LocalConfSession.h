@@ -102,5 +102,8 @@ private:
     DataLocalConf m_tScreenData;
     int m_iBindDsskeySessionID = NO_SESSION_ID;
     bool m_bMixing = false;
+    /// The calls the mixer was started with. A member's call can be replaced while the mixer runs, and the mixer must
+    /// still be stopped with the call that it is playing.
+    std::vector<int> m_vecMixedCallIDs;
     CCallTimer m_timerResumeGuard;
 };

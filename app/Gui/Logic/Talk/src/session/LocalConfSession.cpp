@@ -18,6 +18,7 @@
 #include <paramdb/ConfigParser.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -150,21 +151,33 @@ void CLocalConfSession::AfterSessionCreate()
 void CLocalConfSession::ChangeConfState(bool bStart)
 {
     std::vector<int> vecCallIDs;
-    for (const CBaseSession* pMember : GetMembers())
+    if (!bStart && m_bMixing)
     {
-        const CCallInfo* pCall = pMember->GetCallInfoAsSub();
-        if (pCall == nullptr || pCall->m_iCallID == NO_CALL_ID)
-            return;
-        vecCallIDs.push_back(pCall->m_iCallID);
+        vecCallIDs = std::exchange(m_vecMixedCallIDs, {});
+    }
+    else
+    {
+        for (const CBaseSession* pMember : GetMembers())
+        {
+            const CCallInfo* pCall = pMember->GetCallInfoAsSub();
+            if (pCall == nullptr || pCall->m_iCallID == NO_CALL_ID)
+                return;
+            vecCallIDs.push_back(pCall->m_iCallID);
+        }
     }
 
     const int iCount = static_cast<int>(vecCallIDs.size());
     TALK_INFO("CLocalConfSession::ChangeConfState--bStart=%d Conf size=%d\n", bStart, iCount);
     m_bMixing = bStart;
     if (bStart)
+    {
         voice_StartConf(iCount, vecCallIDs.data());
+        m_vecMixedCallIDs = std::move(vecCallIDs);
+    }
     else
+    {
         voice_StopConf(iCount, vecCallIDs.data());
+    }
 }
 
 void CLocalConfSession::HoldSession(bool bHold, HOLD_TYPE eType, bool /*bByHost*/)
