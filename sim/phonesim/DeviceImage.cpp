@@ -36,6 +36,21 @@ bool AddDemoData()
     return true;
 }
 
+/// Qt keeps its per-user files in the login session's runtime folder. Without a session (a container, a service, a
+/// bare terminal) it would make one in the host's /tmp and warn at every start; the phone's own root has room for it.
+void GiveRuntimeFolder()
+{
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr)
+        return;
+
+    const std::string strFolder = DeviceFiles::HostPath("/tmp/runtime");
+    std::error_code error;
+    fs::create_directories(strFolder, error);
+    fs::permissions(strFolder, fs::perms::owner_all, error);
+    if (!error)
+        setenv("XDG_RUNTIME_DIR", strFolder.c_str(), 1);
+}
+
 } // namespace
 
 bool PrepareDeviceRoot(InitialData data)
@@ -55,5 +70,6 @@ bool PrepareDeviceRoot(InitialData data)
 
     for (const char* pszFolder : {"/config/data", "/data", "/tmp"})
         DeviceFiles::MakeFolders(pszFolder);
+    GiveRuntimeFolder();
     return !bNew || data == InitialData::Factory || AddDemoData();
 }
