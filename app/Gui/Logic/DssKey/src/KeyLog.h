@@ -1,8 +1,7 @@
 #pragma once
 
+#include <keypanel/DssKeyTypes.h>
 #include <logsink/Log.h>
-
-inline constexpr int KEY_LOG_MODULE = 27;
 
 #define KEY_ERROR(...) app_log(KEY_LOG_MODULE, APP_LOG_ERROR, __VA_ARGS__)
 #define KEY_WARN(...) app_log(KEY_LOG_MODULE, APP_LOG_WARNING, __VA_ARGS__)

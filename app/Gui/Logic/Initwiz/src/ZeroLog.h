@@ -1,9 +1,8 @@
 #pragma once
 
+#include <firstboot/ZeroLogModules.h>
 #include <logsink/Log.h>
 
-inline constexpr int ZERO_LOG_MODULE = 42;
-inline constexpr int ZERO_REDIRECT_LOG_MODULE = 43;
 inline constexpr int ZERO_MODEL_FILE_LOG_MODULE = 8;
 
 #define ZERO_WARN(...) app_log(ZERO_LOG_MODULE, APP_LOG_WARNING, __VA_ARGS__)

@@ -2,6 +2,9 @@
 
 // How programmable keys are named, and what they can be and show.
 
+/// Where everything about keys logs, the settings' writing of key files included.
+inline constexpr int KEY_LOG_MODULE = 27;
+
 /// The kind of panel that a key sits on.
 enum DSSKEY_MODULE_TYPE : int
 {

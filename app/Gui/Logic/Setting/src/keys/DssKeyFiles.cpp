@@ -3,6 +3,7 @@
 #include <prefs/DssKeyController.h>
 
 #include <keypanel/DssKeyManager.h>
+#include <keypanel/DssKeyTypes.h>
 #include <keypanel/KeyMirror.h>
 #include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
@@ -19,8 +20,6 @@ namespace NS_SETTING
 {
 namespace
 {
-
-constexpr int KEY_LOG_MODULE = 27;
 
 /// DSSKEYINFO cannot name a key beyond this, and the file grows by an item for each key before the edited one.
 constexpr int KEY_INDEX_LIMIT = 64;
