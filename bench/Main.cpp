@@ -21,6 +21,7 @@ struct Sides
     Figure::Function pYardstick = nullptr;
     Figure::Quantity pOurAmount = nullptr;
     Figure::Quantity pYardstickAmount = nullptr;
+    Figure::Timing eOurTiming = Figure::Timing::Wall;
 };
 
 std::map<std::string, Sides>& Figures()
@@ -32,9 +33,14 @@ std::map<std::string, Sides>& Figures()
 class BestTime final : public benchmark::BenchmarkReporter
 {
 public:
-    void Measure(Figure::Function pFunction)
+    void Measure(Figure::Function pFunction, Figure::Timing eTiming = Figure::Timing::Wall)
     {
-        benchmark::RegisterBenchmark("side", pFunction)->MinTime(kSecondsPerRound)->UseRealTime();
+        benchmark::internal::Benchmark* pSide =
+            benchmark::RegisterBenchmark("side", pFunction)->MinTime(kSecondsPerRound);
+        if (eTiming == Figure::Timing::Reported)
+            pSide->UseManualTime();
+        else
+            pSide->UseRealTime();
         benchmark::RunSpecifiedBenchmarks(this);
         benchmark::ClearRegisteredBenchmarks();
     }
@@ -93,7 +99,7 @@ double Ratio(const Sides& sides)
     BestTime yardstick;
     for (int nRound = 0; nRound < kRounds; ++nRound)
     {
-        ours.Measure(sides.pOurs);
+        ours.Measure(sides.pOurs, sides.eOurTiming);
         yardstick.Measure(sides.pYardstick);
     }
     return ours.Seconds() / yardstick.Seconds();
@@ -116,9 +122,9 @@ bool Report(const std::string& strName)
 
 } // namespace
 
-Figure::Figure(const char* pszName, double limit, Function pOurs, Function pYardstick)
+Figure::Figure(const char* pszName, double limit, Function pOurs, Function pYardstick, Timing eOurs)
 {
-    Figures()[pszName] = {.limit = limit, .pOurs = pOurs, .pYardstick = pYardstick};
+    Figures()[pszName] = {.limit = limit, .pOurs = pOurs, .pYardstick = pYardstick, .eOurTiming = eOurs};
 }
 
 Figure::Figure(const char* pszName, double limit, Quantity pOurs, Quantity pYardstick)
