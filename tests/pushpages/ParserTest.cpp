@@ -87,6 +87,30 @@ TEST_F(Parser, FieldsInheritFromTheirPage)
                                          FieldsAre(INPUT_TYPE_STRING, true, false, _, "c", _, _)));
 }
 
+TEST_F(Parser, AnInputPageTakesItsFirstTitleAndUrlAndEverySoftKeyAmongItsFields)
+{
+    Push(Page("InputScreen", Field("a") + Tag("Title", "first", "wrap='no'") + SoftKey("2", "old", "") +
+                                 Tag("URL", "http://h/1") + Field("b") + Tag("Title", "second") +
+                                 Tag("URL", "http://h/2") + SoftKey("1", "x", "SoftKey:Exit") +
+                                 SoftKey("2", "new", "") + Field("c")));
+    const XBInputData& page = TopData<XBInputData>();
+    EXPECT_EQ(page.attr.title, "first");
+    EXPECT_FALSE(page.attr.titleWrap);
+    EXPECT_EQ(page.attr.url, "http://h/1");
+    Strings parameters;
+    for (const InputField& field : page.fields)
+        parameters.push_back(field.parameter);
+    EXPECT_THAT(parameters, ElementsAre("a", "b", "c"));
+    Strings keys;
+    for (const SoftkeyParam& key : page.softkeys)
+        keys.push_back(std::to_string(key.type) + key.label);
+    EXPECT_THAT(keys, ElementsAre("1x", "12new"));
+
+    Push(Page("InputScreen", Tag("URL", "http://h/") + Field("a")));
+    EXPECT_EQ(TopData<XBInputData>().attr.title, "");
+    EXPECT_TRUE(TopData<XBInputData>().attr.titleWrap);
+}
+
 TEST_F(Parser, AFieldTakesTheFirstChildAndAttributeOfEachName)
 {
     const std::string strField = Tag("Default", "d<i/>e") + Tag("Parameter", "p1") + Tag("Prompt", "<![CDATA[a<b]]>") +

@@ -52,22 +52,39 @@ void AddFieldElement(pugi::xml_node node, const InputAttr& attr, std::vector<Inp
     AddField(node, eType, FindWord(YES_OR_NO, password).value_or(attr.password), editable != "no", fields);
 }
 
-/// In one walk over the children, which the field list is then made to fit.
-std::vector<pugi::xml_node> FieldElements(pugi::xml_node root)
+/// What an input page reads besides its own attributes, found in one walk over its children: a page may hold thousands
+/// of fields, and each further walk would fetch every one of them from memory again. The first Title and the first URL
+/// count, and every SoftKey in the order of the page.
+struct InputChildren
 {
-    std::vector<pugi::xml_node> elements;
+    pugi::xml_node title;
+    pugi::xml_node url;
+    std::vector<pugi::xml_node> fields;
+    std::vector<pugi::xml_node> softkeys;
+};
+
+InputChildren FindChildren(pugi::xml_node root)
+{
+    InputChildren children;
     for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling())
     {
-        if (HasName(node.name(), "InputField"))
-            elements.push_back(node);
+        const char* pszName = node.name();
+        if (HasName(pszName, "InputField"))
+            children.fields.push_back(node);
+        else if (HasName(pszName, "SoftKey"))
+            children.softkeys.push_back(node);
+        else if (!children.title && HasName(pszName, "Title"))
+            children.title = node;
+        else if (!children.url && HasName(pszName, "URL"))
+            children.url = node;
     }
-    return elements;
+    return children;
 }
 
 /// A page without InputField elements is its own single field.
-std::vector<InputField> ReadFields(pugi::xml_node root, const InputAttr& attr)
+std::vector<InputField> ReadFields(pugi::xml_node root, const std::vector<pugi::xml_node>& elements,
+                                   const InputAttr& attr)
 {
-    const std::vector<pugi::xml_node> elements = FieldElements(root);
     std::vector<InputField> fields;
     fields.reserve(elements.size());
     for (const pugi::xml_node node : elements)
@@ -81,25 +98,28 @@ std::vector<InputField> ReadFields(pugi::xml_node root, const InputAttr& attr)
 
 PARSE_ERROR ParseInputScreen(pugi::xml_node root, XBInputData& page)
 {
+    const InputChildren children = FindChildren(root);
     InputAttr& attr = page.attr;
-    ReadTitledPageAttr(root, attr);
+    ReadPageAttr(root, attr);
+    ReadTitle(children.title, attr);
     attr.password = ReadIfYes(root, "Password");
     ReadWord(root, "type", INPUT_TYPES, INPUT_TYPE_STRING, attr.type);
     ReadWord(root, "inputLanguage", INPUT_LANGUAGES, INPUT_LANGUAGE_ENGLISH, attr.inputLanguage);
     ReadWord(root, "displayMode", DISPLAY_MODES, INPUT_DISPLAY_NORMAL, attr.displayMode);
 
-    const std::string_view url = root.child_value("URL");
+    const std::string_view url = children.url.child_value();
     if (url.empty())
         return PARSE_REFUSED;
     attr.url = CommonAPI_TrimString(url, " \t\r\n", STT_BOTH);
 
-    page.fields = ReadFields(root, attr);
+    page.fields = ReadFields(root, children.fields, attr);
     const auto itFirstReal = std::find_if(page.fields.begin(), page.fields.end(),
                                           [](const InputField& field) { return field.type != INPUT_TYPE_EMPTY; });
     if (itFirstReal == page.fields.end() || page.fields.size() > MAX_INPUT_FIELDS)
         return PARSE_REFUSED;
 
     attr.defaultIndex = ReadDefaultIndex(root, page.fields.size(), static_cast<int>(itFirstReal - page.fields.begin()));
-    ParseSoftkey(root, page.softkeys);
+    for (const pugi::xml_node key : children.softkeys)
+        ReadSoftkey(key, page.softkeys);
     return PARSE_OK;
 }

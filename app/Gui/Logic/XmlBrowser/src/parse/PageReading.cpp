@@ -86,7 +86,11 @@ void ReadPageAttr(pugi::xml_node root, PageAttr& attr)
 void ReadTitledPageAttr(pugi::xml_node root, TitledPageAttr& attr)
 {
     ReadPageAttr(root, attr);
-    const pugi::xml_node title = root.child("Title");
+    ReadTitle(root.child("Title"), attr);
+}
+
+void ReadTitle(pugi::xml_node title, TitledPageAttr& attr)
+{
     attr.titleWrap = ReadUnlessNo(title, "wrap");
     attr.title = title.child_value();
 }
@@ -101,17 +105,20 @@ void ReadTextStyle(pugi::xml_node line, X_FONT_TYPE& eSize, TEXT_FONT_ALIGN& eAl
 void ParseSoftkey(pugi::xml_node root, SoftkeySet& softkeys)
 {
     for (const pugi::xml_node key : root.children("SoftKey"))
-    {
-        const int nPosition = LeadingNumber(DetectAttr(key, "index"));
-        if (nPosition < 1 || nPosition > MAX_SOFTKEYS)
-            continue;
+        ReadSoftkey(key, softkeys);
+}
 
-        while (softkeys.size() < nPosition)
-            softkeys.push_back({});
-        const char* pszUri = key.child_value("URI");
-        softkeys[nPosition - 1] = {FindWord(SOFTKEY_URIS, pszUri).value_or(XB_SOFTKEY_CUSTOM), key.child_value("Label"),
-                                   pszUri};
-    }
+void ReadSoftkey(pugi::xml_node key, SoftkeySet& softkeys)
+{
+    const int nPosition = LeadingNumber(DetectAttr(key, "index"));
+    if (nPosition < 1 || nPosition > MAX_SOFTKEYS)
+        return;
+
+    while (softkeys.size() < nPosition)
+        softkeys.push_back({});
+    const char* pszUri = key.child_value("URI");
+    softkeys[nPosition - 1] = {FindWord(SOFTKEY_URIS, pszUri).value_or(XB_SOFTKEY_CUSTOM), key.child_value("Label"),
+                               pszUri};
 }
 
 std::string TrimString(std::string_view text)

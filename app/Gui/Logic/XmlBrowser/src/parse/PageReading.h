@@ -93,8 +93,12 @@ int ReadDefaultIndex(pugi::xml_node root, size_t uItemCount, int nFallback = 0);
 
 void ReadPageAttr(pugi::xml_node root, PageAttr& attr);
 void ReadTitledPageAttr(pugi::xml_node root, TitledPageAttr& attr);
+/// For a page that has found its Title element itself; a null node reads as a missing title.
+void ReadTitle(pugi::xml_node title, TitledPageAttr& attr);
 void ReadTextStyle(pugi::xml_node line, X_FONT_TYPE& eSize, TEXT_FONT_ALIGN& eAlign, TEXT_FONT_COLOR& eColor);
 void ParseSoftkey(pugi::xml_node root, SoftkeySet& softkeys);
+/// One SoftKey element, for a page that has found them itself. Called in the order of the page.
+void ReadSoftkey(pugi::xml_node key, SoftkeySet& softkeys);
 
 /// Takes off spaces only, not tabs or line ends.
 std::string TrimString(std::string_view text);
