@@ -25,6 +25,31 @@ protected:
         Post(PHONE_MSG_CALL_BE_TRANSFERED, iCallID, iNewCallID, AsExtra(Party("300")));
     }
 
+    /// Each stop of the mixer names the calls of the start before it, and a start while it runs names the same calls:
+    /// the voice service stops a call's stream with the mixer only when the stop names it.
+    void ExpectEveryMixedCallStopped()
+    {
+        std::vector<int> vecMixing;
+        int iStops = 0;
+        for (const msgObject& msg : Vpm().Of(VPM_MSG_CONFERENCE))
+        {
+            if (msg.lParam == 0)
+            {
+                EXPECT_EQ(MixedCalls(msg), vecMixing) << "stop " << iStops;
+                vecMixing.clear();
+                ++iStops;
+                continue;
+            }
+            if (!vecMixing.empty())
+            {
+                EXPECT_EQ(MixedCalls(msg), vecMixing) << "started again while mixing, before stop " << iStops;
+            }
+            vecMixing = MixedCalls(msg);
+        }
+        EXPECT_GT(iStops, 0);
+        EXPECT_THAT(vecMixing, IsEmpty());
+    }
+
     std::vector<int> HungUp()
     {
         std::vector<int> vecIDs;
@@ -206,7 +231,8 @@ TEST_F(SessionTest, ATransferredMemberHandsItsPlaceInTheConferenceOn)
     EXPECT_THAT(MixedCalls(Vpm().Last(VPM_MSG_CONFERENCE)), UnorderedElementsAre(78, 79));
 }
 
-/// Each stop of the mixer names the calls of the start before it, whatever became of its members meanwhile.
+/// A failed park holds the member's call behind the conference's back: the conference then counts as held while it
+/// still mixes, so the new call's answer does not restart the mixer.
 TEST_F(SessionTest, TheMixerIsStoppedWithTheCallsItWasStartedWith)
 {
     StartConference();
@@ -216,21 +242,23 @@ TEST_F(SessionTest, TheMixerIsStoppedWithTheCallsItWasStartedWith)
     Establish(79);
     RemoteHangUp(78);
 
-    std::vector<int> vecMixing;
-    int iStops = 0;
-    for (const msgObject& msg : Vpm().Of(VPM_MSG_CONFERENCE))
-    {
-        if (msg.lParam != 0)
-        {
-            vecMixing = MixedCalls(msg);
-            continue;
-        }
-        EXPECT_EQ(MixedCalls(msg), vecMixing);
-        vecMixing.clear();
-        ++iStops;
-    }
-    EXPECT_GT(iStops, 0);
-    EXPECT_THAT(vecMixing, IsEmpty());
+    ExpectEveryMixedCallStopped();
+}
+
+TEST_F(SessionTest, ResumingAConferenceThatStillMixesDropsTheCallsItNoLongerHas)
+{
+    StartConference();
+    Post(CALLPARK_NOTIFY_PARK_FAILED, 77, 0, AsExtra("No"));
+    BeTransferred(77, 79);
+    Establish(79);
+    RemoteHangUp(77);
+    Advance(300);
+    ASSERT_TRUE(Sessions().GetFocusedSession()->IsInHold());
+    Act(TALK_ACTION_TOGGLE_HOLD);
+    EXPECT_THAT(MixedCalls(Vpm().Last(VPM_MSG_CONFERENCE)), ElementsAre(79, 78));
+    RemoteHangUp(78);
+
+    ExpectEveryMixedCallStopped();
 }
 
 TEST_F(SessionTest, EndingAConferenceEndsBothLegsOfATransferredMember)

@@ -164,6 +164,9 @@ void CLocalConfSession::ChangeConfState(bool bStart)
                 return;
             vecCallIDs.push_back(pCall->m_iCallID);
         }
+        // Started again over other calls, the mixer would go on playing those that the new start leaves out.
+        if (bStart && m_bMixing && vecCallIDs != m_vecMixedCallIDs)
+            ChangeConfState(false);
     }
 
     const int iCount = static_cast<int>(vecCallIDs.size());
