@@ -46,7 +46,8 @@ void GiveRuntimeFolder()
     const std::string strFolder = DeviceFiles::HostPath("/tmp/runtime");
     std::error_code error;
     fs::create_directories(strFolder, error);
-    fs::permissions(strFolder, fs::perms::owner_all, error);
+    if (!error)
+        fs::permissions(strFolder, fs::perms::owner_all, error);
     if (!error)
         setenv("XDG_RUNTIME_DIR", strFolder.c_str(), 1);
 }

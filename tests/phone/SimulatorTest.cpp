@@ -6,6 +6,8 @@
 #include <kva/DeviceFiles.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 
 using namespace testing;
 
@@ -29,6 +31,17 @@ TEST_F(WholePhone, OpensOnIdleWithRegisteredAccountsAndKeepsItsDataOverARestart)
     EXPECT_EQ(Stop(SIGINT), 0);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(ScreenShows("Reception"));
+}
+
+TEST_F(WholePhone, WithoutALoginSessionItKeepsItsRuntimeFilesInItsOwnRoot)
+{
+    namespace fs = std::filesystem;
+    unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_TRUE(Start());
+    const fs::path folder = fs::path(Root().HostFolder()) / "tmp/runtime";
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_THAT(Simulator().Output(), Not(HasSubstr("XDG_RUNTIME_DIR")));
 }
 
 TEST_F(WholePhone, AnAccountRegistersOnceItIsSetUp)
