@@ -77,7 +77,8 @@ TEST_F(CallAudio, AToneKeepsTheCallsPath)
     voice_PlayTone(TONE_PAGING, 500);
     Advance(500);
 
-    EXPECT_THAT(Voice().Received().Of(VPM_MSG_TONE), ElementsAre(IsMessage(0x70007, 41, 1), IsMessage(0x70007, 0, 0)));
+    EXPECT_THAT(Voice().Received().Of(VPM_MSG_TONE),
+                ElementsAre(IsMessage(VPM_MSG_TONE, 41, 1), IsMessage(VPM_MSG_TONE, 0, 0)));
     EXPECT_THAT(Voice().Received().InRange(VPM_MSG_OPEN_HANDSET, VPM_MSG_OPEN_GROUP), IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include <protocol/ExpansionMessages.h>
 #include <protocol/PhoneKeys.h>
 #include <protocol/SystemMessages.h>
+#include <protocol/VoiceCommands.h>
 #include <protocol/VoiceParam.h>
 #include <sundry/Bluetooth.h>
 #include <sundry/Status.h>
@@ -31,8 +32,9 @@ protected:
 
 TEST_F(Channels, StartUpWarmsEveryDeviceAndRestsOnTheHandset)
 {
-    EXPECT_THAT(m_startUp, ElementsAre(IsMessage(0x7000e), IsMessage(0x70006, 0, 1), IsMessage(0x7000c),
-                                       IsMessage(0x7000d), IsMessage(0x70001, -2, 0), IsMessage(0x7000c)));
+    EXPECT_THAT(m_startUp, ElementsAre(IsMessage(VPM_MSG_OPEN_HEADSET), IsMessage(VPM_MSG_KEY_TONE, 0, 1),
+                                       IsMessage(VPM_MSG_OPEN_HANDSET), IsMessage(VPM_MSG_OPEN_HANDSFREE),
+                                       IsMessage(VPM_MSG_TALK, -2, 0), IsMessage(VPM_MSG_OPEN_HANDSET)));
     EXPECT_EQ(voice_GetCurrentChannel(), CHANNEL_IDLE);
     EXPECT_FALSE(voice_GetHandsetStatus());
 }
@@ -46,16 +48,16 @@ TEST_F(Channels, KeysChooseTheDevice)
         CHANNEL_MODE eChannel;
         bool bHeadset;
     } presses[] = {
-        {PHONE_KEY_HANDFREE, {0x7000d}, CHANNEL_HANDFREE, false},
-        {PHONE_KEY_OFF_HOOK, {0x7000c}, CHANNEL_HANDSET, false},
-        {PHONE_KEY_HANDFREE, {0x7000d}, CHANNEL_HANDFREE, false},
-        {PHONE_KEY_HANDFREE, {0x7000c}, CHANNEL_HANDSET, false},
+        {PHONE_KEY_HANDFREE, {VPM_MSG_OPEN_HANDSFREE}, CHANNEL_HANDFREE, false},
+        {PHONE_KEY_OFF_HOOK, {VPM_MSG_OPEN_HANDSET}, CHANNEL_HANDSET, false},
+        {PHONE_KEY_HANDFREE, {VPM_MSG_OPEN_HANDSFREE}, CHANNEL_HANDFREE, false},
+        {PHONE_KEY_HANDFREE, {VPM_MSG_OPEN_HANDSET}, CHANNEL_HANDSET, false},
         {PHONE_KEY_ON_HOOK, {}, CHANNEL_HANDSET, false},
-        {PHONE_KEY_HEADSET, {0x7000e, 0x70001}, CHANNEL_IDLE, true},
-        {PHONE_KEY_HEADSET, {0x7000c}, CHANNEL_IDLE, false},
-        {PHONE_KEY_WIRELESS_OPEN, {0x7000e}, CHANNEL_HEADSET, true},
+        {PHONE_KEY_HEADSET, {VPM_MSG_OPEN_HEADSET, VPM_MSG_TALK}, CHANNEL_IDLE, true},
+        {PHONE_KEY_HEADSET, {VPM_MSG_OPEN_HANDSET}, CHANNEL_IDLE, false},
+        {PHONE_KEY_WIRELESS_OPEN, {VPM_MSG_OPEN_HEADSET}, CHANNEL_HEADSET, true},
         {PHONE_KEY_WIRELESS_CLOSE, {}, CHANNEL_HEADSET, true},
-        {PHONE_KEY_HEADSET, {0x7000d}, CHANNEL_HANDFREE, false},
+        {PHONE_KEY_HEADSET, {VPM_MSG_OPEN_HANDSFREE}, CHANNEL_HANDFREE, false},
         {PHONE_KEY_HANDFREE, {}, CHANNEL_HANDFREE, false},
     };
 
@@ -98,7 +100,7 @@ TEST_F(Channels, GroupListeningReturnsToWhereItCameFrom)
         voice_SwitchChannel(eSource);
         TakeCommands();
         voice_SwitchChannel(CHANNEL_GROUP);
-        EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(0x70011, 1, nVariant)));
+        EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(VPM_MSG_OPEN_GROUP, 1, nVariant)));
         voice_SwitchChannel(CHANNEL_GROUP);
         EXPECT_EQ(voice_GetCurrentChannel(), eSource);
     }
@@ -108,8 +110,9 @@ TEST_F(Channels, TheMutedSpeakerUnmutesWhenItIsLeft)
 {
     voice_SwitchChannel(CHANNEL_HANDFREE_MUTED);
     voice_SwitchChannel(CHANNEL_HANDFREE_ALT);
-    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(0x7000d, 1, 0), IsMessage(0x70002, 1, 1),
-                                            IsMessage(0x70002, 1, 0), IsMessage(0x70015, 1, 0)));
+    EXPECT_THAT(TakeCommands(),
+                ElementsAre(IsMessage(VPM_MSG_OPEN_HANDSFREE, 1, 0), IsMessage(VPM_MSG_MUTE, 1, 1),
+                            IsMessage(VPM_MSG_MUTE, 1, 0), IsMessage(VPM_MSG_OPEN_HANDSFREE_SECOND, 1, 0)));
 }
 
 TEST_F(Channels, InCallCenterModeTheHandsetIsTheSecondHeadset)
@@ -122,7 +125,7 @@ TEST_F(Channels, InCallCenterModeTheHandsetIsTheSecondHeadset)
     voice_OnChannelKeyPress(PHONE_KEY_HEADSET);
     TakeCommands();
     voice_SwitchChannel(CHANNEL_TALK);
-    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(0x70011, 1, 2)));
+    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(VPM_MSG_OPEN_GROUP, 1, 2)));
     EXPECT_FALSE(voice_OnChannelKeyPress(PHONE_KEY_WIRELESS_CLOSE));
 }
 
@@ -133,7 +136,7 @@ TEST_F(Channels, ABluetoothHeadsetTakesOverTheHeadsetPath)
 
     Post(BT_NOTIFY_HEADSET_STATE, 1);
     voice_SwitchChannel(CHANNEL_GROUP); // refused
-    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(0x70017, 1, 0)));
+    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(VPM_MSG_OPEN_BLUETOOTH, 1, 0)));
     EXPECT_TRUE(voice_IsBluetoothMode());
 
     Post(BT_NOTIFY_HEADSET_STATE, 0);
@@ -156,8 +159,10 @@ TEST_F(Channels, TheWirelessButtonComesBackAsAKeyWhileTheAdapterIsIn)
     EXPECT_EQ(voice_GetEHSIndex(), -1);
     voice_EHSOnKeyPressed();
     EXPECT_THAT(Notifications().Of(PHONE_MSG_EXP_KEY),
-                ElementsAre(IsMessage(0xa8006, 0x2000084), IsMessage(0xa8006, 0x2000085), IsMessage(0xa8006, 0x2000084),
-                            IsMessage(0xa8006, 0x2000084)));
+                ElementsAre(IsMessage(PHONE_MSG_EXP_KEY, PHONE_KEY_WIRELESS_OPEN),
+                            IsMessage(PHONE_MSG_EXP_KEY, PHONE_KEY_WIRELESS_CLOSE),
+                            IsMessage(PHONE_MSG_EXP_KEY, PHONE_KEY_WIRELESS_OPEN),
+                            IsMessage(PHONE_MSG_EXP_KEY, PHONE_KEY_WIRELESS_OPEN)));
 }
 
 TEST_F(Channels, MediaCommandsHaveTheirWireForm)
@@ -178,9 +183,10 @@ TEST_F(Channels, MediaCommandsHaveTheirWireForm)
     voice_StopTalk(7);
 
     const std::vector<msgObject> commands = TakeCommands();
-    ASSERT_THAT(commands, ElementsAre(IsMessage(0x70001, 7, 1), IsMessage(0x70016, 7, 1), IsMessage(0x70003, 7, 1),
-                                      IsMessage(0x70004, 2, 1), IsMessage(0x70005, 7, 79), IsMessage(0x70005, 7, 0),
-                                      IsMessage(0x70001, 7, 0)));
+    ASSERT_THAT(commands, ElementsAre(IsMessage(VPM_MSG_TALK, 7, 1), IsMessage(VPM_MSG_SETUP_NETWORK, 7, 1),
+                                      IsMessage(VPM_MSG_HOLD, 7, 1), IsMessage(VPM_MSG_CONFERENCE, 2, 1),
+                                      IsMessage(VPM_MSG_REMOTE_DTMF, 7, 79), IsMessage(VPM_MSG_REMOTE_DTMF, 7, 0),
+                                      IsMessage(VPM_MSG_TALK, 7, 0)));
     ASSERT_EQ(commands[0].GetExtraSize(), 1124);
     EXPECT_EQ(std::memcmp(commands[0].GetExtraData(), &param, sizeof(param)), 0);
     EXPECT_EQ(commands[1].ExtraRecord<VOICE_PARAM>()->audio_send_recv, 1);

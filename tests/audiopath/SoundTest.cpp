@@ -4,6 +4,7 @@
 #include <kva/DeviceFiles.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/PhoneKeys.h>
+#include <protocol/VoiceCommands.h>
 
 using namespace testing;
 
@@ -14,21 +15,22 @@ TEST_F(Sounds, ARingBorrowsTheSpeakerAndIsSilentAtVolumeZero)
     voice_PlayDefaultRing();
     voice_PlayDefaultRing();
     const std::vector<msgObject> start = TakeCommands();
-    ASSERT_THAT(start, ElementsAre(IsMessage(0x7000d, 1, 0), IsMessage(0x70002, -1, 1), IsMessage(0x70008, 1, 1)));
+    ASSERT_THAT(start, ElementsAre(IsMessage(VPM_MSG_OPEN_HANDSFREE, 1, 0), IsMessage(VPM_MSG_MUTE, -1, 1),
+                                   IsMessage(VPM_MSG_RING, 1, 1)));
     EXPECT_THAT(start[2].ExtraBytes(), ElementsAreArray("/phone/resource/sysdata/sound/Ring1.wav"));
 
     voice_SetVolume(0, VOLUME_RING, true);
-    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(0x70008, 0, 0)));
+    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(VPM_MSG_RING, 0, 0)));
     EXPECT_EQ(configParser_GetConfigInt(cfg::VolumeRing), 0);
     EXPECT_TRUE(voice_IsPlayingRing());
 
     voice_SetVolume(6, VOLUME_BY_CHANNEL, true);
-    EXPECT_THAT(Voice().Received().All(), ElementsAre(IsMessage(0x70008, 1, 1), IsMessage(0x70014, 1, 6)));
+    EXPECT_THAT(Voice().Received().All(), ElementsAre(IsMessage(VPM_MSG_RING, 1, 1), IsMessage(VPM_MSG_VOLUME, 1, 6)));
     TakeCommands();
 
     voice_StopRingInMenu();
-    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(0x70002, -1, 0), IsMessage(0x70008, 0, 0),
-                                            IsMessage(0x70001, -2, 0), IsMessage(0x7000c, 1, 0)));
+    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(VPM_MSG_MUTE, -1, 0), IsMessage(VPM_MSG_RING, 0, 0),
+                                            IsMessage(VPM_MSG_TALK, -2, 0), IsMessage(VPM_MSG_OPEN_HANDSET, 1, 0)));
     EXPECT_EQ(voice_GetCurrentChannel(), CHANNEL_IDLE);
 }
 
@@ -55,7 +57,8 @@ TEST_F(Sounds, TheServiceAlwaysGetsARingPathThatFits)
 
 TEST_F(Sounds, InHeadsetModeTheRingerSettingChoosesTheDevice)
 {
-    for (const auto& [nRinger, uPath] : {std::pair{0, 0x7000du}, {1, 0x70002u}, {2, 0x70011u}})
+    for (const auto& [nRinger, uPath] :
+         {std::pair{0, VPM_MSG_OPEN_HANDSFREE}, {1, VPM_MSG_MUTE}, {2, VPM_MSG_OPEN_GROUP}})
     {
         configParser_SetConfigInt(cfg::RingerDevice, nRinger);
         voice_SwitchChannel(CHANNEL_HEADSET);
@@ -70,7 +73,7 @@ TEST_F(Sounds, InHeadsetModeTheRingerSettingChoosesTheDevice)
 TEST_F(Sounds, ATimedToneBorrowsTheSpeaker)
 {
     voice_PlayTone(TONE_BUSY, 500);
-    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(0x7000d, 1, 0), IsMessage(0x70007, 20, 1)));
+    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(VPM_MSG_OPEN_HANDSFREE, 1, 0), IsMessage(VPM_MSG_TONE, 20, 1)));
 
     Advance(499);
     voice_PlayTone(TONE_BUSY, 500);
@@ -78,8 +81,8 @@ TEST_F(Sounds, ATimedToneBorrowsTheSpeaker)
     EXPECT_THAT(TakeCommands(), IsEmpty());
 
     Advance(1);
-    EXPECT_THAT(TakeCommands(),
-                ElementsAre(IsMessage(0x70007, 0, 0), IsMessage(0x70001, -2, 0), IsMessage(0x7000c, 1, 0)));
+    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(VPM_MSG_TONE, 0, 0), IsMessage(VPM_MSG_TALK, -2, 0),
+                                            IsMessage(VPM_MSG_OPEN_HANDSET, 1, 0)));
 }
 
 TEST_F(Sounds, ANewToneReplacesTheOldOneAndItsTimer)
@@ -90,7 +93,7 @@ TEST_F(Sounds, ANewToneReplacesTheOldOneAndItsTimer)
 
     voice_PlayTone(TONE_TYPE{99});
     Advance(1000);
-    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(0x70007, 0, 0), IsMessage(0x70007, -1, 1)));
+    EXPECT_THAT(TakeCommands(), ElementsAre(IsMessage(VPM_MSG_TONE, 0, 0), IsMessage(VPM_MSG_TONE, -1, 1)));
 }
 
 TEST_F(Sounds, ADeviceChosenDuringAToneStays)
@@ -111,10 +114,10 @@ TEST_F(Sounds, KeysSoundUnlessTheyWouldDisturb)
         return Voice().Received().Of(VPM_MSG_KEY_TONE);
     };
 
-    EXPECT_THAT(keyTones(),
-                ElementsAre(IsMessage(0x70006, 0, 15), IsMessage(0x70006, 0, 10), IsMessage(0x70006, 0, 5)));
+    EXPECT_THAT(keyTones(), ElementsAre(IsMessage(VPM_MSG_KEY_TONE, 0, 15), IsMessage(VPM_MSG_KEY_TONE, 0, 10),
+                                        IsMessage(VPM_MSG_KEY_TONE, 0, 5)));
     voice_PlayDefaultRing();
-    EXPECT_THAT(keyTones(), ElementsAre(IsMessage(0x70006, 0, 5)));
+    EXPECT_THAT(keyTones(), ElementsAre(IsMessage(VPM_MSG_KEY_TONE, 0, 5)));
     configParser_SetConfigInt(cfg::VolumeButtonSoundOn, 0);
     EXPECT_THAT(keyTones(), IsEmpty());
 }
@@ -126,8 +129,8 @@ TEST_F(Sounds, VolumesAreClampedAndRepeatedOnlyForTheHeadset)
     voice_SetVolume(-3, VOLUME_TALK_HEADSET, false);
     voice_SetVolume(0, VOLUME_TALK_HEADSET, false);
 
-    EXPECT_THAT(Voice().Received().All(),
-                ElementsAre(IsMessage(0x70014, 1, 15), IsMessage(0x70014, 1, 0), IsMessage(0x70014, 1, 0)));
+    EXPECT_THAT(Voice().Received().All(), ElementsAre(IsMessage(VPM_MSG_VOLUME, 1, 15), IsMessage(VPM_MSG_VOLUME, 1, 0),
+                                                      IsMessage(VPM_MSG_VOLUME, 1, 0)));
     EXPECT_EQ(configParser_GetConfigInt(cfg::VolumeTalkOutputHandset), 15);
     EXPECT_EQ(voice_GetVolume(VOLUME_TALK_HEADSET), 8);
 }

@@ -75,7 +75,7 @@ protected:
 TEST_F(CallCompletion, ABusyPartyIsWaitedForAndCalledBack)
 {
     EXPECT_TRUE(Subscribe());
-    EXPECT_THAT(LastRequest(), IsMessage(0x4001a, CALL, 1));
+    EXPECT_THAT(LastRequest(), IsMessage(SIP_REQ_CALL_COMPLETION, CALL, 1));
     EXPECT_EQ(LastRequest().GetExtraSize(), 301);
     EXPECT_FALSE(CallCompletion_Subscibe(0, 8, "Carl", "300", "pbx.example")) << "one at a time";
 
@@ -93,16 +93,16 @@ TEST_F(CallCompletion, ABusyPartyIsWaitedForAndCalledBack)
     EXPECT_EQ(Status(), 3) << "an update names this phone, not the party";
     ReportParty(PARTY_FREE);
     EXPECT_EQ(Status(), 4);
-    EXPECT_THAT(Notifications().Of(CALL_COMPLETION_CHANGED), ElementsAre(IsMessage(2423, 1)));
+    EXPECT_THAT(Notifications().Of(CALL_COMPLETION_CHANGED), ElementsAre(IsMessage(CALL_COMPLETION_CHANGED, 1)));
     Advance(999);
-    EXPECT_THAT(Voice().Received().Of(VPM_MSG_TONE), ElementsAre(IsMessage(0x70007, 38, 1)));
+    EXPECT_THAT(Voice().Received().Of(VPM_MSG_TONE), ElementsAre(IsMessage(VPM_MSG_TONE, 38, 1)));
     Advance(1);
-    EXPECT_THAT(Voice().Received().Last(VPM_MSG_TONE), IsMessage(0x70007, 0, 0));
+    EXPECT_THAT(Voice().Received().Last(VPM_MSG_TONE), IsMessage(VPM_MSG_TONE, 0, 0));
 
     ClearRecords();
     EXPECT_TRUE(CallCompletion_CallOut(CALL));
     Advance(100);
-    EXPECT_THAT(SipClient(0).Received().All().at(0), IsMessage(0x4001a, CALL, 0));
+    EXPECT_THAT(SipClient(0).Received().All().at(0), IsMessage(SIP_REQ_CALL_COMPLETION, CALL, 0));
     EXPECT_EQ(SipClient(0).Received().Last(SIP_REQ_INVITE).ExtraText(), "sip:200@pbx.example");
 }
 
@@ -118,7 +118,7 @@ TEST_F(CallCompletion, DuringACallThePartyBecomesFreeSilentlyAndMayBeBusyAgain)
 
     ReportParty(PARTY_BUSY);
     EXPECT_EQ(Status(), CC_WAITING);
-    EXPECT_THAT(Notifications().Of(CALL_COMPLETION_CHANGED), ElementsAre(IsMessage(2423, 0)));
+    EXPECT_THAT(Notifications().Of(CALL_COMPLETION_CHANGED), ElementsAre(IsMessage(CALL_COMPLETION_CHANGED, 0)));
 }
 
 TEST_F(CallCompletion, WhileSwitchedOffTheSubscriptionIsNeitherShownNorMoved)
@@ -146,8 +146,8 @@ TEST_F(CallCompletion, LosingTheRegistrationEndsItAndTellsTheScreen)
 
     ReportLineState(0, LS_REGISTER_FAIL);
     EXPECT_EQ(Status(), CC_NONE);
-    EXPECT_THAT(LastRequest(), IsMessage(0x4001a, CALL, 0));
-    EXPECT_THAT(Notifications().Of(CALL_COMPLETION_CHANGED), ElementsAre(IsMessage(2423, 0)));
+    EXPECT_THAT(LastRequest(), IsMessage(SIP_REQ_CALL_COMPLETION, CALL, 0));
+    EXPECT_THAT(Notifications().Of(CALL_COMPLETION_CHANGED), ElementsAre(IsMessage(CALL_COMPLETION_CHANGED, 0)));
 }
 
 TEST_F(CallCompletion, OnlyAPortIsCutFromTheServer)
@@ -185,7 +185,7 @@ TEST_F(CallCompletion, EveryEndingUnsubscribes)
         SCOPED_TRACE(&end - endings);
         ASSERT_TRUE(Subscribe());
         end();
-        EXPECT_THAT(LastRequest(), IsMessage(0x4001a, CALL, 0));
+        EXPECT_THAT(LastRequest(), IsMessage(SIP_REQ_CALL_COMPLETION, CALL, 0));
         ReportLineState(0, LS_REGISTERED);
     }
     EXPECT_FALSE(Subscribe()) << "the feature is off now";
@@ -196,10 +196,10 @@ TEST_F(CallCompletion, ACallThatIsAnsweredNeedsNoCompletion)
     talkLogic_CallOut("200", "", 0);
     Advance(100);
     const int nCallId = SipClient(0).Received().Last(SIP_REQ_INVITE).SignedWParam();
-    EXPECT_THAT(LastRequest(), IsMessage(0x4001a, nCallId, 1));
+    EXPECT_THAT(LastRequest(), IsMessage(SIP_REQ_CALL_COMPLETION, nCallId, 1));
 
     Post(PHONE_MSG_CALL_ESTABLISHED, nCallId, 0, AsExtra(VOICE_PARAM{}));
-    EXPECT_THAT(LastRequest(), IsMessage(0x4001a, nCallId, 0));
+    EXPECT_THAT(LastRequest(), IsMessage(SIP_REQ_CALL_COMPLETION, nCallId, 0));
 }
 
 TEST_F(CallCompletion, LongTextsAreCutAndBadRecordsMatchNothing)

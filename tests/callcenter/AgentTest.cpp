@@ -114,13 +114,13 @@ TEST_F(Agent, FollowsTheQueueWhileLoggedOn)
     Report(ACD_STATUS_AVAILABLE);
     Advance(5000);
     EXPECT_THAT(Requests(), ElementsAre("ready"));
-    EXPECT_THAT(Notifications().Of(2535), ElementsAre(IsMessage(2535, 0, 1)));
-    EXPECT_THAT(Notifications().InRange(2537, 2540), IsEmpty());
+    EXPECT_THAT(Notifications().Of(ACD_NOTIFY_STATUS_CHANGED), ElementsAre(IsMessage(ACD_NOTIFY_STATUS_CHANGED, 0, 1)));
+    EXPECT_THAT(Notifications().InRange(ACD_NOTIFY_QUEUE_STATUS, ACD_NOTIFY_TIMEOUT), IsEmpty());
     EXPECT_EQ(ACD_GetAcdStatus(), ACD_STATUS_AVAILABLE);
 
     TakeLampEvents();
     Post(PHONE_MSG_ACD_QUEUE_STATUS, 0, 0, strOverloaded);
-    EXPECT_THAT(Notifications().Last(2537), IsMessage(2537, 0, 2));
+    EXPECT_THAT(Notifications().Last(ACD_NOTIFY_QUEUE_STATUS), IsMessage(ACD_NOTIFY_QUEUE_STATUS, 0, 2));
     EXPECT_THAT(*ACD_GetQueueStatus(), FieldsAre("q1", "Sales", QUEUE_STATUS_THRESHOLD_EXCEEDED));
     EXPECT_THAT(TakeLampEvents(), ElementsAre("(34, false)", "(35, true)"));
     Post(PHONE_MSG_ACD_QUEUE_STATUS, 0, 0, strOverloaded.substr(strOverloaded.find("<CallCenterStatus")));
@@ -130,12 +130,13 @@ TEST_F(Agent, FollowsTheQueueWhileLoggedOn)
     for (const char* pszBad : {"", "</CallCenterStatus><CallCenterStatus>", "<CallCenterStatus><a></CallCenterStatus>"})
     {
         Post(PHONE_MSG_ACD_QUEUE_STATUS, 0, 0, pszBad);
-        EXPECT_THAT(Notifications().Last(2537), IsMessage(2537, 0, -1));
+        EXPECT_THAT(Notifications().Last(ACD_NOTIFY_QUEUE_STATUS), IsMessage(ACD_NOTIFY_QUEUE_STATUS, 0, -1));
         EXPECT_THAT(TakeLampEvents(), ElementsAre("(34, true)"));
     }
 
     Report(ACD_STATUS_LOGGED_OFF);
-    EXPECT_THAT(Sip().Of(SIP_REQ_ACD_QUEUE_STATUS), ElementsAre(IsMessage(0x40030, 0), IsMessage(0x40030, 1)));
+    EXPECT_THAT(Sip().Of(SIP_REQ_ACD_QUEUE_STATUS),
+                ElementsAre(IsMessage(SIP_REQ_ACD_QUEUE_STATUS, 0), IsMessage(SIP_REQ_ACD_QUEUE_STATUS, 1)));
     EXPECT_THAT(TakeLampEvents(), ElementsAre("(34, false)", "(35, false)", "(30, true)"));
 }
 
@@ -204,8 +205,8 @@ TEST_F(Agent, AGuestLogsInBeforeTheAgentAndOutAfter)
     Shot("guest-login");
     PressSoftKey("Log In");
     Post(PHONE_MSG_HOTELING_STATUS, 1, 0, "Guest One");
-    EXPECT_THAT(Notifications().Last(2546), IsMessage(2546, 0, 1));
-    EXPECT_EQ(BytesOf(Notifications().Last(2546)), "Guest One");
+    EXPECT_THAT(Notifications().Last(HOTELING_NOTIFY_STATUS_CHANGED), IsMessage(HOTELING_NOTIFY_STATUS_CHANGED, 0, 1));
+    EXPECT_EQ(BytesOf(Notifications().Last(HOTELING_NOTIFY_STATUS_CHANGED)), "Guest One");
     EXPECT_EQ(CAccountManager::GetInstance()->GetAccountByAccountId(0)->GetLabel(), "Guest One");
     Advance(999);
     EXPECT_THAT(Requests(), IsEmpty());
@@ -218,7 +219,8 @@ TEST_F(Agent, AGuestLogsInBeforeTheAgentAndOutAfter)
     EXPECT_THAT(Requests(), ElementsAre("loggedOn", "loggedOff"));
     EXPECT_EQ(Sip().Count(SIP_REQ_HOTELING), 1U);
     Report(ACD_STATUS_LOGGED_OFF);
-    EXPECT_THAT(Sip().Of(SIP_REQ_HOTELING), ElementsAre(IsMessage(0x40029, 1, 0), IsMessage(0x40029, 0, 0)));
+    EXPECT_THAT(Sip().Of(SIP_REQ_HOTELING),
+                ElementsAre(IsMessage(SIP_REQ_HOTELING, 1, 0), IsMessage(SIP_REQ_HOTELING, 0, 0)));
     EXPECT_THAT(Sip().Of(SIP_REQ_HOTELING), Each(ResultOf(BytesOf, LoginBytes("guest", "pw"))));
     EXPECT_EQ(configParser_GetAccountString(cfg::AccountHotelingPassword, 0), "");
 }
@@ -282,7 +284,7 @@ TEST_F(Agent, ComesAndGoesWithItsAccount)
     Report(ACD_STATUS_AVAILABLE);
     ReportLineState(0, LS_REGISTER_FAIL);
     EXPECT_THAT(Requests(), ElementsAre("loggedOff"));
-    EXPECT_THAT(Notifications().Last(2535), IsMessage(2535, 0, 0));
+    EXPECT_THAT(Notifications().Last(ACD_NOTIFY_STATUS_CHANGED), IsMessage(ACD_NOTIFY_STATUS_CHANGED, 0, 0));
     EXPECT_EQ(Get_ACDType(), ACD_TYPE_NONE);
     EXPECT_FALSE(CallCenter_IsHotelingOn() || CallCenter_IsCallInfoOn() || ACD_ReqLogin());
     Advance(5000);
@@ -351,7 +353,8 @@ TEST_F(Agent, WithoutHostedFeaturesLogsInByPassword)
 
     Post(PHONE_MSG_ACD_STATUS_UPDATE, 0, 1);
     Post(PHONE_MSG_ACD_COSMOCOM_UPDATE, 0, 9);
-    EXPECT_THAT(Notifications().InRange(2538, 2539), ElementsAre(IsMessage(2538, 0, 1), IsMessage(2539, 0, 9)));
+    EXPECT_THAT(Notifications().InRange(ACD_NOTIFY_COSMOCOM_STATUS, ACD_NOTIFY_COSMOCOM_UPDATE),
+                ElementsAre(IsMessage(ACD_NOTIFY_COSMOCOM_STATUS, 0, 1), IsMessage(ACD_NOTIFY_COSMOCOM_UPDATE, 0, 9)));
 
     CallCenter_Logout();
     EXPECT_THAT(Sip().Last(SIP_REQ_ACD_STATE), IsMessage(SIP_REQ_ACD_STATE, 0, ACD_ACTION_LOGGED_OFF));

@@ -165,7 +165,8 @@ TEST_F(SharedLine, SeizesOnceAndFreesTheAppearanceOnRelease)
     call.m_iBLAIndex = 2;
     for (const bool bSeize : {true, true, false, false})
         bsSCA_SeizeLine(&call, bSeize);
-    EXPECT_THAT(Sip().Of(SIP_REQ_SEIZE_LINE), ElementsAre(IsMessage(0x40016, 42, 1), IsMessage(0x40016, 42, 0)));
+    EXPECT_THAT(Sip().Of(SIP_REQ_SEIZE_LINE),
+                ElementsAre(IsMessage(SIP_REQ_SEIZE_LINE, 42, 1), IsMessage(SIP_REQ_SEIZE_LINE, 42, 0)));
     EXPECT_EQ(Sip().Last(SIP_REQ_SEIZE_LINE).ExtraText(), "appearance-index=2");
     EXPECT_EQ(Sip().Last(SIP_REQ_SEIZE_LINE).GetExtraSize(), 19);
     EXPECT_EQ(bsSCA_GetFirstFreeIndex(0), 2);

@@ -129,6 +129,6 @@ TEST_F(Backlight, ALitExpansionModuleFollowsTheScreen)
     Spy::Replace("dsskey_GetEXPType", [] { return DSSKEY_MODULE_TYPE{38}; });
     backlight_Reset();
 
-    ASSERT_THAT(drawing.Received().All(), testing::ElementsAre(IsMessage(0x6001, 47, 0)));
-    EXPECT_THAT(drawing.Received().Last(0x6001).ExtraBytes(), testing::ElementsAre(0, 0, 0, 0, 60, 0, 0, 0));
+    ASSERT_THAT(drawing.Received().All(), testing::ElementsAre(IsMessage(EXP_MSG_DRAW, 47, 0)));
+    EXPECT_THAT(drawing.Received().Last(EXP_MSG_DRAW).ExtraBytes(), testing::ElementsAre(0, 0, 0, 0, 60, 0, 0, 0));
 }

@@ -189,8 +189,9 @@ TEST_F(ActionUri, ReachesLineKeysMessagesProvisioningAndReset)
     EXPECT_THAT(vecLineKeys, ElementsAre(2, 0, 26));
     EXPECT_THAT(Spy::Calls("Setting_OnMsgKeyPress"), SizeIs(1));
     EXPECT_THAT(TakeKeys(), IsEmpty());
-    EXPECT_THAT(Provisioning().Received().Of(AUTOP_MSG_START), ElementsAre(IsMessage(0xB0001, 0, 0)));
-    EXPECT_THAT(Provisioning().Received().Of(BROAD_MSG_FACTORY_RESET), ElementsAre(IsMessage(0x10103, 0, 0)));
+    EXPECT_THAT(Provisioning().Received().Of(AUTOP_MSG_START), ElementsAre(IsMessage(AUTOP_MSG_START, 0, 0)));
+    EXPECT_THAT(Provisioning().Received().Of(BROAD_MSG_FACTORY_RESET),
+                ElementsAre(IsMessage(BROAD_MSG_FACTORY_RESET, 0, 0)));
 }
 
 TEST_F(ActionUri, RebootWaitsForTheCallToEnd)

@@ -123,7 +123,8 @@ TEST_F(SetupFlow, UnchangedSettingsGoStraightToProvisioning)
     EXPECT_THAT(PagesOpened(), ElementsAre("zero_main", NETWORK_PAGE, "zero_network_check!", "zero_updating"));
     EXPECT_THAT(Spy::Calls("BaseUI_CreateSubPage"),
                 ElementsAre("BaseUI_CreateSubPage(OpenSubPage(auto_provision) in mode 1)"));
-    EXPECT_THAT(Provisioning().Received().Of(AUTOP_MSG_START_REDIRECT), ElementsAre(IsMessage(0xb000a, 0, 0)));
+    EXPECT_THAT(Provisioning().Received().Of(AUTOP_MSG_START_REDIRECT),
+                ElementsAre(IsMessage(AUTOP_MSG_START_REDIRECT, 0, 0)));
 
     Broadcast(BROAD_MSG_REDIRECT_FINISHED, 1, 0);
     EXPECT_THAT(Texts(), ElementsAre("Update finish"));

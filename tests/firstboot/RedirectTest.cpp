@@ -55,7 +55,7 @@ protected:
     void ExpectProvisioningFrom(const std::string& strUrl)
     {
         const auto vecStarts = Provisioning().Received().Of(AUTOP_MSG_START_REDIRECT);
-        ASSERT_THAT(vecStarts, ElementsAre(IsMessage(0xb000a, 1, 0)));
+        ASSERT_THAT(vecStarts, ElementsAre(IsMessage(AUTOP_MSG_START_REDIRECT, 1, 0)));
         EXPECT_EQ(vecStarts[0].ExtraText(), strUrl);
         EXPECT_EQ(vecStarts[0].GetExtraSize(), static_cast<int>(strUrl.size() + 1));
     }

@@ -7,6 +7,7 @@
 #include <lines/AccountManager.h>
 #include <lines/Lines.h>
 #include <paramdb/ConfigFiles.h>
+#include <protocol/ConfigSections.h>
 #include <protocol/SipRequests.h>
 #include <protocol/SystemMessages.h>
 
@@ -80,7 +81,8 @@ TEST_F(HotDesking, AGuestReplacesTheOwner)
     for (const char* pszKey : {cfg::AccountLabel, cfg::AccountUserName, cfg::AccountRegisterName})
         EXPECT_EQ(Setting(pszKey), "500") << pszKey;
     EXPECT_EQ(Server("sipserver1"), "pbx.example");
-    EXPECT_THAT(SipServer().Received().Of(0x10007), ElementsAre(IsMessage(0x10007, 3, 0)));
+    EXPECT_THAT(SipServer().Received().Of(BROAD_MSG_CONFIG_CHANGE),
+                ElementsAre(IsMessage(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 0)));
     EXPECT_GE(SipClient(0).Received().Count(SIP_REQ_REGISTER), 1u);
     EXPECT_EQ(acc_GetAccountIDByName("500", "pbx.example"), 0);
 

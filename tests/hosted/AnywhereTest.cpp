@@ -1,5 +1,6 @@
 #include "HostedFixture.h"
 
+#include <reachme/AnyWhereApi.h>
 #include <reachme/AnywhereModel.h>
 
 namespace
@@ -23,7 +24,7 @@ protected:
                     "</BroadWorksAnywhere>");
         EXPECT_TRUE(AnyWhere_RequestAllLocationList());
         EXPECT_THAT(TakeRequests(), ElementsAre(std::string("GET ") + LIST));
-        EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2568, 0, 0)));
+        EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_LIST_READ, 0, 0)));
     }
 };
 
@@ -42,10 +43,10 @@ TEST_F(Anywhere, TheListFillsTheCache)
 TEST_F(Anywhere, OnlyAnAnywhereDocumentCountsAsAList)
 {
     const std::pair<HttpReply, Matcher<const msgObject&>> cases[] = {
-        {"<BroadWorksAnywhere/>", IsMessage(2568, 0, 0)},
-        {"<BroadWorksAnywhere><locations>", IsMessage(2569, 1, 80)},
-        {"<html/>", IsMessage(2569, 1, 80)},
-        {HttpReply::Status(403), IsMessage(2569, 1, 403)},
+        {"<BroadWorksAnywhere/>", IsMessage(ANYWHERE_NOTIFY_LIST_READ, 0, 0)},
+        {"<BroadWorksAnywhere><locations>", IsMessage(ANYWHERE_NOTIFY_FAILED, 1, 80)},
+        {"<html/>", IsMessage(ANYWHERE_NOTIFY_FAILED, 1, 80)},
+        {HttpReply::Status(403), IsMessage(ANYWHERE_NOTIFY_FAILED, 1, 403)},
     };
     for (const auto& [reply, outcome] : cases)
     {
@@ -63,19 +64,19 @@ TEST_F(Anywhere, DetailsAndExistenceAreAskedByNumber)
                            "</useDiversionInhibitor><broadworksCallControl>true</broadworksCallControl>"
                            "</BroadWorksAnywhereLocation>");
     AnyWhere_RequestLocationDetail("456");
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2575, 1, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_DETAIL_READ, 1, 0)));
     SAYWLocation location;
     EXPECT_TRUE(AnyWhere_GetLocationDetailQueryResult(location));
     EXPECT_THAT(location, FieldsAre("", "456", "", "Car", "9", false, true, false, true));
 
     Serve(Location("7"), "nonsense");
     AnyWhere_RequestQueryLocationExist("7");
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2574, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_EXIST_ANSWERED, 0, 0)));
     EXPECT_FALSE(AnyWhere_GetLocationDetailQueryResult(location));
 
     Serve(Location("8"), HttpReply::Status(404));
     AnyWhere_RequestLocationDetail("8");
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2569, 2, 404)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_FAILED, 2, 404)));
 }
 
 TEST_F(Anywhere, AddingLeavesEmptyTextsOutAndModifyingClearsThem)
@@ -88,7 +89,7 @@ TEST_F(Anywhere, AddingLeavesEmptyTextsOutAndModifyingClearsThem)
     EXPECT_THAT(TakeRequests(), ElementsAre("POST " + Location("555")));
     EXPECT_THAT(TakenBody(), HasSubstr(std::string("<BroadWorksAnywhereLocation") + XMLNS +
                                        "><phoneNumber>555</phoneNumber><active>false</active>" + strFlags));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2572, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_ADDED, 0, 0)));
     EXPECT_EQ(AnyWhere_GetCachedLocationCount(), 2);
 
     AnyWhere_RequestModifyLocation("456", {.strPhoneNumber = "456", .strDescription = "A&B", .bActive = true});
@@ -96,7 +97,7 @@ TEST_F(Anywhere, AddingLeavesEmptyTextsOutAndModifyingClearsThem)
     EXPECT_THAT(TakenBody(), HasSubstr(std::string("<description>A&amp;B</description><active>true</active>"
                                                    "<outboundAlternateNumber") +
                                        NIL));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2573, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_MODIFIED, 0, 0)));
     SAYWLocation cached;
     ASSERT_TRUE(AnyWhere_GetCachedLocationInfoByNumber("456", cached));
     EXPECT_EQ(cached.strDescription, "A&B");
@@ -119,17 +120,17 @@ TEST_F(Anywhere, ABatchIsAnnouncedOnceAndOnlyWhenAllOfItSucceeded)
     EXPECT_FALSE(AnyWhere_RequestModifyMutilLocations({"1"}, {}));
     EXPECT_TRUE(AnyWhere_RequestModifyMutilLocations({"1", "2"}, {.m_locatArr = std::vector<SAYWLocation>(3)}));
     EXPECT_THAT(TakeRequests(), UnorderedElementsAre("PUT " + Location("1"), "PUT " + Location("2")));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2573, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_MODIFIED, 0, 0)));
 
     AnyWhere_RequestDeleteAllLocation();
     EXPECT_THAT(TakeRequests(), UnorderedElementsAre("DELETE " + Location("0123"), "DELETE " + Location("456")));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2571, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_DELETED, 0, 0)));
 
     Serve(Location("456"), HttpReply::Status(500));
     AnyWhere_RequestDeleteAllLocation();
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2569, 3, 500)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_FAILED, 3, 500)));
     AnyWhere_RequestDeleteLocation("0123");
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2571, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_DELETED, 0, 0)));
 }
 
 TEST_F(Anywhere, DroppedRequestsLeaveNeitherNotificationsNorFiles)
@@ -146,7 +147,7 @@ TEST_F(Anywhere, DroppedRequestsLeaveNeitherNotificationsNorFiles)
     AnyWhere_CancelLatestRequest();
     m_server.Release();
 
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2572)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_ADDED)));
     EXPECT_TRUE(WaitUntil([] { return RequestFiles().empty(); }));
 }
 

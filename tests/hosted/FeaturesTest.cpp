@@ -1,5 +1,6 @@
 #include "HostedFixture.h"
 
+#include <hostedfeatures/CallControlApi.h>
 #include <hostedfeatures/GroupNightForward.h>
 #include <hostedfeatures/Mobility.h>
 #include <reachme/AnyWhereApi.h>
@@ -23,7 +24,7 @@ TEST_F(Features, BlockingIsWrittenWithTheLinesLoginAndKeptOnlyWhenAccepted)
 {
     m_server.RequireLogin("u1", "secret1");
     EXPECT_TRUE(CLID_SetAnonymousCallState(true, 1));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2579, 0, 1)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(CLID_NOTIFY_BLOCKING_SET, 0, 1)));
     EXPECT_EQ(m_server.LastRequest().Header("content-type"), "application/xml;charset=ISO-8859-1");
     EXPECT_THAT(TakeRequests(), ElementsAre("PUT u1/services/CallingLineIDDeliveryBlocking"));
     EXPECT_EQ(TakenBody(), std::string(R"(<?xml version="1.0" encoding="ISO-8859-1"?><CallingLineIDDeliveryBlocking)") +
@@ -32,13 +33,13 @@ TEST_F(Features, BlockingIsWrittenWithTheLinesLoginAndKeptOnlyWhenAccepted)
 
     Serve("u1/services/CallingLineIDDeliveryBlocking", HttpReply::Status(403));
     CLID_SetAnonymousCallState(false, 1);
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2583, 403, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(CLID_NOTIFY_FAILED, 403, 0)));
     EXPECT_TRUE(CLID_GetAnonymousCallState(1));
     EXPECT_FALSE(CLID_GetAnonymousCallState(0));
     EXPECT_FALSE(CLID_GetAnonymousCallRejectionState(1));
 
     CLID_SetAnonymousCallRejectonState(true, 1);
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2581, 0, 1)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(CLID_NOTIFY_REJECTION_SET, 0, 1)));
     EXPECT_TRUE(CLID_GetAnonymousCallRejectionState(1));
 }
 
@@ -56,16 +57,17 @@ TEST_F(Features, EveryQueryNotifiesAnAnswerAndARefusalButNotNonsense)
     };
     const Case cases[] = {
         {CLID_QueryAnonymousCallState, "CallingLineIDDeliveryBlocking", "", "<active>true</active>",
-         "<active>TRUE</active>", IsMessage(2580, 1, 2), IsMessage(2583, 500, 0)},
+         "<active>TRUE</active>", IsMessage(CLID_NOTIFY_BLOCKING_READ, 1, 2), IsMessage(CLID_NOTIFY_FAILED, 500, 0)},
         {CLID_QueryAnonymousCallRejectionState, "AnonymousCallRejection", "", "<active>false</active>", "",
-         IsMessage(2582, 0, 2), IsMessage(2583, 500, 0)},
+         IsMessage(CLID_NOTIFY_REJECTION_READ, 0, 2), IsMessage(CLID_NOTIFY_FAILED, 500, 0)},
         {RO_QueryRemoteOffice, "RemoteOffice", "", "<active>1</active>", "<remoteOfficeNumber>5</remoteOfficeNumber>",
-         IsMessage(2591, 0, 2), IsMessage(2592, 500, 2)},
+         IsMessage(RO_NOTIFY_READ, 0, 2), IsMessage(RO_NOTIFY_FAILED, 500, 2)},
         {SRP_QuerySimultaneousRing, "SimultaneousRingPersonal", "", "<active>true</active><incomingCalls/>",
-         "<active>true</active>", IsMessage(2602, 0, 2), IsMessage(2603, 500, 2)},
+         "<active>true</active>", IsMessage(SRP_NOTIFY_READ, 0, 2), IsMessage(SRP_NOTIFY_FAILED, 500, 2)},
         {QueryMobility, "BroadworksMobility", "BroadWorksMobility", "<active>yes</active>", nullptr,
-         IsMessage(2689, 1, 2), IsMessage(2690, 500, 2)},
-        {QueryNightForward, "GroupNightForwarding", "", "", nullptr, IsMessage(2700, 0, 2), IsMessage(2701, 500, 2)},
+         IsMessage(MBLT_NOTIFY_READ, 1, 2), IsMessage(MBLT_NOTIFY_FAILED, 500, 2)},
+        {QueryNightForward, "GroupNightForwarding", "", "", nullptr, IsMessage(GNF_NOTIFY_READ, 0, 2),
+         IsMessage(GNF_NOTIFY_FAILED, 500, 2)},
     };
     for (const Case& test : cases)
     {
@@ -99,7 +101,7 @@ TEST_F(Features, RemoteOfficeCarriesItsNumber)
     EXPECT_THAT(TakeRequests(), ElementsAre("PUT u2/services/RemoteOffice"));
     EXPECT_THAT(TakenBody(), HasSubstr("<active>true</active><remoteOfficeNumber>5551234</remoteOfficeNumber>"));
     const std::vector<msgObject> vecOutcomes = TakeOutcomes();
-    ASSERT_THAT(vecOutcomes, ElementsAre(IsMessage(2590, 1, 2)));
+    ASSERT_THAT(vecOutcomes, ElementsAre(IsMessage(RO_NOTIFY_SET, 1, 2)));
     EXPECT_EQ(vecOutcomes[0].GetExtraSize(), 7);
     SRemoteOffice state;
     RO_GetRemoteOfficeInfo(state, 2);
@@ -122,14 +124,14 @@ TEST_F(Features, SimultaneousRingKeepsEachLinesListAsTheServerHasIt)
                                                       "<simRingLocation><address>222</address></simRingLocation>"
                                                       "</simRingLocations></SimultaneousRingPersonal>");
     SRP_QuerySimultaneousRing(0);
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2602, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(SRP_NOTIFY_READ, 0, 0)));
     EXPECT_TRUE(SRP_CheckNumberExit("111") && SRP_CheckNumberExit("222"));
     EXPECT_FALSE(SRP_CheckNumberExit("11") || SRP_CheckNumberExit(nullptr));
 
     ASSERT_TRUE(SRP_GetSimultaneousRingInfo(settings, -1));
     settings.vecLocations.at(1).strAddress.clear();
     SRP_SetSimultaneousRing(settings, -1);
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2601, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(SRP_NOTIFY_SET, 0, 0)));
     TakeRequests();
     EXPECT_THAT(TakenBody(), HasSubstr(strHead + "</simRingLocations>"));
     SRP_GetSimultaneousRingInfo(settings, 0);
@@ -162,14 +164,14 @@ TEST_F(Features, MobilityIsSetOnTheLineThatIsGiven)
     EXPECT_TRUE(manager.SetMobility(settings, 2));
     EXPECT_THAT(TakeRequests(), ElementsAre("PUT u2/services/BroadworksMobility"));
     EXPECT_THAT(TakenBody(), EndsWith(std::string("<BroadWorksMobility") + XMLNS + '>' + strSettings));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2689, 1, 1), IsMessage(2688, 0, 2)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(MBLT_NOTIFY_READ, 1, 1), IsMessage(MBLT_NOTIFY_SET, 0, 2)));
     manager.GetMobilityInfo(settings, 2);
     EXPECT_FALSE(settings.bActive) << "only a query is kept";
 
     for (const int nPhones : {-1, 3})
     {
         EXPECT_FALSE(manager.SetMobility({.nPhonesToRing = nPhones}, 2));
-        EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2690, 80, 2)));
+        EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(MBLT_NOTIFY_FAILED, 80, 2)));
     }
     EXPECT_THAT(TakeRequests(), IsEmpty());
 }
@@ -191,7 +193,7 @@ TEST_F(Features, NightForwardIsReadAndItsSetIsEmptyAndSilent)
     EXPECT_TRUE(manager.SetGroupNightForward(values, 1));
     EXPECT_THAT(TakeRequests(), ElementsAre("PUT u1/services/GroupNightForwarding"));
     EXPECT_EQ(TakenBody(), "");
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2700, 0, 0)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(GNF_NOTIFY_READ, 0, 0)));
 }
 
 TEST_F(Features, ALostNetworkFailsWhatIsPendingAndLateAnswersChangeNothing)
@@ -212,7 +214,8 @@ TEST_F(Features, ALostNetworkFailsWhatIsPendingAndLateAnswersChangeNothing)
     Broadcast(BROAD_MSG_NETWORK_EXCEPTION, 0);
     m_server.Release();
 
-    EXPECT_THAT(TakeOutcomes(), UnorderedElementsAre(IsMessage(2592, 41, 0), IsMessage(2569, 1, 41)));
+    EXPECT_THAT(TakeOutcomes(),
+                UnorderedElementsAre(IsMessage(RO_NOTIFY_FAILED, 41, 0), IsMessage(ANYWHERE_NOTIFY_FAILED, 1, 41)));
     SRemoteOffice state;
     RO_GetRemoteOfficeInfo(state, 0);
     EXPECT_FALSE(state.bActive);
@@ -224,7 +227,7 @@ TEST_F(Features, NothingIsSentWithoutAFileForTheBody)
 {
     DeviceFiles::RemoveTree("/tmp");
     EXPECT_FALSE(RO_SetRemoteOffice(true, "5", 1));
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(2592, 80, 1)));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(RO_NOTIFY_FAILED, 80, 1)));
     EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 

@@ -116,8 +116,9 @@ TEST_F(Park, AFailureAtAnyStepNamesTheLocalCall)
         Serve(pszPath, HttpReply::Status(nStatus));
         callPark_CallPark(17, "7001", "1002", 0);
         callPark_GroupCallPark(18, "1002", 0);
-        EXPECT_THAT(TakeOutcomes(), UnorderedElementsAre(IsFailure(2560, 17, pszText), IsFailure(2560, 18, pszText),
-                                                         IsFinish(), IsFinish()));
+        EXPECT_THAT(TakeOutcomes(),
+                    UnorderedElementsAre(IsFailure(CALLPARK_NOTIFY_PARK_FAILED, 17, pszText),
+                                         IsFailure(CALLPARK_NOTIFY_PARK_FAILED, 18, pszText), IsFinish(), IsFinish()));
     }
 }
 
@@ -129,11 +130,12 @@ TEST_F(Park, RetrievesByExtensionAndShowsAFailure)
     EXPECT_THAT(TakenBody(),
                 EndsWith(std::string("<CallStartInfo") + XMLNS +
                          "><callid>7001</callid><externalTrackingId></externalTrackingId></CallStartInfo>"));
-    EXPECT_THAT(TakeOutcomes(), Not(Contains(IsMessage(2561))));
+    EXPECT_THAT(TakeOutcomes(), Not(Contains(IsMessage(CALLPARK_NOTIFY_RETRIEVE_FAILED))));
 
     UnplugCable();
     callPark_RetrieveCallPark("7001", 0);
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsFailure(2561, 0, "Retrieve Failed."), IsFinish()));
+    EXPECT_THAT(TakeOutcomes(),
+                ElementsAre(IsFailure(CALLPARK_NOTIFY_RETRIEVE_FAILED, 0, "Retrieve Failed."), IsFinish()));
     EXPECT_EQ(BoxText(), "Retrieve Failed.");
 }
 

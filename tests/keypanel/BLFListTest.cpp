@@ -4,6 +4,8 @@
 #include <kva/Registry.h>
 #include <misc/CharField.h>
 #include <protocol/KeyStatus.h>
+#include <protocol/SipEvents.h>
+#include <protocol/VoiceCommands.h>
 
 class BLFList : public KeyFixture
 {
@@ -176,13 +178,13 @@ TEST_F(BLFList, TheMenuFollowsChangesAndStaysAwayOnceCancelled)
     Set(cfg::PickupAllowBlfRing, 1);
     Start({{}, {DT_BLF, "1005"}});
     const std::string strIdle = TopDialog();
-    const auto change = [this](const std::string& strRecords) { Post(0xa0041, 0, 1, strRecords); };
+    const auto change = [this](const std::string& strRecords) { Post(PHONE_MSG_PICKUP_UPDATE, 0, 1, strRecords); };
 
     Forget();
     change(Party(2, 1, "Bob") + Party(2, 129, "Carol") + Party(1, 1, "", "") + "rest");
     change(Party(2, 1, "Bob"));
     EXPECT_THAT(Texts(), ElementsAre("Alice <- Bob", "Alice <- Carol", "1005 <- Unknown"));
-    EXPECT_EQ(Vpm().Count(0x70007), 1U);
+    EXPECT_EQ(Vpm().Count(VPM_MSG_TONE), 1U);
 
     change(Party(2, 0, "Bob") + Party(2, 1, "Carol") + Party(0, 1, "", "") + Party(3, 1, "after the end"));
     EXPECT_THAT(Texts(), ElementsAre("Alice <- Carol", "1005 <- Unknown"));

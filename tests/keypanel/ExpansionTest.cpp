@@ -35,7 +35,7 @@ protected:
     std::vector<std::string> Draw(unsigned uCommand, int nLParam, const std::string& strExtra)
     {
         Requests();
-        msgPostMsgToThreadEx(msgGetThreadByName(EXP_DRAW_THREAD_NAME), 0x6001, uCommand, nLParam,
+        msgPostMsgToThreadEx(msgGetThreadByName(EXP_DRAW_THREAD_NAME), EXP_MSG_DRAW, uCommand, nLParam,
                              static_cast<int>(strExtra.size()), strExtra.data());
         return Requests();
     }
@@ -52,14 +52,15 @@ protected:
 TEST_F(Expansion, TheChainIsCountedUpToAnotherModelAndItsKeysArrive)
 {
     StartWith({0, 0, 1});
-    EXPECT_THAT(SipServer().Received().Of(0x40015), ElementsAre(IsMessage(0x40015, 2, 0)));
-    EXPECT_THAT(Notifications().Of(0x10012), ElementsAre(IsMessage(0x10012, 38, 2)));
+    EXPECT_THAT(SipServer().Received().Of(SIP_REQ_EXP_COUNT), ElementsAre(IsMessage(SIP_REQ_EXP_COUNT, 2, 0)));
+    EXPECT_THAT(Notifications().Of(BROAD_MSG_EXP_MODULES), ElementsAre(IsMessage(BROAD_MSG_EXP_MODULES, 38, 2)));
     EXPECT_EQ(Send(PHONE_MSG_ENUM_EXTENSION), 38 * 16 + 2);
 
     ExpSimulator::SendKey(2, 0, 0, true);
     Key(1, 3, 1, true);
     Key(0, 11, 0, false);
-    EXPECT_THAT(Notifications().Of(0xa8006), ElementsAre(IsMessage(0xa8006, 0x26000047, 0), IsMessage(0xa8006, -1, 1)));
+    EXPECT_THAT(Notifications().Of(PHONE_MSG_EXP_KEY),
+                ElementsAre(IsMessage(PHONE_MSG_EXP_KEY, 0x26000047, 0), IsMessage(PHONE_MSG_EXP_KEY, -1, 1)));
 }
 
 TEST_F(Expansion, WithoutThePortThePhoneHasNoModules)
@@ -88,7 +89,8 @@ TEST_F(Expansion, AModuleThatIsPluggedInGetsItsKeysAndLabels)
     ExpSimulator::Unplug(0);
     ASSERT_TRUE(WaitForNotification(EXP_MSG_MODULE_OUT));
     EXPECT_EQ(dsskey_GetEXPType(), DMT_NONE);
-    EXPECT_THAT(SipServer().Received().Of(0x40015), ElementsAre(IsMessage(0x40015, 1), IsMessage(0x40015, 0)));
+    EXPECT_THAT(SipServer().Received().Of(SIP_REQ_EXP_COUNT),
+                ElementsAre(IsMessage(SIP_REQ_EXP_COUNT, 1), IsMessage(SIP_REQ_EXP_COUNT, 0)));
 }
 
 TEST_F(Expansion, AKeyActsOnItsReleaseOnTheShownPageUnlessItWasHeld)

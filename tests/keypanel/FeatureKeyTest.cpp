@@ -7,6 +7,7 @@
 #include <diversion/Dnd.h>
 #include <diversion/Forward.h>
 #include <keyfilter/InputHook.h>
+#include <protocol/SipEvents.h>
 #include <testsupport/HttpServer.h>
 #include <workers/NetworkFileAction.h>
 
@@ -230,13 +231,13 @@ TEST_F(FeatureKeys, AgentKeysShowTheStateAndEndABreakByThemselves)
     const std::pair<int, int> lights[] = {{1, DL_GREEN}, {3, DL_RED}, {7, DL_RED}, {0, DL_OFF}};
     for (const auto& [nStatus, nLight] : lights)
     {
-        Post(2535, 0, nStatus);
+        Post(ACD_NOTIFY_STATUS_CHANGED, 0, nStatus);
         EXPECT_EQ(Light(0), nLight) << nStatus;
     }
-    Post(2546, 0, 1);
+    Post(HOTELING_NOTIFY_STATUS_CHANGED, 0, 1);
     EXPECT_EQ(Light(2), DL_GREEN);
 
-    Post(0xa0026, 1, ACD_STATUS_UNAVAILABLE);
+    Post(PHONE_MSG_ACD_STATUS_UPDATE, 1, ACD_STATUS_UNAVAILABLE);
     EXPECT_EQ(Light(0), DL_OFF);
     EXPECT_EQ(Light(1), DL_GREEN_FLASH);
     Advance(30'000);

@@ -3,6 +3,8 @@
 #include <keypanel/DssKeyManager.h>
 #include <kva/DeviceFiles.h>
 #include <kva/Registry.h>
+#include <protocol/ConfigSections.h>
+#include <protocol/SipRequests.h>
 
 using KeyLayout = KeyFixture;
 
@@ -27,7 +29,7 @@ TEST_F(KeyLayout, StartCorrectsTheFileMirrorsItAndAsksForStatuses)
 
     EXPECT_EQ(kvaGetRegistryInt("/config/user/korvo.ini", "memory2", "DKtype"), 13);
     EXPECT_EQ(kvaGetRegistryString("/config/user/korvo.ini", "memory2", "Value").str(), "1002");
-    EXPECT_GE(SipServer().Received().Count(0x4000e), 1U);
+    EXPECT_GE(SipServer().Received().Count(SIP_REQ_QUERY_BLF_STATUS), 1U);
 }
 
 TEST_F(KeyLayout, AnAnnouncedEditReloadsOnlyTheListedKeys)
@@ -35,12 +37,12 @@ TEST_F(KeyLayout, AnAnnouncedEditReloadsOnlyTheListedKeys)
     Start({{DT_SPEED_DIAL, "1"}, {DT_SPEED_DIAL, "2"}, {DT_SPEED_DIAL, "3"}});
     WriteKeys({{DT_SPEED_DIAL, "10"}, {DT_SPEED_DIAL, "20"}, {DT_SPEED_DIAL, "30"}, {DT_SPEED_DIAL, "40"}});
 
-    Post(0x10007, 2, 0);
-    Post(0x10007, 2, 3, AsExtra("\x03"));
-    Post(0x10007, 2, DMT_MEMKEY, AsExtra("\x03"));
-    Post(0x10007, 25, 65536, AsExtra("\x03"));
+    Post(BROAD_MSG_CONFIG_CHANGE, ST_DSSKEY, 0);
+    Post(BROAD_MSG_CONFIG_CHANGE, ST_DSSKEY, 3, AsExtra("\x03"));
+    Post(BROAD_MSG_CONFIG_CHANGE, ST_DSSKEY, DMT_MEMKEY, AsExtra("\x03"));
+    Post(BROAD_MSG_CONFIG_CHANGE, ST_EXP_KEY, 65536, AsExtra("\x03"));
     // Key 0 first, then numbers beyond the panel, and no terminator.
-    Post(0x10007, 2, 0, "\x01\x04\xff\x02");
+    Post(BROAD_MSG_CONFIG_CHANGE, ST_DSSKEY, 0, "\x01\x04\xff\x02");
 
     EXPECT_EQ(Shown(0).strValue, "10");
     EXPECT_EQ(Shown(1).strValue, "20");

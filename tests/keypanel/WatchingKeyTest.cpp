@@ -2,6 +2,9 @@
 
 #include "KeyFixture.h"
 
+#include <protocol/SipRequests.h>
+#include <protocol/SystemMessages.h>
+
 class WatchingKeys : public KeyFixture
 {
 protected:
@@ -25,12 +28,12 @@ TEST_F(WatchingKeys, ABlfKeyFlashesWhileItsPartyRingsAndPicksTheCallUp)
     Click(4);
     EXPECT_EQ(Target(), "sip:*971002@pbx.example");
 
-    Post(0x2004);
+    Post(SYS_MSG_CABLE_OUT);
     EXPECT_EQ(Light(4), DL_OFF);
     EXPECT_EQ(Shown(4).iStatus, 3);
     Forget();
-    Post(0x2003);
-    EXPECT_GE(SipServer().Received().Count(0x4000e), 1U);
+    Post(SYS_MSG_CABLE_IN);
+    EXPECT_GE(SipServer().Received().Count(SIP_REQ_QUERY_BLF_STATUS), 1U);
 }
 
 TEST_F(WatchingKeys, ABurstIsAppliedOnceWithinASecondAndAShortBlockNever)
@@ -132,8 +135,8 @@ TEST_F(WatchingKeys, AParkKeyTransfersTheCallToAFreeOrbit)
     TalkWith(77);
 
     EXPECT_TRUE(Click(0));
-    const msgObject transfer = Sip().Last(0x4000a);
-    EXPECT_THAT(transfer, IsMessage(0x4000a, 77, -1));
+    const msgObject transfer = Sip().Last(SIP_REQ_TRANSFER);
+    EXPECT_THAT(transfer, IsMessage(SIP_REQ_TRANSFER, 77, -1));
     EXPECT_THAT(transfer.ExtraBytes(), ElementsAreArray(AsExtra("sip:6001@pbx.example")));
     EXPECT_EQ(SessionCount(), 0);
 }

@@ -137,7 +137,7 @@ TEST_F(Lamps, AnExpansionKeyGoesToTheDrawingThread)
     Neighbour& drawing = GetNeighbour(EXP_DRAW_THREAD_NAME);
     ledlamp_EXPLedContrl(1, 0x0302, LIGHT_Type{4});
 
-    const msgObject msg = drawing.Received().Last(0x6001);
-    EXPECT_THAT(msg, IsMessage(0x6001, 26, 4));
+    const msgObject msg = drawing.Received().Last(EXP_MSG_DRAW);
+    EXPECT_THAT(msg, IsMessage(EXP_MSG_DRAW, 26, 4));
     EXPECT_THAT(msg.ExtraBytes(), ElementsAre(1, 0, 0, 0, 2, 3, 0, 0));
 }

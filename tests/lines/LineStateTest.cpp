@@ -3,6 +3,7 @@
 #include <board/BoardSimulator.h>
 #include <dimmer/Backlight.h>
 #include <kva/Registry.h>
+#include <lines/LineState.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SipRecords.h>
@@ -61,14 +62,17 @@ TEST_F(LineState, TheFirstRegistrationElectsTheDefaultAndLetsTheScreenDim)
     ClearRecords();
 
     Report(0, LS_REGISTERED);
-    EXPECT_THAT(AccountNotifications(), ElementsAre(IsMessage(2121, 0, 4), IsMessage(2121, 0, 2), IsMessage(2120)));
+    EXPECT_THAT(AccountNotifications(),
+                ElementsAre(IsMessage(ACCOUNT_STATUS_CHANGED, 0, 4), IsMessage(ACCOUNT_STATUS_CHANGED, 0, 2),
+                            IsMessage(DEFAULT_ACCOUNT_CHANGED)));
     EXPECT_EQ(Send(PHONE_MSG_GET_LINE_STATE, 0), 5);
     EXPECT_EQ(Send(PHONE_MSG_GET_LINE_STATE, 9), -1);
     EXPECT_TRUE(ScreenDims());
 
     ClearRecords();
     Report(0, LS_REGISTERED);
-    EXPECT_THAT(AccountNotifications(), ElementsAre(IsMessage(2121, 0, 5), IsMessage(2121, 0, 2)));
+    EXPECT_THAT(AccountNotifications(),
+                ElementsAre(IsMessage(ACCOUNT_STATUS_CHANGED, 0, 5), IsMessage(ACCOUNT_STATUS_CHANGED, 0, 2)));
 }
 
 TEST_F(LineState, TheDefaultLeavesAFailedAccountAndReturnsToTheConfiguredOne)
@@ -85,7 +89,8 @@ TEST_F(LineState, TheDefaultLeavesAFailedAccountAndReturnsToTheConfiguredOne)
     EXPECT_EQ(Account(1).GetRegisterFailId(), 403);
     EXPECT_EQ(Account(1).GetRegisterFailInfo(), "Forbidden");
     EXPECT_THAT(AccountNotifications(),
-                ElementsAre(IsMessage(2121, 1, 5), IsMessage(2121, 0, 2), IsMessage(2120), IsMessage(2122, 0, 0)));
+                ElementsAre(IsMessage(ACCOUNT_STATUS_CHANGED, 1, 5), IsMessage(ACCOUNT_STATUS_CHANGED, 0, 2),
+                            IsMessage(DEFAULT_ACCOUNT_CHANGED), IsMessage(ACCOUNT_VOICE_MAIL_CHANGED, 0, 0)));
 
     Report(1, LS_REGISTERED);
     EXPECT_THAT(States(), ElementsAre(2, 5, 0));
@@ -150,8 +155,9 @@ TEST_F(LineState, VoiceMailIsIndicatedWhileAnyAccountHasSome)
     Post(PHONE_MSG_NEW_VOICE_MESSAGE, 0, 0);
     Post(PHONE_MSG_NEW_VOICE_MESSAGE, 9, 1);
 
-    EXPECT_THAT(AccountNotifications(), ElementsAre(IsMessage(2122, 1, 1), IsMessage(2122, 1, 1), IsMessage(2122, 1, 0),
-                                                    IsMessage(2122, 0, 0)));
+    EXPECT_THAT(AccountNotifications(),
+                ElementsAre(IsMessage(ACCOUNT_VOICE_MAIL_CHANGED, 1, 1), IsMessage(ACCOUNT_VOICE_MAIL_CHANGED, 1, 1),
+                            IsMessage(ACCOUNT_VOICE_MAIL_CHANGED, 1, 0), IsMessage(ACCOUNT_VOICE_MAIL_CHANGED, 0, 0)));
     EXPECT_EQ(Manager().GetLastVMailAccountId(), 0);
 }
 

@@ -20,8 +20,8 @@ TEST_F(AccountLoading, EnabledAccountsAreAskedToRegister)
 
     EXPECT_THAT((std::vector{acc_GetState(0), acc_GetState(1), acc_GetState(2), acc_GetState(6)}),
                 ElementsAre(4, 4, 0, 2));
-    EXPECT_THAT(SipClient(0).Received().All(), ElementsAre(IsMessage(0x40002, 0)));
-    EXPECT_THAT(SipClient(1).Received().All(), ElementsAre(IsMessage(0x40002, 1)));
+    EXPECT_THAT(SipClient(0).Received().All(), ElementsAre(IsMessage(SIP_REQ_REGISTER, 0)));
+    EXPECT_THAT(SipClient(1).Received().All(), ElementsAre(IsMessage(SIP_REQ_REGISTER, 1)));
     EXPECT_THAT(SipClient(2).Received().All(), IsEmpty());
     EXPECT_THAT(SipClient(6).Received().All(), IsEmpty());
     EXPECT_EQ(Notifications().Count(ACCOUNT_STATUS_CHANGED), 6u) << "the direct-IP account is not announced";
@@ -81,7 +81,8 @@ TEST_F(AccountLoading, StartUpNamesAccountZeroOnceAndSwitchesOffNamelessAccounts
     EXPECT_EQ(configParser_GetConfigInt(cfg::EnableAutoSetAccount), 0);
     EXPECT_EQ(acc_GetState(1), LS_DISABLED);
     EXPECT_FALSE(Account(1).IsAccountEnable());
-    EXPECT_THAT(SipServer().Received().All(), ElementsAre(IsMessage(0x10007, 3, 0), IsMessage(0x10007, 3, 1)));
+    EXPECT_THAT(SipServer().Received().All(), ElementsAre(IsMessage(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 0),
+                                                          IsMessage(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 1)));
 }
 
 TEST_F(AccountLoading, AServerNameFromTheStackHoldsUntilTheReload)
@@ -94,7 +95,7 @@ TEST_F(AccountLoading, AServerNameFromTheStackHoldsUntilTheReload)
 
     Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 1);
     EXPECT_EQ(Account(1).GetServerName(), "pbx.example");
-    EXPECT_THAT(SipClient(1).Received().Of(SIP_REQ_REGISTER), ElementsAre(IsMessage(0x40002, 1)));
+    EXPECT_THAT(SipClient(1).Received().Of(SIP_REQ_REGISTER), ElementsAre(IsMessage(SIP_REQ_REGISTER, 1)));
 }
 
 TEST_F(AccountLoading, ReloadingTheDefaultClearsItAndKeepsTheRecordThatCallsPointTo)
@@ -132,7 +133,8 @@ TEST_F(AccountLoading, HotDeskingEmptiesTheUsersAccountsOnly)
     EXPECT_EQ(configParser_GetAccountInt(cfg::AccountEnable, 0), 0);
     EXPECT_EQ(configParser_GetAccountString(cfg::AccountPassword, 0), "");
     EXPECT_EQ(configParser_GetAccountString(cfg::AccountSIPServerHost, 0), "pbx.example") << "its switch is off";
-    EXPECT_THAT(SipServer().Received().All(), ElementsAre(IsMessage(0x10007, 3, 0), IsMessage(0x10007, 3, 1)));
+    EXPECT_THAT(SipServer().Received().All(), ElementsAre(IsMessage(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 0),
+                                                          IsMessage(BROAD_MSG_CONFIG_CHANGE, ST_ACCOUNT, 1)));
 }
 
 TEST_F(AccountLoading, ThePstnLineComesByAChangeBroadcast)
@@ -147,7 +149,7 @@ TEST_F(AccountLoading, ThePstnLineComesByAChangeBroadcast)
 
     Neighbour& pstn = GetNeighbour("app_PSTN");
     line.SendDTMF(5, '*');
-    EXPECT_THAT(pstn.Received().All(), ElementsAre(IsMessage(0x40005, 5, '*')));
+    EXPECT_THAT(pstn.Received().All(), ElementsAre(IsMessage(SIP_REQ_DTMF, 5, '*')));
 }
 
 TEST_F(AccountLoading, AHostedCallCenterAccountSwitchesFeatureSynchronisationOn)

@@ -1,5 +1,7 @@
 #include "LinesFixture.h"
 
+#include <protocol/SipRequests.h>
+
 using namespace std::string_view_literals;
 using namespace testing;
 
@@ -16,23 +18,25 @@ const struct Request
     int lParam;
     std::string_view extra = {};
 } REQUESTS[] = {
-    {[](const CAccount& a) { return a.CallInvite(CALL, AV_AUDIO, 132, "sip:alice@fe80::1"); }, 0x40003, CALL, 133,
-     "sip:alice@[fe80::1]\0"sv},
-    {[](const CAccount& a) { return a.CallHangUp(CALL); }, 0x40004, CALL, 0},
-    {[](const CAccount& a) { return a.SendDTMF(CALL, '#'); }, 0x40005, CALL, 11},
-    {[](const CAccount& a) { return a.SendDTMF(CALL, 'B'); }, 0x40005, CALL, 13},
-    {[](const CAccount& a) { return a.SendDTMF(CALL, 'b'); }, 0x40005, CALL, 'b'},
-    {[](const CAccount& a) { return a.SendIFrameRequest(CALL); }, 0x40005, CALL, 20, "refresh"},
-    {[](const CAccount& a) { return a.SetHold(CALL, true, true); }, 0x40006, CALL, 3},
-    {[](const CAccount& a) { return a.SetHold(CALL, false); }, 0x40006, CALL, 0},
-    {[](const CAccount& a) { return a.AcceptCall(CALL, AV_DEFAULT); }, 0x40007, CALL, 0},
-    {[](const CAccount& a) { return a.AcceptCall(CALL, AV_VIDEO); }, 0x40007, CALL, 1},
-    {[](const CAccount& a) { return a.RefuseCall(CALL); }, 0x40008, CALL, 0},
-    {[](const CAccount& a) { return a.RequestForward(CALL, "1@192.0.2.1"); }, 0x40009, CALL, 0, "1@192.0.2.1\0"sv},
-    {[](const CAccount& a) { return a.RequestTransfer(CALL, -1, "1@[::1]:5060"); }, 0x4000a, CALL, -1,
+    {[](const CAccount& a) { return a.CallInvite(CALL, AV_AUDIO, 132, "sip:alice@fe80::1"); }, SIP_REQ_INVITE, CALL,
+     133, "sip:alice@[fe80::1]\0"sv},
+    {[](const CAccount& a) { return a.CallHangUp(CALL); }, SIP_REQ_HANG_UP, CALL, 0},
+    {[](const CAccount& a) { return a.SendDTMF(CALL, '#'); }, SIP_REQ_DTMF, CALL, 11},
+    {[](const CAccount& a) { return a.SendDTMF(CALL, 'B'); }, SIP_REQ_DTMF, CALL, 13},
+    {[](const CAccount& a) { return a.SendDTMF(CALL, 'b'); }, SIP_REQ_DTMF, CALL, 'b'},
+    {[](const CAccount& a) { return a.SendIFrameRequest(CALL); }, SIP_REQ_DTMF, CALL, 20, "refresh"},
+    {[](const CAccount& a) { return a.SetHold(CALL, true, true); }, SIP_REQ_HOLD, CALL, 3},
+    {[](const CAccount& a) { return a.SetHold(CALL, false); }, SIP_REQ_HOLD, CALL, 0},
+    {[](const CAccount& a) { return a.AcceptCall(CALL, AV_DEFAULT); }, SIP_REQ_ACCEPT, CALL, 0},
+    {[](const CAccount& a) { return a.AcceptCall(CALL, AV_VIDEO); }, SIP_REQ_ACCEPT, CALL, 1},
+    {[](const CAccount& a) { return a.RefuseCall(CALL); }, SIP_REQ_REFUSE, CALL, 0},
+    {[](const CAccount& a) { return a.RequestForward(CALL, "1@192.0.2.1"); }, SIP_REQ_FORWARD, CALL, 0,
+     "1@192.0.2.1\0"sv},
+    {[](const CAccount& a) { return a.RequestTransfer(CALL, -1, "1@[::1]:5060"); }, SIP_REQ_TRANSFER, CALL, -1,
      "1@[::1]:5060\0"sv},
-    {[](const CAccount& a) { return a.SendTextMessage("sip:1@pbx", "Hello"); }, 0x4000b, 5, 9, "Hellosip:1@pbx\0"sv},
-    {[](const CAccount& a) { return a.SendInfoRequest(CALL, 3, "a\0b"); }, 0x40021, CALL, 0, "a\0b"sv},
+    {[](const CAccount& a) { return a.SendTextMessage("sip:1@pbx", "Hello"); }, SIP_REQ_TEXT_MESSAGE, 5, 9,
+     "Hellosip:1@pbx\0"sv},
+    {[](const CAccount& a) { return a.SendInfoRequest(CALL, 3, "a\0b"); }, SIP_REQ_INFO, CALL, 0, "a\0b"sv},
 };
 
 } // namespace

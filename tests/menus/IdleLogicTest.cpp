@@ -63,7 +63,8 @@ TEST_F(IdleLogic, OnlyRealChangesAreAnnouncedAndALostWallpaperIsReplaced)
     Idle().SetVpn(true);
     Idle().SetVpn(true);
     Idle().SetCurrentLine(-1);
-    EXPECT_THAT(Notifications().InRange(608, 614), ElementsAre(IsMessage(IDLE_NOTIFY_VPN, 0, 1)));
+    EXPECT_THAT(Notifications().InRange(IDLE_NOTIFY_VPN, IDLE_NOTIFY_CURRENT_ACCOUNT),
+                ElementsAre(IsMessage(IDLE_NOTIFY_VPN, 0, 1)));
 
     configParser_SetConfigString(cfg::CurrentWallpaper, "/data/userdata/wallpaper/gone.jpg");
     EXPECT_EQ(Idle().GetCurrentWallpaper(), CommonUnits_GetDefaultWallpaper());

@@ -55,7 +55,8 @@ TEST_F(KeyGuard, EachTypeCoversItsModules)
 {
     static int s_nQuestions = 0;
     StartLocked(KGT_ALL_KEYS);
-    EXPECT_THAT(Notifications().Of(KEYGUARD_NOTIFY_LOCK_CHANGED), ElementsAre(IsMessage(2613, 1, 0)));
+    EXPECT_THAT(Notifications().Of(KEYGUARD_NOTIFY_LOCK_CHANGED),
+                ElementsAre(IsMessage(KEYGUARD_NOTIFY_LOCK_CHANGED, 1, 0)));
     EXPECT_NE(CommonUnits_GetPopupStatus(PS_KEYPAD_LOCKED), POPUP_NOT_LISTED);
     keyGuard_SetCheckUnlockPswFun([] { return ++s_nQuestions > 0; });
 
@@ -216,7 +217,8 @@ TEST_F(KeyGuard, SwitchingItOffUnlocksFirst)
     configParser_SetConfigInt(cfg::LockEnable, 0);
     Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_KEY_LOCK);
     keyGuard_Lock(true);
-    EXPECT_THAT(Notifications().InRange(2612, 2614), ElementsAre(IsMessage(2613, 0), IsMessage(2612, 0)));
+    EXPECT_THAT(Notifications().InRange(KEYGUARD_NOTIFY_ENABLE_CHANGED, KEYGUARD_NOTIFY_AUTO_LOCK_TIME_CHANGED),
+                ElementsAre(IsMessage(KEYGUARD_NOTIFY_LOCK_CHANGED, 0), IsMessage(KEYGUARD_NOTIFY_ENABLE_CHANGED, 0)));
     EXPECT_EQ(TopDialog(), IDLE_SCREEN);
 }
 

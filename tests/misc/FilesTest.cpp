@@ -91,7 +91,8 @@ TEST_F(FactoryReset, ReachesTheNeighbours)
 {
     CommonAPI_ResetToFatory(RESET_OPTION_ALL);
     Pump();
-    EXPECT_THAT(Provisioning().Received().Of(BROAD_MSG_FACTORY_RESET), ElementsAre(IsMessage(0x10103, 3, 0)));
+    EXPECT_THAT(Provisioning().Received().Of(BROAD_MSG_FACTORY_RESET),
+                ElementsAre(IsMessage(BROAD_MSG_FACTORY_RESET, 3, 0)));
 }
 
 } // namespace

@@ -95,7 +95,8 @@ TEST_F(CallSettings, CallWaitingPostsEveryChangeOfSwitchOrCode)
         CCallWaitingController::GetInstance()->GetCallWaitingData(&read);
         EXPECT_EQ(read, data);
     }
-    EXPECT_THAT(Notifications().Of(911), ElementsAre(IsMessage(911, 0, 0)));
+    EXPECT_THAT(Notifications().Of(SETTING_NOTIFY_CALL_WAITING),
+                ElementsAre(IsMessage(SETTING_NOTIFY_CALL_WAITING, 0, 0)));
     EXPECT_THAT(Dialled(), ElementsAre(HasSubstr("43")));
 }
 
@@ -141,9 +142,10 @@ TEST_F(CallSettings, OnlyChangedFeaturesAreNotified)
     features.SetAutoRedialData({false, 25, 3});
     features.SetHotlineData({"8000", 4});
     features.SetGeneralData({2, false});
-    EXPECT_THAT(Notifications().InRange(1114, 1120),
-                ElementsAre(IsMessage(1118, 0, 25), IsMessage(1115), IsMessage(1114, 0, 0)));
-    EXPECT_EQ(Notifications().Last(1115).GetExtraSize(), 5);
+    EXPECT_THAT(Notifications().InRange(SETTING_NOTIFY_HISTORY_SAVED, SETTING_NOTIFY_CALL_COMPLETION),
+                ElementsAre(IsMessage(SETTING_NOTIFY_AUTO_REDIAL_INTERVAL, 0, 25),
+                            IsMessage(SETTING_NOTIFY_HOTLINE_NUMBER), IsMessage(SETTING_NOTIFY_HISTORY_SAVED, 0, 0)));
+    EXPECT_EQ(Notifications().Last(SETTING_NOTIFY_HOTLINE_NUMBER).GetExtraSize(), 5);
 }
 
 class HostedSources : public SettingsFixture
@@ -174,7 +176,8 @@ TEST_F(HostedSources, AnEditKeepsTheUrlAndStoredPasswordsAreEncrypted)
 
     page.SetBroadSoftDataByAccountId(6, data);
     page.SetBroadSoftDataByAccountId(5, data);
-    EXPECT_THAT(Notifications().InRange(1214, 1218), SizeIs(5));
+    EXPECT_THAT(Notifications().InRange(SETTING_NOTIFY_DIRECTORY_SOURCE, SETTING_NOTIFY_DIRECTORY_SOURCE + 4),
+                SizeIs(5));
     EXPECT_EQ(configParser_GetConfigString("Account5Password"), "s3cret-word");
     EXPECT_THAT(Root().Read(cfg::kUserIni), Not(HasSubstr("s3cret-word")));
     EXPECT_FALSE(Log().Contains("s3cret-word"));

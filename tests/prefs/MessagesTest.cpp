@@ -6,6 +6,7 @@
 #include <messagesview/MessageUI.h>
 #include <misc/CharField.h>
 #include <prefs/TextMessageController.h>
+#include <prefs/TextMessageData.h>
 #include <prefs/VoiceMailController.h>
 #include <protocol/TextMessageHeader.h>
 
@@ -65,7 +66,7 @@ TEST_F(TextMessages, AReceivedMessageIsAnnouncedSavedAndRead)
     Receive("hello");
     EXPECT_EQ(StatusText(PS_TEXT_MESSAGES), "1");
     EXPECT_THAT(Spy::Calls("voice_PlayTone"), ElementsAre("voice_PlayTone(10, 500, 0, 1)"));
-    EXPECT_THAT(Notifications().Last(2637), IsMessage(2637, 1, 0));
+    EXPECT_THAT(Notifications().Last(SETTING_NOTIFY_TEXT_MESSAGE), IsMessage(SETTING_NOTIFY_TEXT_MESSAGE, 1, 0));
     EXPECT_THAT(Spy::Calls("MessageUI_ReceivedNewMessage"), SizeIs(1));
     EXPECT_EQ(Setting_GetAccountUnRead(0), 1);
 
@@ -86,7 +87,7 @@ TEST_F(TextMessages, AReceivedMessageIsAnnouncedSavedAndRead)
 
     ReadBox(MESSAGE_INBOX_ACTION);
     EXPECT_EQ(StatusText(PS_TEXT_MESSAGES), std::nullopt);
-    EXPECT_THAT(Notifications().Last(2637), IsMessage(2637, 0, 0));
+    EXPECT_THAT(Notifications().Last(SETTING_NOTIFY_TEXT_MESSAGE), IsMessage(SETTING_NOTIFY_TEXT_MESSAGE, 0, 0));
     EXPECT_EQ(Store().GetFirstUnReadInMessageIndex(), -1);
 
     Post(BROAD_MSG_CONFIG_CHANGE, ST_SMS, 0);
@@ -116,7 +117,7 @@ TEST_F(TextMessages, AMessageWaitsInTheOutboxUntilTheStackReportsSuccess)
     {
         ASSERT_TRUE(Store().SendTheMessage({0, "h" + std::to_string(++nTime), strTarget, nTime}));
         const msgObject request = Sip().Last(SIP_REQ_TEXT_MESSAGE);
-        EXPECT_THAT(request, IsMessage(0x4000b, 2, static_cast<int>(strUri.size())));
+        EXPECT_THAT(request, IsMessage(SIP_REQ_TEXT_MESSAGE, 2, static_cast<int>(strUri.size())));
         EXPECT_EQ(request.ExtraText(2), strUri);
         EXPECT_EQ(request.GetExtraSize(), static_cast<int>(2 + strUri.size() + 1))
             << "the stack wants a zero at the end";
@@ -236,7 +237,7 @@ TEST_F(VoiceMail, NewMailIsAnnouncedWithTheFirstToneLate)
 {
     Post(PHONE_MSG_NEW_VOICE_MESSAGE, 0, 3);
     EXPECT_EQ(StatusText(PS_VOICE_MAIL), "3");
-    EXPECT_THAT(Notifications().Last(2636), IsMessage(2636, 1, 0));
+    EXPECT_THAT(Notifications().Last(SETTING_NOTIFY_VOICE_MAIL), IsMessage(SETTING_NOTIFY_VOICE_MAIL, 1, 0));
     Advance(999);
     EXPECT_THAT(Spy::Calls("voice_PlayTone"), IsEmpty());
     Advance(1);
@@ -246,11 +247,11 @@ TEST_F(VoiceMail, NewMailIsAnnouncedWithTheFirstToneLate)
     Post(ACCOUNT_VOICE_MAIL_CHANGED, 0);
     Post(ACCOUNT_VOICE_MAIL_CHANGED, 0);
     EXPECT_THAT(Spy::Calls("voice_PlayTone"), SizeIs(2));
-    EXPECT_EQ(Notifications().Count(610), 1u);
+    EXPECT_EQ(Notifications().Count(SETTING_NOTIFY_VOICE_MAIL_COUNT), 1u);
 
     Post(PHONE_MSG_NEW_VOICE_MESSAGE, 0, 0);
     EXPECT_EQ(StatusText(PS_VOICE_MAIL), std::nullopt);
-    EXPECT_THAT(Notifications().Last(2636), IsMessage(2636, 0, 0));
+    EXPECT_THAT(Notifications().Last(SETTING_NOTIFY_VOICE_MAIL), IsMessage(SETTING_NOTIFY_VOICE_MAIL, 0, 0));
 }
 
 TEST_F(TextMessages, NoAlertToneInterruptsACall)
@@ -262,7 +263,7 @@ TEST_F(TextMessages, NoAlertToneInterruptsACall)
     Advance(1000);
     EXPECT_EQ(StatusText(PS_TEXT_MESSAGES), "1");
     EXPECT_EQ(StatusText(PS_VOICE_MAIL), "3");
-    EXPECT_THAT(Notifications().Last(2636), IsMessage(2636, 1, 0));
+    EXPECT_THAT(Notifications().Last(SETTING_NOTIFY_VOICE_MAIL), IsMessage(SETTING_NOTIFY_VOICE_MAIL, 1, 0));
     EXPECT_THAT(Spy::Calls("voice_PlayTone"), IsEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include <prefs/SecretControllers.h>
 #include <prefs/StatusController.h>
 #include <prefs/VideoController.h>
+#include <sundry/MediaLists.h>
 
 #include <sys/resource.h>
 
@@ -110,13 +111,13 @@ TEST_F(SettingsAtStart, AnUnknownLanguageBecomesEnglishAndAProvisionedOneIsTaken
     configParser_SetConfigString(cfg::LanguageGuiLang, "");
     Root().Write("/phone/resource/language/Dansk.lang", "@name = Dansk\n");
     StartPhone();
-    ASSERT_EQ(Notifications().Count(1618), 1u);
-    EXPECT_EQ(Notifications().Last(1618).ExtraText(), "English");
+    ASSERT_EQ(Notifications().Count(SETTING_NOTIFY_LANGUAGE_CHANGED), 1u);
+    EXPECT_EQ(Notifications().Last(SETTING_NOTIFY_LANGUAGE_CHANGED).ExtraText(), "English");
 
     configParser_SetConfigString(cfg::LanguageGuiLang, "Dansk");
     Post(BROAD_MSG_CONFIG_CHANGE, ST_LANGUAGE);
-    EXPECT_EQ(Notifications().Count(1618), 3u);
-    EXPECT_EQ(Notifications().Last(1618).ExtraText(), "Dansk");
+    EXPECT_EQ(Notifications().Count(SETTING_NOTIFY_LANGUAGE_CHANGED), 3u);
+    EXPECT_EQ(Notifications().Last(SETTING_NOTIFY_LANGUAGE_CHANGED).ExtraText(), "Dansk");
 }
 
 TEST_F(SettingsAtStart, LevelDigitsHideItemsOrMakeThemReadOnly)
@@ -176,7 +177,7 @@ TEST_F(PhoneSettings, ARebootWarnsTheStackAndWaitsForNoTalk)
 TEST_F(PhoneSettings, ProvisioningReportsWhetherAnybodyWasAsked)
 {
     EXPECT_TRUE(CAutoProvisionController::GetInstance()->BeginAutoProvision());
-    EXPECT_THAT(Provisioning().Received().Of(AUTOP_MSG_START), ElementsAre(IsMessage(0xb0001, 0, 0)));
+    EXPECT_THAT(Provisioning().Received().Of(AUTOP_MSG_START), ElementsAre(IsMessage(AUTOP_MSG_START, 0, 0)));
     Provisioning().Stop();
     EXPECT_FALSE(CAutoProvisionController::GetInstance()->BeginAutoProvision());
 }
@@ -219,13 +220,15 @@ TEST_F(PhoneSettings, DisplayValuesAreClampedAndTheWallpaperIsStoredByAlias)
     auto& display = *CDisplayController::GetInstance();
     display.SetGeneralData({8, 2, 3600});
     display.SetScreenSaverData({0, -5, 60});
-    EXPECT_THAT(Notifications().InRange(1315, 1317), ElementsAre(IsMessage(1315, 0, 1800), IsMessage(1317, 0, 0)));
+    EXPECT_THAT(Notifications().InRange(SETTING_NOTIFY_BACKLIGHT_TIME, SETTING_NOTIFY_SCREEN_SAVER_INTERVAL),
+                ElementsAre(IsMessage(SETTING_NOTIFY_BACKLIGHT_TIME, 0, 1800),
+                            IsMessage(SETTING_NOTIFY_SCREEN_SAVER_INTERVAL, 0, 0)));
 
     const std::string strPath = "/phone/resource/sysdata/wallpaper/Dusk.jpg";
     ClearRecords();
     display.SetCurrentWallpaper(strPath);
     display.SetCurrentWallpaper(strPath);
-    EXPECT_EQ(Notifications().Count(1319), 1u);
+    EXPECT_EQ(Notifications().Count(CU_NOTIFY_WALLPAPER_CHANGED), 1u);
     EXPECT_EQ(configParser_GetConfigString(cfg::CurrentWallpaper), "Resource:Dusk.jpg");
     EXPECT_EQ(Setting_GetCurrentWallpaper(), strPath);
 }
