@@ -105,6 +105,14 @@ TEST_F(CallScreens, ThePhoneBookKeyOnTheDialScreenPicksTheNumberToDial)
     EXPECT_EQ(SessionCount(), 1);
 }
 
+TEST_F(CallScreens, ACallersNameIsShownWithoutControlOrDirectionCharacters)
+{
+    Ring(77, Caller("20\u202E07", "Evil\x01\x07Red\tTab\nNew\u2067line\u2069 \u202Egnp.exe"));
+    Shot("ringing-control-characters");
+    EXPECT_THAT(Texts(), IsSupersetOf({"EvilRedTabNewline gnp.exe", "2007"}));
+    EXPECT_EQ(CallOf(77)->m_tRemoteInfo.strName, "Evil\x01\x07Red\tTab\nNew\u2067line\u2069 \u202Egnp.exe");
+}
+
 // The dial screen is built once and serves every call after.
 TEST_F(CallScreens, TheNextCallsDialScreenShowsNothingOfTheLastOne)
 {
