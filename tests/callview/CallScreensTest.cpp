@@ -5,6 +5,7 @@
 #include <callcore/RingingRoutine.h>
 #include <callcore/TalklogicManager.h>
 #include <callview/TalkUI.h>
+#include <contacts/ContactGeneralModel.h>
 #include <holdbay/CallParkApi.h>
 #include <windowmgr/UIManager.h>
 
@@ -84,6 +85,32 @@ TEST_F(CallScreens, ADigitOnTheIdleScreenBeginsACall)
 
     Press(PHONE_KEY_CANCEL);
     EXPECT_TRUE(UIManager_IsInIdle());
+}
+
+TEST_F(CallScreens, ThePhoneBookKeyOnTheDialScreenPicksTheNumberToDial)
+{
+    ASSERT_GE(NS_DIRECTORY::CContactGeneralModel::GetInstance()->AddContact(
+                  {.m_strDisplayName = "Ann Berg", .m_strGroupName = "All Contacts", .m_strMobileNumber = "2040"}),
+              0);
+    Press(PHONE_KEY_OFF_HOOK);
+    ASSERT_EQ(TopDialog(), DLG_DIALING);
+    Press(PHONE_KEY_PHONEBOOK);
+    Shot("dialing-phonebook");
+    EXPECT_EQ(Title(), "Directory");
+
+    Open("Local Directory");
+    Open("All Contacts");
+    Open("Ann Berg");
+    EXPECT_EQ(Invited(), "sip:2040@pbx.example");
+    EXPECT_EQ(SessionCount(), 1);
+}
+
+TEST_F(CallScreens, ACallersNameIsShownWithoutControlOrDirectionCharacters)
+{
+    Ring(77, Caller("20\u202E07", "Evil\x01\x07Red\tTab\nNew\u2067line\u2069 \u202Egnp.exe"));
+    Shot("ringing-control-characters");
+    EXPECT_THAT(Texts(), IsSupersetOf({"EvilRedTabNewline gnp.exe", "2007"}));
+    EXPECT_EQ(CallOf(77)->m_tRemoteInfo.strName, "Evil\x01\x07Red\tTab\nNew\u2067line\u2069 \u202Egnp.exe");
 }
 
 // The dial screen is built once and serves every call after.

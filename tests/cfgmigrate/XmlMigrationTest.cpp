@@ -4,8 +4,10 @@
 
 #include <pugixml.hpp>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 namespace
@@ -110,6 +112,14 @@ TEST_F(XmlMigrationTest, DoorPhonesAreRewrittenOnce)
                 ElementsAre("id_name=door1 device_model=1 display_name=Gate phone_number=700 unlock_pin=12 "
                             "send_audio=1 send_video=1 full_screen=1",
                             HasSubstr("id_name= device_model=0 display_name= phone_number= ")));
+}
+
+TEST_F(XmlMigrationTest, WhatXmlForbidsIsLeftOutOfTheNewFiles)
+{
+    Convert("doorphonedata.xml",
+            "<DoorPhone><item title='door1'><DisplayName>G&#x1;a&#x9;t&#xA;e&#x1F;</DisplayName></item></DoorPhone>");
+    EXPECT_THAT(m_root.Read(kData + "doorphonedata.xml"), AllOf(Not(HasSubstr("&#x01;")), Not(HasSubstr("&#x1F;"))));
+    EXPECT_THAT(Rows("doorphonedata.xml", "/DoorPhone/item"), ElementsAre(HasSubstr(" display_name=Ga\tt\ne ")));
 }
 
 TEST_F(XmlMigrationTest, RemoteBooksAreFilledUpToSix)

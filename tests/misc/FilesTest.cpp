@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include <regex>
+
 using testing::ElementsAre;
 
 namespace
@@ -53,6 +55,42 @@ TEST_F(Files, ADamagedUserFileIsKeptBesideItsSuccessor)
     ASSERT_TRUE(LoadXmlFile(document, "/data/x/list.xml"));
     EXPECT_STREQ(document.child("list").attribute("name").value(), "R&D");
     EXPECT_FALSE(SaveXmlFile(document, "/no/such/folder.xml"));
+}
+
+TEST_F(Files, SavedXmlLeavesOutWhatXmlForbidsAndKeepsTheRest)
+{
+    // Between "a" and "b" in an attribute, a text and a comment; what the file then holds there.
+    const std::pair<const char*, const char*> cases[] = {
+        {"\x01", ""},         {"\x07", ""},
+        {"\x1F", ""},         {"\x7F", "\x7F"},
+        {"\xEF\xBF\xBE", ""}, {"\xEF\xBF\xBF", ""},
+        {"\xFF", "\uFFFD"},   {"\t", "\t"},
+        {"\n", "\n"},         {"\r", "\r"},
+        {"\u0085", "\u0085"}, {"\u202E", "\u202E"},
+        {"\uFFFD", "\uFFFD"}, {"\U0001F4DE", "\U0001F4DE"},
+    };
+    // Tab, line feed and carriage return may be written as references; no other control character may.
+    const std::regex forbiddenReference("&#(x0*([0-8bcBC]|1[0-9a-fA-F])|0*([0-8]|1[124-9]|2[0-9]|3[01]));");
+    for (const auto& [pszGiven, pszKept] : cases)
+    {
+        const std::string strGiven = std::string("a") + pszGiven + "b";
+        const std::string strKept = std::string("a") + pszKept + "b";
+        pugi::xml_document document;
+        pugi::xml_node item = document.append_child("item");
+        item.append_attribute("name").set_value(strGiven.c_str());
+        item.text().set(strGiven.c_str());
+        document.append_child(pugi::node_comment).set_value(strGiven.c_str());
+
+        ASSERT_TRUE(SaveXmlFile(document, "/tmp/item.xml"));
+        EXPECT_EQ(item.attribute("name").value(), strGiven) << "the document keeps what it was given";
+        const std::string strFile = Root().Read("/tmp/item.xml");
+        EXPECT_FALSE(std::regex_search(strFile, forbiddenReference)) << strFile;
+        EXPECT_NE(strFile.find("<!--" + strKept + "-->"), std::string::npos) << strFile;
+
+        pugi::xml_document stored;
+        ASSERT_TRUE(LoadXmlFile(stored, "/tmp/item.xml"));
+        EXPECT_EQ(stored.child("item").attribute("name").value(), strKept) << strFile;
+    }
 }
 
 TEST_F(Files, ContactFilesAreRecognisedAndCounted)

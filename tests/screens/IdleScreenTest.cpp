@@ -15,6 +15,7 @@
 #include <protocol/SystemMessages.h>
 #include <sundry/AccessControl.h>
 #include <sundry/Status.h>
+#include <windowmgr/UIManager.h>
 
 using namespace testing;
 
@@ -60,6 +61,23 @@ TEST_F(IdleScreen, KeysDoWhatTheyAreProgrammedForAndADigitStartsACall)
 
     PressKeys("0");
     EXPECT_THAT(Spy::Calls("talkLogic_"), ElementsAre(StartsWith("talkLogic_EnterPredialUI(48,")));
+}
+
+TEST_F(IdleScreen, ThePhoneBookKeyOpensTheDirectoryFromTheIdleScreenAndTheMenus)
+{
+    const std::pair<const char*, std::function<void()>> CASES[] = {
+        {"idle", [] {}},
+        {"menu", [this] { PressSoftKey("Menu"); }},
+        {"sub-menu", [this] { PressSoftKey("Menu"), Open("Features"); }},
+    };
+    for (const auto& [pszFrom, fnGoThere] : CASES)
+    {
+        fnGoThere();
+        Press(PHONE_KEY_PHONEBOOK);
+        EXPECT_EQ(Screen().strTitle, "All Contacts") << pszFrom;
+        UIManager_ReturnToIdle(false);
+    }
+    Shot("phonebook-key");
 }
 
 TEST_F(IdleScreen, TheVolumeKeysSetTheRingerAndShowWhenItIsSilent)

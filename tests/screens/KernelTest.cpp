@@ -10,6 +10,7 @@
 #include <viewcore/MessageBox.h>
 #include <viewcore/ScreenLayout.h>
 #include <viewcore/ScrollPage.h>
+#include <viewcore/ShownText.h>
 #include <viewcore/WidgetStyle.h>
 #include <windowmgr/UIManager.h>
 
@@ -340,6 +341,24 @@ TEST(CheckFormat, AcceptsOnlyWhatTheTypeHolds)
     };
     for (const auto& [eType, pszText, bValid] : CASES)
         EXPECT_EQ(CCheckFormat::IsFormatValid(pszText, eType), bValid) << eType << " " << pszText;
+}
+
+TEST(ShownText, LeavesOutControlAndDirectionCharactersAndNothingElse)
+{
+    const std::pair<const char*, const char*> CASES[] = {
+        {"Evil\x01\x07Red\tTab\nNewline\r", "EvilRedTabNewline"},
+        {"a\x1F\x7F\u0080\u0085\u009Fb", "ab"},
+        {"\u202Aa\u202Bb\u202Cc\u202Dd\u202Ee", "abcde"},
+        {"\u2066a\u2067b\u2068c\u2069", "abc"},
+        {"\u202E"
+         "gnp.exe",
+         "gnp.exe"},
+        {"Zo\u00EB \u05E9\u05DC\u05D5\u05DD \u200E+1 555", "Zo\u00EB \u05E9\u05DC\u05D5\u05DD \u200E+1 555"},
+        {"\u2065\u206A \u00A0\U0001F4DE", "\u2065\u206A \u00A0\U0001F4DE"},
+        {"bad\xFF", "bad\uFFFD"},
+    };
+    for (const auto& [pszGiven, pszShown] : CASES)
+        EXPECT_EQ(ShownText(pszGiven), pszShown) << pszGiven;
 }
 
 } // namespace

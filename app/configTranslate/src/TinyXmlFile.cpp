@@ -4,6 +4,7 @@
 
 #include <kva/DeviceFiles.h>
 #include <kva/IniFile.h>
+#include <misc/XmlFile.h>
 
 namespace
 {
@@ -25,6 +26,38 @@ bool IsNestedTooDeeply(std::string_view text)
     return nDepth > kMaxNesting;
 }
 
+void DropForbiddenText(TiXmlNode& node)
+{
+    node.SetValue(XmlAllowedText(node.ValueStr()));
+    if (TiXmlElement* pElement = node.ToElement())
+    {
+        for (TiXmlAttribute* pAttribute = pElement->FirstAttribute(); pAttribute != nullptr;
+             pAttribute = pAttribute->Next())
+        {
+            pAttribute->SetName(XmlAllowedText(pAttribute->NameTStr()));
+            pAttribute->SetValue(XmlAllowedText(pAttribute->ValueStr()));
+        }
+    }
+}
+
+/// TinyXML writes what XML forbids as a reference, which other readers refuse. Without recursion, whatever the depth.
+void DropForbiddenTextBelow(TiXmlNode& top)
+{
+    TiXmlNode* pNode = top.FirstChild();
+    while (pNode != nullptr)
+    {
+        DropForbiddenText(*pNode);
+        if (pNode->FirstChild() != nullptr)
+        {
+            pNode = pNode->FirstChild();
+            continue;
+        }
+        while (pNode != &top && pNode->NextSibling() == nullptr)
+            pNode = pNode->Parent();
+        pNode = pNode != &top ? pNode->NextSibling() : nullptr;
+    }
+}
+
 } // namespace
 
 bool LoadTinyXml(TiXmlDocument& document, const char* pszPath)
@@ -40,8 +73,10 @@ bool LoadTinyXml(TiXmlDocument& document, const char* pszPath)
 
 bool SaveTinyXml(const TiXmlDocument& document, const char* pszPath)
 {
+    TiXmlDocument allowed(document);
+    DropForbiddenTextBelow(allowed);
     TiXmlPrinter printer;
-    document.Accept(&printer);
+    allowed.Accept(&printer);
     if (DeviceFiles::Replace(pszPath, {printer.CStr(), printer.Size()}))
         return true;
 

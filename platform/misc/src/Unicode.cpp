@@ -123,3 +123,16 @@ std::string_view Utf8Prefix(std::string_view text, size_t uMaxBytes)
         --uEnd;
     return text.substr(0, uEnd);
 }
+
+std::string FilterUtf8(std::string_view text, bool (*pfnKeep)(char32_t ch))
+{
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty())
+    {
+        const char32_t ch = TakeUtf8(text);
+        if (pfnKeep(ch))
+            AppendUtf8(result, ch);
+    }
+    return result;
+}

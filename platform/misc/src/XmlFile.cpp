@@ -2,8 +2,11 @@
 
 #include <kva/DeviceFiles.h>
 #include <logsink/Log.h>
+#include <misc/Unicode.h>
 
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 namespace
 {
@@ -17,6 +20,73 @@ struct TextWriter final : pugi::xml_writer
 
     std::string strText;
 };
+
+constexpr char32_t kXmlLastBelowSurrogates = 0xD7FF;
+constexpr char32_t kXmlFirstAboveSurrogates = 0xE000;
+constexpr char32_t kXmlLastBelowNonCharacters = 0xFFFD;
+constexpr char32_t kXmlFirstPlane1 = 0x10000;
+constexpr char32_t kXmlLastCodePoint = 0x10FFFF;
+
+bool IsXmlChar(char32_t ch)
+{
+    return ch == '\t' || ch == '\n' || ch == '\r' || (ch >= ' ' && ch <= kXmlLastBelowSurrogates) ||
+           (ch >= kXmlFirstAboveSurrogates && ch <= kXmlLastBelowNonCharacters) ||
+           (ch >= kXmlFirstPlane1 && ch <= kXmlLastCodePoint);
+}
+
+/// Spares the usual text, plain ASCII, the decoding.
+bool IsPlainXmlText(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return (byte >= ' ' && byte < 0x80) || ch == '\t' || ch == '\n' || ch == '\r';
+    });
+}
+
+bool IsAllowedText(const char* pszText)
+{
+    return IsPlainXmlText(pszText) || XmlAllowedText(pszText) == pszText;
+}
+
+/// Finds, or with `bDrop` also takes out, what XML forbids in the names and texts of the nodes it visits.
+class ForbiddenTextWalker final : public pugi::xml_tree_walker
+{
+public:
+    explicit ForbiddenTextWalker(bool bDrop) : m_bDrop(bDrop) {}
+
+    bool for_each(pugi::xml_node& node) override
+    {
+        Visit(node);
+        for (pugi::xml_attribute attribute : node.attributes())
+            Visit(attribute);
+        return m_bDrop || !m_bFound;
+    }
+
+    bool Found() const { return m_bFound; }
+
+private:
+    template <class Item>
+    void Visit(Item& item)
+    {
+        const bool bNameAllowed = IsAllowedText(item.name());
+        const bool bValueAllowed = IsAllowedText(item.value());
+        m_bFound = m_bFound || !bNameAllowed || !bValueAllowed;
+        if (m_bDrop && !bNameAllowed)
+            item.set_name(XmlAllowedText(item.name()).c_str());
+        if (m_bDrop && !bValueAllowed)
+            item.set_value(XmlAllowedText(item.value()).c_str());
+    }
+
+    const bool m_bDrop;
+    bool m_bFound = false;
+};
+
+std::string WriteXmlText(const pugi::xml_document& document)
+{
+    TextWriter writer;
+    document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    return std::move(writer.strText);
+}
 
 bool IsDamaged(std::string_view path, const char* pszRoot)
 {
@@ -60,11 +130,24 @@ bool LoadXmlTextInPlace(pugi::xml_document& document, std::string& text)
     return false;
 }
 
+std::string XmlAllowedText(std::string_view text)
+{
+    return IsPlainXmlText(text) ? std::string(text) : FilterUtf8(text, IsXmlChar);
+}
+
 std::string XmlToText(const pugi::xml_document& document)
 {
-    TextWriter writer;
-    document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-    return std::move(writer.strText);
+    ForbiddenTextWalker finder(false);
+    pugi::xml_node top = document;
+    top.traverse(finder);
+    if (!finder.Found())
+        return WriteXmlText(document);
+
+    pugi::xml_document copy;
+    copy.reset(document);
+    ForbiddenTextWalker dropper(true);
+    copy.traverse(dropper);
+    return WriteXmlText(copy);
 }
 
 bool SaveXmlFile(const pugi::xml_document& document, std::string_view path)

@@ -9,3 +9,6 @@ std::string Utf16ToUtf8(std::u16string_view text);
 
 /// The longest beginning of at most `uMaxBytes` that splits no character.
 std::string_view Utf8Prefix(std::string_view text, size_t uMaxBytes);
+
+/// The characters for which `pfnKeep` answers true, in their order. Malformed UTF-8 is taken for U+FFFD.
+std::string FilterUtf8(std::string_view text, bool (*pfnKeep)(char32_t ch));

@@ -16,7 +16,12 @@ bool LoadXmlText(pugi::xml_document& document, std::string_view text);
 /// the text, which it changes: the text must outlive the document and is of no other use.
 bool LoadXmlTextInPlace(pugi::xml_document& document, std::string& text);
 
-/// As UTF-8, indented with tabs, with a declaration.
+/// The text without what XML 1.0 forbids in a document, even written as a reference: the control characters other
+/// than tab, line feed and carriage return, U+FFFE and U+FFFF. Malformed UTF-8 becomes U+FFFD.
+std::string XmlAllowedText(std::string_view text);
+
+/// As UTF-8, indented with tabs, with a declaration. Names and texts go out as XmlAllowedText(), so that any XML
+/// reader takes the result; the document itself keeps them as they are.
 std::string XmlToText(const pugi::xml_document& document);
 
 /// Replaces the file in one step; on failure the old one stays whole.

@@ -106,6 +106,13 @@ bool CDlgList::eventFilter(QObject* pWatched, QEvent* pEvent)
         ShowSearch(false);
         return true;
     }
+    if (const auto it = m_spec.mapKeys.find(iKey); it != m_spec.mapKeys.end())
+    {
+        // A copy: the page may close on the way.
+        const auto fnRun = it->second;
+        fnRun(*this);
+        return true;
+    }
     if (!IsSearching() && m_spec.bSearch && IsDialPadKey(iKey))
     {
         ShowSearch(true);

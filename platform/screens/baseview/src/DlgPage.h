@@ -4,6 +4,7 @@
 #include <kvamsg/KvaMsgHandler.h>
 #include <viewcore/BaseDialog.h>
 #include <viewcore/DialogFactory.h>
+#include <viewcore/ShownText.h>
 #include <windowmgr/UIManager.h>
 
 #include <QPointer>
@@ -73,7 +74,7 @@ public:
     const std::string& GetAction() const override { return m_strAction; }
     void SetPageTitle(const std::string& strTitle) override
     {
-        m_strTitle = strTitle;
+        m_strTitle = ShownText(strTitle);
         emit FrameChanged();
     }
 

@@ -4,6 +4,7 @@
 #include <skin/Colors.h>
 #include <skin/TavixStyle.h>
 #include <viewcore/ScreenLayout.h>
+#include <viewcore/ShownText.h>
 #include <viewcore/TextLabel.h>
 #include <viewcore/WidgetStyle.h>
 
@@ -86,8 +87,9 @@ void CListView::Fill(const Place& place, const ListRow& row)
         room.setRight(room.right() - ICON_SIZE - PAGE_MARGIN);
 
     // The detail gets what the text leaves, but at least half of the row if it needs that.
-    place.pText->setText(toQString(row.strText));
-    place.pDetail->setText(toQString(row.strDetail));
+    // Rows are where names and numbers from outside are listed; none of the phone's own needs more than one line.
+    place.pText->setText(toQString(ShownText(row.strText)));
+    place.pDetail->setText(toQString(ShownText(row.strDetail)));
     const auto widthOf = [](const QLabel* pLabel) {
         return pLabel->text().isEmpty() ? 0 : pLabel->fontMetrics().horizontalAdvance(pLabel->text()) + PAGE_MARGIN;
     };

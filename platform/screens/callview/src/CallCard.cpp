@@ -4,6 +4,7 @@
 #include <pixcache/PxCache.h>
 #include <skin/Colors.h>
 #include <viewcore/ScreenLayout.h>
+#include <viewcore/ShownText.h>
 #include <viewcore/TextLabel.h>
 #include <viewcore/WidgetStyle.h>
 
@@ -34,8 +35,8 @@ void SetLine(CTextLabel* pLine, const QString& strText)
 
 QString NameOfParty(const CCallInfo& call)
 {
-    const SipUserInfo& party = call.m_tRemoteInfo;
-    return toQString(party.strName.empty() ? party.strNumber : party.strName);
+    const std::string strName = ShownText(call.m_tRemoteInfo.strName);
+    return toQString(strName.empty() ? ShownText(call.m_tRemoteInfo.strNumber) : strName);
 }
 
 QStringList DescribeMembers(const std::list<CCallInfo*>& listMembers)
@@ -78,7 +79,7 @@ void CCallCard::SetParty(const CCallInfo& call)
     const QPixmap photo = myPxCache::GetImage(toQString(call.m_strRemotePhoto), PHOTO_SIZE);
     m_pPhoto->setPixmap(photo);
     m_pPhoto->setVisible(!photo.isNull());
-    SetHeading(NameOfParty(call), toQString(call.m_tRemoteInfo.strNumber));
+    SetHeading(NameOfParty(call), toQString(ShownText(call.m_tRemoteInfo.strNumber)));
 }
 
 void CCallCard::SetHeading(const QString& strName, const QString& strNumber)

@@ -4,6 +4,7 @@
 
 #include <findall/SuperSearchApi.h>
 #include <findall/SuperSearchCBData.h>
+#include <viewcore/ShownText.h>
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ constexpr int VISIBLE_SUGGESTIONS = 3;
 QString DescribeSuggestion(const SuperSearchItemData& hit)
 {
     const bool bNamed = !hit.strName.empty() && hit.strName != hit.strNumber;
-    return QString::fromStdString(bNamed ? hit.strName + "  " + hit.strNumber : hit.strNumber);
+    return QString::fromStdString(ShownText(bNamed ? hit.strName + "  " + hit.strNumber : hit.strNumber));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <callcore/RoutineData.h>
 #include <protocol/PhoneKeys.h>
+#include <viewcore/ShownText.h>
 #include <viewcore/WidgetStyle.h>
 
 void CDlgACDCallInfo::Fill(const void* pRecord)
@@ -20,7 +21,7 @@ void CDlgACDCallInfo::Fill(const void* pRecord)
     }
 
     SetTitle("Call Center");
-    m_pCard->SetHeading(toQString(info.strCallCenterName), toQString(info.strUserId));
+    m_pCard->SetHeading(toQString(ShownText(info.strCallCenterName)), toQString(ShownText(info.strUserId)));
     m_pCard->SetRows(listRows);
     ShowOtherCalls();
 

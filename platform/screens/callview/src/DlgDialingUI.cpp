@@ -119,11 +119,14 @@ void CDlgDialingUI::Fill(const void* pRecord)
     if (data.eType == DIAL_TYPE_CONFERENCE)
         BindKey(PHONE_KEY_CONFERENCE, AfterSuggestion(Action(TALK_ACTION_CONFERENCE)));
 
-    // An empty park entry means the phone's own extension.
+    // The number picked there is dialled on this screen. An empty park entry means the phone's own extension.
+    const Command openDirectory = [] { DM_EnterSources(false); };
+    if (!IsKeypadLocked())
+        BindKey(PHONE_KEY_PHONEBOOK, openDirectory);
     if (!bEmpty || data.eType == DIAL_TYPE_PARK)
         AddSoftKey(PURPOSES[data.eType].pszConfirm, AfterSuggestion([this] { Confirm(); }));
     else if (!IsKeypadLocked())
-        AddSoftKey("Directory", [] { DM_EnterSources(false); });
+        AddSoftKey("Directory", openDirectory);
     if (bEmpty || data.eType != DIAL_TYPE_TRANSFER)
         m_vecSoftKey.emplace_back(QString(), SOFTKEY_ACTION_IME);
     if (!bEmpty)

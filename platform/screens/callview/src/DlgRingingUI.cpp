@@ -6,6 +6,7 @@
 #include <callcore/RoutineData.h>
 #include <diversion/Forward.h>
 #include <protocol/PhoneKeys.h>
+#include <viewcore/ShownText.h>
 #include <viewcore/WidgetStyle.h>
 
 void CDlgRingingUI::Fill(const void* pRecord)
@@ -17,7 +18,7 @@ void CDlgRingingUI::Fill(const void* pRecord)
     m_pCard->SetStatus(Translate(data.bSilenced ? "Silenced" : data.bRecall ? "Transfer failed" : "Ringing..."));
     m_pCard->SetRemark(data.strForwardedByName.empty()
                            ? QString()
-                           : Translate("Forwarded by") + " " + toQString(data.strForwardedByName));
+                           : Translate("Forwarded by") + " " + toQString(ShownText(data.strForwardedByName)));
     ShowOtherCalls();
 
     AddSoftKey("Answer", Action(TALK_ACTION_ANSWER));

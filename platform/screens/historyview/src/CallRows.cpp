@@ -5,6 +5,7 @@
 #include <history/CallLogModel.h>
 #include <prefs/SettingApi.h>
 #include <prefs/TimeText.h>
+#include <viewcore/ShownText.h>
 
 #include <ctime>
 
@@ -44,8 +45,8 @@ std::string DayAndTimeOfCall(time_t tStart)
 
 std::vector<FormField> CallDetailFields(const CallLogDetailData& call)
 {
-    std::vector vecFields = {InfoField("Name", call.m_strDisplayName),
-                             InfoField("Number", call.m_strNumber),
+    std::vector vecFields = {InfoField("Name", ShownText(call.m_strDisplayName)),
+                             InfoField("Number", ShownText(call.m_strNumber)),
                              InfoField("Time", DayAndTimeOfCall(call.m_nStartTime)),
                              InfoField("Duration", call.m_strDuration),
                              InfoField("Line", call.m_strLocalSIPName),

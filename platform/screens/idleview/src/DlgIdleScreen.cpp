@@ -10,6 +10,7 @@
 #include <callcore/TalkLogic.h>
 #include <homeview/IdleScreenController.h>
 #include <lines/LineState.h>
+#include <navtree/MenuController.h>
 #include <padlock/KeyGuard.h>
 #include <pixcache/PxCache.h>
 #include <prefs/LanguageController.h>
@@ -47,7 +48,7 @@ bool IsFunctionKey(int iKey)
     std::string strLabel;
     std::string strAction;
     bool bDefaultLabel = false;
-    return iKey == PHONE_KEY_REDIAL || iKey == PHONE_KEY_MESSAGE ||
+    return iKey == PHONE_KEY_REDIAL || iKey == PHONE_KEY_MESSAGE || iKey == PHONE_KEY_PHONEBOOK ||
            CommonUnits_GetProgramablekeyInfo(iKey, strLabel, strAction, bDefaultLabel);
 }
 
@@ -109,6 +110,9 @@ bool CDlgIdleScreen::eventFilter(QObject*, QEvent* pEvent)
         return KvaMsgHandler_NotifyApp(false, PHONE_MSG_REDIAL, 0, 0);
     if (iKey == PHONE_KEY_MESSAGE)
         return Setting_OnMsgKeyPress();
+    // The page that the Directory soft key opens.
+    if (iKey == PHONE_KEY_PHONEBOOK)
+        return NS_MENU::CMenuController::GetInstance()->EnterPageByType(PAGE_LOCAL_DIRECTORY, 0, true);
 
     const bool bSoftKey = iKey >= PHONE_KEY_SOFT1 && iKey <= PHONE_KEY_SOFT4;
     return iKey != 0 && !bSoftKey && CommonUnits_OnProgramablekeyProcess(iKey);

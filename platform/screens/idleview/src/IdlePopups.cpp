@@ -13,6 +13,7 @@
 #include <prefsview/SettingUI.h>
 #include <sundry/AccessControl.h>
 #include <viewcore/PopupStack.h>
+#include <viewcore/ShownText.h>
 #include <viewcore/WidgetStyle.h>
 #include <windowmgr/UIManager.h>
 
@@ -170,7 +171,7 @@ void CIdlePopups::UpdateCallBackOffer(bool bOffer)
     };
     const std::string& strName = party.strDisplayName.empty() ? party.strUserName : party.strDisplayName;
     m_nCallBackBox = MsgBox_Show({.strTitle = Translate("Call Completion"),
-                                  .strText = Translate("%1 is free now. Call back?").arg(toQString(strName)),
+                                  .strText = Translate("%1 is free now. Call back?").arg(toQString(ShownText(strName))),
                                   .eType = POPUPBOX_CONFIRM,
                                   .strOkLabel = Translate("Dial"),
                                   .bYieldsToKeys = true,

@@ -2,6 +2,7 @@
 
 #include <skin/Colors.h>
 #include <viewcore/ScreenLayout.h>
+#include <viewcore/ShownText.h>
 #include <viewcore/TextLabel.h>
 
 #include <QPainter>
@@ -76,10 +77,11 @@ void CLineKeyButton::LayOutTexts()
     const int nLabelHeight = m_content.strStatus.empty() ? height() : height() - STATUS_HEIGHT;
 
     m_pLabel->setGeometry(nLeft, 0, nWidth, nLabelHeight);
-    m_pLabel->setText(QString::fromStdString(m_content.strLabel));
+    // A label may be the name that a server gave a party.
+    m_pLabel->setText(QString::fromStdString(ShownText(m_content.strLabel)));
     m_pLabel->SetColor(m_content.bDimmed ? COLOR_TEXT_DIM : THEME_COLOR);
     m_pStatus->setGeometry(nLeft, nLabelHeight - 2, nWidth, STATUS_HEIGHT);
-    m_pStatus->setText(QString::fromStdString(m_content.strStatus));
+    m_pStatus->setText(QString::fromStdString(ShownText(m_content.strStatus)));
 }
 
 void CLineKeyButton::DrawLamp()

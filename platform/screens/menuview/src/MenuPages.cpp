@@ -8,6 +8,7 @@
 #include <menuview/MenuUI.h>
 #include <misc/ClickAction.h>
 #include <navtree/MenuController.h>
+#include <protocol/PhoneKeys.h>
 #include <protocol/SystemMessages.h>
 
 namespace
@@ -60,6 +61,12 @@ std::vector<ListRow> ReadCallControlRows(const std::string&)
     return vecRows;
 }
 
+/// The page that the Directory soft key of the idle screen opens.
+void OpenDirectory()
+{
+    NS_MENU::CMenuController::GetInstance()->EnterPageByType(PAGE_LOCAL_DIRECTORY, 0, true);
+}
+
 PageOpener MenuOpener(std::vector<ListRow> (*pfnReadRows)(const std::string& strAction), const char* pszTitle = "")
 {
     return [=](const SubMenuData& request) {
@@ -67,6 +74,7 @@ PageOpener MenuOpener(std::vector<ListRow> (*pfnReadRows)(const std::string& str
             .strTitle = pszTitle,
             .fnRows = [=, strAction = request.m_strAction](const std::string&) { return pfnReadRows(strAction); },
             .cmdOpen = {"Enter", [](CListPage&, const ListRow& row) { MenuUI_OpenWithAccess(row.strId); }},
+            .mapKeys = {{PHONE_KEY_PHONEBOOK, [](CListPage&) { OpenDirectory(); }}},
             .nFirstRow = request.m_nReserved1,
         });
         page.ReloadOn(BROAD_MSG_CONFIG_CHANGE);

@@ -3,6 +3,7 @@
 #include <baseview/ListPage.h>
 #include <baseview/TextPage.h>
 #include <lines/AccountManager.h>
+#include <viewcore/ShownText.h>
 
 #include <memory>
 
@@ -36,8 +37,9 @@ void EditAgain(const TextMsgItemDetailData& message, std::function<void()> fnRep
 
 std::string MessageText(const TextMsgItemDetailData& message)
 {
-    return Pages_Translate("From") + ": " + message.m_strFromDisplayName + "    " + Pages_Translate("To") + ": " +
-           message.m_strToDisplayName + '\n' + message.m_strTime + "\n\n" + message.m_strText;
+    // The names are a peer's; the lines of the message are the sender's own.
+    return Pages_Translate("From") + ": " + ShownText(message.m_strFromDisplayName) + "    " + Pages_Translate("To") +
+           ": " + ShownText(message.m_strToDisplayName) + '\n' + message.m_strTime + "\n\n" + message.m_strText;
 }
 
 std::vector<ListRow> BoxRows(const std::string& strBox)

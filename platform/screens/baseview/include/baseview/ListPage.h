@@ -2,6 +2,7 @@
 
 #include <baseview/Pages.h>
 
+#include <map>
 #include <vector>
 
 // A page of rows: a menu, a directory, a log, a choice. Up and Down move by a row, Left and Right by a screen.
@@ -60,6 +61,9 @@ struct ListSpec
     bool bSearch = false; ///< the dial pad opens a search field above the rows; Cancel closes it
     /// The search text has changed; the rows are read right after.
     std::function<void(CListPage& page, const std::string& strSearch)> fnOnSearch{};
+
+    /// Phone keys that mean something on this page beyond moving and opening, by key code.
+    std::map<int, std::function<void(CListPage& page)>> mapKeys{};
 
     std::string strEmptyText = "No entries";
     int nFirstRow = 0; ///< current at first

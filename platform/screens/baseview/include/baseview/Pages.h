@@ -26,7 +26,7 @@ class CPage
 public:
     /// The click action that the page was opened for; empty when it did not come through the registry.
     virtual const std::string& GetAction() const = 0;
-    /// Shows this text, untranslated, as the title.
+    /// Shows this text, untranslated, as the title, which may come from outside.
     virtual void SetPageTitle(const std::string& strTitle) = 0;
 
     /// Asks for the content again.

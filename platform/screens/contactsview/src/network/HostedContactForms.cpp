@@ -3,6 +3,7 @@
 #include <baseview/FormPage.h>
 #include <contacts/ContactBroadSoftModel.h>
 #include <sundry/ContactError.h>
+#include <viewcore/ShownText.h>
 
 using namespace NS_DIRECTORY;
 
@@ -72,7 +73,7 @@ void OpenHostedDetail(const ContactBroadSoftItemData& item)
     for (const HostedDetail& detail : HOSTED_DETAILS)
     {
         if (!(item.*detail.pText).empty())
-            vecFields.push_back(InfoField(detail.pszCaption, item.*detail.pText));
+            vecFields.push_back(InfoField(detail.pszCaption, ShownText(item.*detail.pText)));
     }
     Pages_OpenForm({.strTitle = "Detail", .fnFields = [vecFields] { return vecFields; }});
 }

@@ -5,6 +5,7 @@
 #include "ViewLog.h"
 
 #include <protocol/PhoneKeys.h>
+#include <viewcore/ShownText.h>
 
 #include <QScrollBar>
 
@@ -41,8 +42,9 @@ void CFrmTextMenu::SetData(const XBTextMenuData& page)
 void CFrmTextMenu::SetData(const XBDirectoryData& page)
 {
     std::vector<TextMenuItemData> vecEntries;
+    // A directory entry names a party, as a caller's name does.
     for (const DirMenuItem& item : page.items)
-        vecEntries.push_back({false, toPageText(item.prompt)});
+        vecEntries.push_back({false, toPageText(ShownText(item.prompt))});
     SetEntries(std::move(vecEntries), page.attr.defaultIndex);
 }
 
