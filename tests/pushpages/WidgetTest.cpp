@@ -51,6 +51,10 @@ TEST_F(BrowserWidgets, TextsAreFittedToAWidth)
     EXPECT_EQ(replaceTextByWidth("one two", nDots, metrics), "one two");
     for (int nRoom = 1; nRoom < 60; ++nRoom)
         EXPECT_TRUE(replaceTextByWidth(QString("😀").repeated(20), nDots + nRoom, metrics).isValidUtf16());
+
+    EXPECT_EQ(shortenUnbreakableRuns("one two three\nfour", nWidth, QFont()), "one two three\nfour");
+    EXPECT_EQ(shortenUnbreakableRuns("one incomprehensible two", nWidth, QFont()),
+              "one " + replaceTextByWidth("incomprehensible", nWidth, metrics) + " two");
 }
 
 TEST_F(BrowserWidgets, AMenuLineThatIsNoLineStandsForTheFirst)
