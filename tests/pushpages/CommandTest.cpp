@@ -10,6 +10,7 @@
 #include <keypanel/DssKeyTypes.h>
 #include <kva/Clock.h>
 #include <padlock/KeyGuard.h>
+#include <paramdb/ConfigParser.h>
 #include <protocol/SystemMessages.h>
 
 SPY_ON(void, IdleScreenUI_UpdateXMLBrowser, (ZVList<CustomNotify> & listLines), (listLines))
@@ -86,6 +87,24 @@ TEST_F(Commands, AnExecutePageWaitsForItsBeepAndLeavesTheOpenPage)
     EXPECT_THAT(Spy::Calls("dsskey_LightCtrl"), SizeIs(1));
     EXPECT_THAT(Texts(), ElementsAre("stays"));
     EXPECT_EQ(BoxText(), "");
+}
+
+TEST_F(Commands, KeysThatAPageSendsLeaveTheRemoteControlQuestionToTheUser)
+{
+    configParser_SetConfigInt(cfg::AURIShowMsgBoxEnable, 1);
+    Post(PHONE_MSG_ACTION_URI, 0, 0, std::string_view("key=DNDOn", sizeof("key=DNDOn")));
+    ASSERT_EQ(BoxText(), "Allow remote control?");
+
+    for (const char* pszUri : {"Key:OK", "Key:CANCEL", "Key:HOTKEY1", "Key:HOTKEY2", "Key:HOTKEY3", "Key:HOTKEY4"})
+    {
+        Execute({pszUri});
+        EXPECT_EQ(BoxText(), "Allow remote control?") << pszUri;
+    }
+    EXPECT_EQ(configParser_GetConfigInt(cfg::AURIShowMsgBoxEnable), 1);
+
+    Press(PHONE_KEY_OK);
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_EQ(configParser_GetConfigInt(cfg::AURIShowMsgBoxEnable), 0);
 }
 
 TEST_F(Commands, ResetAndRebootWaitForTheEndOfACall)

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -194,6 +195,43 @@ TEST_F(Screens, ATextScrollsToItsLastLineAndOpensItsDoneAction)
     EXPECT_THAT(Texts(), ElementsAre("t", "again"));
     EXPECT_EQ(ScrolledAfter(PHONE_KEY_DOWN), 0);
     EXPECT_THAT(widgetsShown(), IsSubsetOf(pooled));
+}
+
+TEST_F(Screens, ALongTitleStaysClearOfThePageAndEndsInDotsWhereItCannotWrap)
+{
+    const std::string strWraps = "Opening hours of the lake terrace and the east garden";
+    const std::string strWord = Repeat("W", 1000);
+    const std::pair<const char*, std::string> PAGES[] = {
+        {"TextScreen", Tag("Text", Numbered("line %\n", 40))},
+        {"InputScreen", Tag("URL", m_server.Url("/f")) + Numbered(Field("f%"), 6)},
+    };
+    for (const auto& [pszKind, strContent] : PAGES)
+    {
+        for (const std::string& strTitle : {strWraps, strWord})
+        {
+            Push(Page(pszKind, Tag("Title", strTitle) + strContent));
+            const std::string strCase = pszKind + std::string(" ") + strTitle.substr(0, 8);
+            const auto labels = Widgets<QLabel>();
+            const auto title = std::find_if(labels.begin(), labels.end(), [&](const QLabel* pLabel) {
+                return pLabel->text().startsWith(QString::fromStdString(strTitle.substr(0, 8)));
+            });
+            ASSERT_NE(title, labels.end()) << strCase;
+            const QRect titleRect = OnScreen(*title);
+            const QRect window = OnScreen(Widgets<QScrollArea>().at(0)->viewport());
+
+            EXPECT_GT(window.top(), titleRect.bottom()) << strCase;
+            EXPECT_LE(window.bottom(), 231) << strCase;
+            EXPECT_EQ(titleRect.width(), 480) << strCase;
+            if (strTitle == strWraps)
+                EXPECT_GT(titleRect.bottom(), 34) << strCase;
+            else
+                EXPECT_TRUE((*title)->text().endsWith("...")) << strCase;
+        }
+    }
+
+    Push(Page("TextScreen", Tag("Title", strWraps) + PAGES[0].second));
+    const int nWindow = Widgets<QScrollArea>().at(0)->viewport()->height();
+    EXPECT_EQ(ScrolledAfter(PHONE_KEY_RIGHT), nWindow);
 }
 
 TEST_F(Screens, EachPageHasItsOwnTimeOutSinceTheLastKey)

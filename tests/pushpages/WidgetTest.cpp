@@ -3,6 +3,7 @@
 #include "DlgXMLBrowser.h"
 #include "widget/AutoResizeLab.h"
 #include "widget/AutoResizeListView.h"
+#include "widget/FrmTextMenu.h"
 #include "widget/TextFitting.h"
 #include "widget/XMLWidgetPool.h"
 
@@ -50,6 +51,24 @@ TEST_F(BrowserWidgets, TextsAreFittedToAWidth)
     EXPECT_EQ(replaceTextByWidth("one two", nDots, metrics), "one two");
     for (int nRoom = 1; nRoom < 60; ++nRoom)
         EXPECT_TRUE(replaceTextByWidth(QString("😀").repeated(20), nDots + nRoom, metrics).isValidUtf16());
+
+    EXPECT_EQ(shortenUnbreakableRuns("one two three\nfour", nWidth, QFont()), "one two three\nfour");
+    EXPECT_EQ(shortenUnbreakableRuns("one incomprehensible two", nWidth, QFont()),
+              "one " + replaceTextByWidth("incomprehensible", nWidth, metrics) + " two");
+}
+
+TEST_F(BrowserWidgets, AMenuLineThatIsNoLineStandsForTheFirst)
+{
+    Push(Page("TextMenu", Item("A") + Item("B") + Item("C")));
+    auto* pList = UIManager_GetTopWindow()->findChild<CFrmTextMenu*>();
+    ASSERT_NE(pList, nullptr);
+    const std::pair<int, std::string> CASES[] = {{1, "2.B"}, {3, "3.C"}, {8, "1.A"}, {-1, "1.A"}, {1000, "1.A"}};
+    for (const auto& [nLine, strFocus] : CASES)
+    {
+        Press('3');
+        pList->SetFocusItem(nLine);
+        EXPECT_EQ(Screen().strFocus, strFocus) << nLine;
+    }
 }
 
 TEST_F(BrowserWidgets, ALabelKeepsTheWordsThatFitAHeight)

@@ -111,7 +111,7 @@ void PhoneFixture::Press(int iKey)
 
 void PhoneFixture::SendKey(int iKey, bool bPressed)
 {
-    inputHook_SendKey(iKey, bPressed);
+    inputHook_SendUserKey(iKey, bPressed);
     Pump();
 }
 

@@ -132,6 +132,7 @@ void CIdlePopups::AskRemoteControl()
     m_nRemoteControlBox = MsgBox_Show({.strTitle = Translate("Warning"),
                                        .strText = Translate("Allow remote control?"),
                                        .eType = POPUPBOX_CONFIRM,
+                                       .bUserAnswers = true,
                                        .fnOnClose = [this](int nResult) {
                                            m_nRemoteControlBox = 0;
                                            accessCtr_ClearDelayNotifyFlag();

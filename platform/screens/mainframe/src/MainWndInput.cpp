@@ -8,6 +8,7 @@
 #include <padlock/KeyGuard.h>
 #include <protocol/PhoneKeys.h>
 #include <viewcore/BaseDialog.h>
+#include <viewcore/KeyServer.h>
 #include <viewcore/PopupStack.h>
 #include <viewcore/WidgetStyle.h>
 #include <windowmgr/UIManager.h>
@@ -132,6 +133,8 @@ bool CMainWnd::OnPopupKey(int iKey)
     const PopupBoxData* pBox = CPopupStack::Instance().Top();
     if (pBox == nullptr || IsAudioKey(iKey))
         return false;
+    if (pBox->bUserAnswers && CKeyServer::CurrentSender() != CKeyServer::Sender::User)
+        return true;
 
     if (IsSoftKey(iKey))
     {

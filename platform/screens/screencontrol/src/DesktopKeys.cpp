@@ -22,7 +22,8 @@ bool CDesktopKeys::filter(int /*nUnicode*/, int nKeyCode, int /*nModifiers*/, bo
     {
         if (nPcKey == nKeyCode)
         {
-            CKeyServer::processKeyEvent(CKeyServer::NO_UNICODE, nPhoneKey, Qt::NoModifier, bPress, bAutoRepeat);
+            CKeyServer::processKeyEvent(CKeyServer::NO_UNICODE, nPhoneKey, Qt::NoModifier, bPress, bAutoRepeat,
+                                        CKeyServer::CurrentSender());
             return true;
         }
     }

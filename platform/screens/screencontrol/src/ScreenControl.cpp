@@ -38,7 +38,7 @@ int OnRequest(msgObject& msg)
     case CONTROL_MSG_KEY:
         // The reply goes first: the key may open a box that waits for the next key.
         msg.ReplyMessage(1);
-        inputHook_SendKey(msg.SignedWParam(), msg.lParam != 0);
+        inputHook_SendUserKey(msg.SignedWParam(), msg.lParam != 0);
         return 1;
     case CONTROL_MSG_DESCRIBE_SCREEN:
         AnswerWith(msg, [] { return Screen_Describe().ToText(); });

@@ -35,8 +35,19 @@ void CScrollPage::SetChildPage(QWidget* pPage, int nMinHeight, bool bShowEnd)
 
 void CScrollPage::AutoResizeByHeight(int nHeight, int nLineSpacing)
 {
+    // What stands above the room, a title of several lines, would otherwise lie over the window's first lines.
+    const int nRoomBottom = parentWidget() != nullptr ? parentWidget()->height() : y() + nHeight;
+    const int nAbove = std::max(0, nRoomBottom - nHeight - y());
+    setViewportMargins(0, nAbove, 0, 0);
+
     const bool bWholeLines = nLineSpacing > 0 && nHeight >= nLineSpacing;
-    resize(width(), std::max(0, bWholeLines ? nHeight - nHeight % nLineSpacing : nHeight));
+    const int nWindow = std::max(0, bWholeLines ? nHeight - nHeight % nLineSpacing : nHeight);
+    resize(width(), nAbove + std::min(nWindow, nRoomBottom - y() - nAbove));
+}
+
+int CScrollPage::WindowHeight() const
+{
+    return height() - viewportMargins().top();
 }
 
 bool CScrollPage::ProcessPhonekey(int iKey)
@@ -45,7 +56,7 @@ bool CScrollPage::ProcessPhonekey(int iKey)
     if (!bByLine && iKey != PHONE_KEY_LEFT && iKey != PHONE_KEY_RIGHT)
         return false;
 
-    const int nPageStep = m_nPageStep > 0 ? m_nPageStep : height();
+    const int nPageStep = m_nPageStep > 0 ? std::min(m_nPageStep, WindowHeight()) : WindowHeight();
     const int nStep = bByLine ? m_nSingleStep : nPageStep;
     const bool bBack = iKey == PHONE_KEY_UP || iKey == PHONE_KEY_LEFT;
     verticalScrollBar()->setValue(verticalScrollBar()->value() + (bBack ? -nStep : nStep));

@@ -34,8 +34,23 @@ int inputHook_UnRegisterMouseHookProc(MouseHookProc pfnProc)
     return CInputHookManager::GetInputHookManager().UnRegisterMouseHookProc(pfnProc);
 }
 
-void inputHook_SendKey(int iKey, bool bPressed)
+namespace
+{
+
+void FeedKey(int iKey, bool bPressed, CKeyServer::Sender eSender)
 {
     const int iUiKey = CKeyMap::GetKeyMap()->MapPhoneKeyToUiKey(iKey, bPressed);
-    CKeyServer::processKeyEvent(CKeyServer::NO_UNICODE, iUiKey, Qt::NoModifier, bPressed, false);
+    CKeyServer::processKeyEvent(CKeyServer::NO_UNICODE, iUiKey, Qt::NoModifier, bPressed, false, eSender);
+}
+
+} // namespace
+
+void inputHook_SendKey(int iKey, bool bPressed)
+{
+    FeedKey(iKey, bPressed, CKeyServer::Sender::Program);
+}
+
+void inputHook_SendUserKey(int iKey, bool bPressed)
+{
+    FeedKey(iKey, bPressed, CKeyServer::Sender::User);
 }

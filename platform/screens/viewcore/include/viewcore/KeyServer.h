@@ -23,6 +23,13 @@ public:
     /// The character of a key that has none.
     static constexpr int NO_UNICODE = 0xffff;
 
+    /// Who pressed a key: the user, or a program in the user's place (a page or a remote command that sends keys).
+    enum class Sender
+    {
+        User,
+        Program,
+    };
+
     /// The newest filter is asked first. Filters stay their callers'.
     static void addKeyboardFilter(KeyboardFilter* pFilter);
     static void removeKeyboardFilter(KeyboardFilter* pFilter);
@@ -30,9 +37,11 @@ public:
     /// Keys go to this dialog, even while a desktop has given the focus to another window. Null drops them.
     static void setKeyDialog(CBaseDialog* pDialog);
 
-    /// A filter may call this again.
+    /// A filter may call this again, and then passes on the sender of the key that it handles.
     static void processKeyEvent(int nUnicode, int nKeyCode, Qt::KeyboardModifiers modifiers, bool bPress,
-                                bool bAutoRepeat);
+                                bool bAutoRepeat, Sender eSender = Sender::User);
+    /// Who sent the key that the filters or the widgets are handling now. Outside a key, the user.
+    static Sender CurrentSender();
 
     /// Installed on the application, it takes the keys that the window system delivers to a window.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -32,6 +32,7 @@ struct PopupBoxData
     QString strOkLabel{};       ///< in place of "OK"
     QString strCancelLabel{};   ///< in place of "Cancel"
     bool bYieldsToKeys = false; ///< any other key cancels it and then does its usual job, as with every timed box
+    bool bUserAnswers = false;  ///< keys that a program sends leave it open: it asks for the user's own consent
     std::function<void(int nResult)> fnOnClose{};
 };
 

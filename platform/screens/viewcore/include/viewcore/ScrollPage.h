@@ -13,11 +13,13 @@ public:
     /// Takes the page over and shows its top, or with `bShowEnd` its end. The page is made at least `nMinHeight` high.
     /// An earlier page that is still inside is let go, not deleted.
     void SetChildPage(QWidget* pPage, int nMinHeight, bool bShowEnd);
-    /// Makes the window as high as possible within `nHeight` without cutting through a line.
+    /// Makes the window as high as possible within `nHeight` without cutting through a line. The room is the lowest
+    /// `nHeight` pixels of the parent: the scroll page keeps its place, and the part of it that lies above the room
+    /// stays blank.
     void AutoResizeByHeight(int nHeight, int nLineSpacing);
 
     void SetSingleStep(int nPixels) { m_nSingleStep = nPixels; }
-    /// Without it a page step is the window's height.
+    /// Without it, or when it is more, a page step is the window's height.
     void SetPageStep(int nPixels) { m_nPageStep = nPixels; }
     /// Up and Down scroll by a line, Left and Right by a page. False for other keys.
     bool ProcessPhonekey(int iKey);
@@ -27,6 +29,9 @@ public slots:
     void OnChildPageFocusWgtChange(const QRect& rect);
 
 private:
+    /// The height of what is shown of the page.
+    int WindowHeight() const;
+
     int m_nSingleStep;
     int m_nPageStep = 0;
 };

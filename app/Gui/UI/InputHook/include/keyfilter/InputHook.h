@@ -34,4 +34,7 @@ int inputHook_RegisterMouseHookProc(MouseHookProc pfnProc);
 int inputHook_UnRegisterMouseHookProc(MouseHookProc pfnProc);
 
 /// Feeds a phone key in as if the keypad had produced it. The filter sees it at once, the screens from the event loop.
+/// The key counts as a program's, not the user's: a question that asks for the user's own consent does not take it.
 void inputHook_SendKey(int iKey, bool bPressed);
+/// The same for a key that the user pressed, on a keypad whose keys come in by message.
+void inputHook_SendUserKey(int iKey, bool bPressed);

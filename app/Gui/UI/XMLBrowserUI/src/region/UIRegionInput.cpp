@@ -10,15 +10,16 @@
 #include <viewcore/ScrollPage.h>
 #include <viewcore/WidgetStyle.h>
 
-CUIRegionInput::CUIRegionInput() : m_pTitle(new AutoResizeLab(SCREEN_WIDTH, 0, this)), m_pInputFrame(new CXMLInputFrame)
+CUIRegionInput::CUIRegionInput()
+    : m_pTitle(new AutoResizeLab(SCREEN_WIDTH, 0, this)), m_pScrollPage(new CScrollPage(this)),
+      m_pInputFrame(new CXMLInputFrame)
 {
     m_pTitle->setAlignment(Qt::AlignHCenter);
     SetWgtFontColor(m_pTitle, FONT_COLOR_LABEL, THEME_COLOR);
 
-    auto* pScrollPage = new CScrollPage(this);
-    pScrollPage->setGeometry(RECT_PAGE);
-    pScrollPage->SetChildPage(m_pInputFrame, 0, false);
-    connect(m_pInputFrame, &CXMLInputFrame::currentFocusWgtChange, pScrollPage,
+    m_pScrollPage->setGeometry(RECT_PAGE);
+    m_pScrollPage->SetChildPage(m_pInputFrame, 0, false);
+    connect(m_pInputFrame, &CXMLInputFrame::currentFocusWgtChange, m_pScrollPage,
             &CScrollPage::OnChildPageFocusWgtChange);
     connect(m_pInputFrame, &CXMLInputFrame::FocusWgtChange, this, [this] { emit RegionAction(REGION_ITEM_CHANGED); });
 }
@@ -27,7 +28,8 @@ void CUIRegionInput::Update(void* pPageData)
 {
     const auto& page = *static_cast<const XBInputData*>(pPageData);
     m_pTitle->setWordWrap(page.attr.titleWrap);
-    m_pTitle->SetLabText(toPageText(page.attr.title));
+    m_pTitle->SetTitleText(toPageText(page.attr.title));
+    m_pScrollPage->AutoResizeByHeight(height() - m_pTitle->height(), 0);
 
     m_pInputFrame->SetDisplayMode(page.attr.displayMode);
     m_pInputFrame->AddItem(page.fields);

@@ -3,6 +3,7 @@
 #include "UIRegionBase.h"
 
 class AutoResizeLab;
+class CScrollPage;
 class CXMLInputFrame;
 
 /// A title above a form that scrolls. It checks no value.
@@ -23,6 +24,7 @@ protected:
 
 private:
     AutoResizeLab* const m_pTitle;
+    CScrollPage* const m_pScrollPage;
     CXMLInputFrame* const m_pInputFrame;
     INPUT_TYPE m_ePageInputType = INPUT_TYPE_STRING;
 };

@@ -46,7 +46,7 @@ void CUIRegionTextScreen::Update(void* pPageData)
 {
     const auto& page = *static_cast<const XBTextScreenData*>(pPageData);
     m_pTitle->setWordWrap(page.attr.titleWrap);
-    m_pTitle->SetLabText(toPageText(page.attr.title));
+    m_pTitle->SetTitleText(toPageText(page.attr.title));
 
     m_pScrollPage->AutoResizeByHeight(height() - m_pTitle->height(), m_pBody->FontlineSpacing());
     m_pScrollPage->SetSingleStep(m_pBody->FontlineSpacing());

@@ -80,6 +80,11 @@ void AutoResizeLab::SetLabText(const QString& strText)
         setText(replaceLabelText(strText, this));
 }
 
+void AutoResizeLab::SetTitleText(const QString& strText)
+{
+    SetLabText(wordWrap() ? shortenUnbreakableRuns(strText, m_nFixWidth, font()) : strText);
+}
+
 qsizetype AutoResizeLab::FindCut(const QString& strText, int nHeight) const
 {
     qsizetype nCut = 0;

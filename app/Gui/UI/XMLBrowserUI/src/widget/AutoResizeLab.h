@@ -27,6 +27,8 @@ public:
 
     /// Comes after all the settings, as it lays the text out.
     void SetLabText(const QString& strText);
+    /// The same for a title, which must not run past the label's sides: a word too wide for a line ends in "...".
+    void SetTitleText(const QString& strText);
     /// Blanks out the words that lie below this height.
     void ResetSetTextByHeight(int nHeight);
 

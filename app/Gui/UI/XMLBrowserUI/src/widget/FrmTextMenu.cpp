@@ -130,7 +130,9 @@ void CFrmTextMenu::showEvent(QShowEvent*)
 
 void CFrmTextMenu::SetFocusItem(int nLine)
 {
-    if (nLine < 0 || nLine >= GetItemNumByPage(m_nPage))
+    if (nLine < 0 || nLine >= LINE_COUNT)
+        nLine = 0;
+    if (nLine >= GetItemNumByPage(m_nPage))
         return;
 
     m_arrLines[nLine]->setFocus(Qt::OtherFocusReason);

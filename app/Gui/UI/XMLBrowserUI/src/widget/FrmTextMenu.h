@@ -26,6 +26,8 @@ public:
     int GetCurrentIndex() const;
     /// False for a key that the list has no use for.
     bool OnKey(int iKey);
+    /// Focuses a line of the page shown, where there is one; a number that is no line stands for the first.
+    void SetFocusItem(int nLine);
 
 signals:
     void ClickItem(int iIndex);
@@ -51,7 +53,6 @@ private:
     void OnLastPage();
     void TurnPage(int nStep);
     void MoveFocus(int nStep);
-    void SetFocusItem(int nLine);
     void MarkFocusItem(int nLine);
 
     int PageCount() const { return static_cast<int>(m_vecPerPage.size()); }

@@ -4,6 +4,7 @@
 #include <pushpages/PageData.h>
 
 #include <QLabel>
+#include <QTextLayout>
 
 namespace
 {
@@ -19,6 +20,30 @@ QString LongestStartWithin(const QString& strText, const QFontMetrics& metrics, 
     }
     const bool bSplitsPair = nFits > 0 && strText[nFits - 1].isHighSurrogate();
     return strText.left(bSplitsPair ? nFits - 1 : nFits);
+}
+
+/// A label breaks a paragraph where this layout does.
+QString ShortenUnbreakableRunsOf(const QString& strParagraph, int nWidth, const QFont& font)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    QTextLayout layout(strParagraph, font);
+    layout.setTextOption(option);
+
+    const QFontMetrics metrics(font);
+    QString strResult;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    {
+        line.setLineWidth(nWidth);
+        const QString strLine = strParagraph.mid(line.textStart(), line.textLength());
+        qsizetype nEnd = strLine.size();
+        while (nEnd > 0 && strLine[nEnd - 1].isSpace())
+            --nEnd;
+        strResult += replaceTextByWidth(strLine.left(nEnd), nWidth, metrics) + strLine.mid(nEnd);
+    }
+    layout.endLayout();
+    return strResult;
 }
 
 } // namespace
@@ -80,6 +105,14 @@ QString replaceLabelText(const QString& strText, const QLabel* pLabel)
     if (pLabel == nullptr || pLabel->wordWrap())
         return strText;
     return replaceTextByWidth(strText, pLabel->width(), pLabel->fontMetrics());
+}
+
+QString shortenUnbreakableRuns(const QString& strText, int nWidth, const QFont& font)
+{
+    QStringList paragraphs = strText.split('\n');
+    for (QString& strParagraph : paragraphs)
+        strParagraph = ShortenUnbreakableRunsOf(strParagraph, nWidth, font);
+    return paragraphs.join('\n');
 }
 
 int MeasureTextHeight(const QString& strText, const QLabel& label, int nWidth)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QFont;
 class QFontMetrics;
 class QLabel;
 
@@ -24,6 +25,10 @@ QString replaceTextByWidth(const QString& strText, int nWidth, const QFontMetric
 
 /// The same for a label's width and font. A label that wraps shows all of it.
 QString replaceLabelText(const QString& strText, const QLabel* pLabel);
+
+/// A text that wraps at that width, with "..." in place of the end of every run that has nowhere to break and would
+/// not fit a line of its own.
+QString shortenUnbreakableRuns(const QString& strText, int nWidth, const QFont& font);
 
 /// The height of the text in the label's font, alignment and wrapping, at that width.
 int MeasureTextHeight(const QString& strText, const QLabel& label, int nWidth);
