@@ -141,8 +141,24 @@ TEST(Url, EncodesValuesAndHidesPasswords)
     EXPECT_EQ(UrlForLog("http://u:p@ss@host:80/a@b?pin=1"), "http://host:80/a@b");
     EXPECT_EQ(UrlForLog("http://host?mail=a@b&pin=1"), "http://");
     EXPECT_EQ(UrlForLog("Dial:100@host"), "Dial:100@host");
-    const auto [strUser, strPassword, strUrl] = SplitUrlCredentials("ftp://u:p:@x@host/f").value();
-    EXPECT_EQ(strUser + '|' + strPassword + '|' + strUrl, "u|p:@x|ftp://host/f");
+}
+
+TEST(Url, CredentialsComeOnlyFromTheAuthority)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ftp://u:p:@x@host/f", "u|p:@x|ftp://host/f"},
+        {"u:p@host/f", "u|p|host/f"},
+        {"http://127.0.0.1:18081?from=sip:u:p@otherhost", "none"},
+        {"http://host#u:p@otherhost", "none"},
+        {"http://host/u:p@otherhost", "none"},
+        {"host/a?to=http://u:p@otherhost/", "none"},
+        {"http://u@host/", "none"},
+    };
+    for (const auto& [pszUrl, pszSplit] : cases)
+    {
+        const std::optional<UrlCredentials> login = SplitUrlCredentials(pszUrl);
+        EXPECT_EQ(login ? login->strUser + '|' + login->strPassword + '|' + login->strUrl : "none", pszSplit) << pszUrl;
+    }
 }
 
 } // namespace

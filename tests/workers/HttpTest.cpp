@@ -262,6 +262,8 @@ TEST(TransferUrl, SplitsIntoUserPasswordHostPathAndPort)
         {"ftp://host/a@b/c", "||host|a@b/c|21"},
         {"ftp://[::1]:22/f", "||[::1]|f|22"},
         {"ftp://host", "||||"},
+        {"ftp://u:p@ss@host/f", "u|p@ss|host|f|21"},
+        {"ftp://host?u:p@other/f", "||||"},
     };
     for (const auto& [pszUrl, pszParts] : cases)
     {
