@@ -135,12 +135,18 @@ TEST(Url, EncodesValuesAndHidesPasswords)
     EXPECT_EQ(PercentEncode("a b&%~:@\u00E9\n", ":"), "a%20b%26%25~:%40%C3%A9%0A");
     EXPECT_EQ(PercentEncodeOnly("*a b/@\u00E9\x7F", "/"), "*a%20b%2F@%C3%A9%7F");
 
-    EXPECT_EQ(MaskUrlPassword("http://u:p@ss@host:80/a@b"), "http://u:******@host:80/a@b");
-    for (const char* pszUrl : {"http://host:80/u:p@x", "http://u@host:80/", ""})
-        EXPECT_EQ(MaskUrlPassword(pszUrl), pszUrl);
-    EXPECT_EQ(UrlForLog("http://u:p@ss@host:80/a@b?pin=1"), "http://host:80/a@b");
-    EXPECT_EQ(UrlForLog("http://host?mail=a@b&pin=1"), "http://");
-    EXPECT_EQ(UrlForLog("Dial:100@host"), "Dial:100@host");
+    const std::pair<const char*, const char*> logged[] = {
+        {"http://u:p@ss@host:80/a?pin=1", "http://host:80/a"},
+        {"http://bob:pa/ss@127.0.0.1/", "http://127.0.0.1/"},
+        {"http://host:80/u:p@x", "http://x"},
+        {"http://u@host:80/", "http://host:80/"},
+        {"http://host?mail=a@b&pin=1", "http://host"},
+        {"http://host/a#u:p@x", "http://host/a"},
+        {"Dial:100@host", "Dial:100@host"},
+        {"", ""},
+    };
+    for (const auto& [pszUrl, pszLogged] : logged)
+        EXPECT_EQ(UrlForLog(pszUrl), pszLogged) << pszUrl;
 }
 
 TEST(Url, CredentialsComeOnlyFromTheAuthority)

@@ -105,33 +105,18 @@ std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
                           std::string(parts.prefix).append(parts.hostAndPort).append(parts.rest)};
 }
 
-std::string MaskUrlPassword(std::string_view url)
-{
-    const std::optional<UrlCredentials> login = SplitUrlCredentials(url);
-    if (!login)
-        return std::string(url);
-    const UrlAuthority parts = SplitUrlAuthority(url);
-    return std::string(parts.prefix)
-        .append(login->strUser)
-        .append(":")
-        .append(kMask)
-        .append("@")
-        .append(url.substr(parts.prefix.size() + parts.userInfo->size() + 1));
-}
-
 std::string UrlForLog(std::string_view url)
 {
-    const size_t uQuery = url.find('?');
-    const size_t uSchemeEnd = url.substr(0, uQuery).find(kSchemeEnd);
+    const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
+    const size_t uSchemeEnd = beforeQuery.find(kSchemeEnd);
     if (uSchemeEnd == url.npos)
-        return std::string(url.substr(0, uQuery));
+        return std::string(url.substr(0, url.find('?')));
 
+    // Unlike a request, a log leaves out everything up to the last '@': a '/' may stand unencoded in a password.
     const size_t uStart = uSchemeEnd + kSchemeEnd.size();
-    const size_t uAt = url.substr(0, url.find('/', uStart)).rfind('@');
+    const size_t uAt = beforeQuery.rfind('@');
     const size_t uHost = uAt != url.npos && uAt >= uStart ? uAt + 1 : uStart;
-    // A '?' before the '@' is inside a password or starts the query, so neither side is safe to show.
-    const size_t uEnd = std::max(uQuery, uHost);
-    return std::string(url.substr(0, uStart)).append(url.substr(uHost, uEnd - uHost));
+    return std::string(url.substr(0, uStart)).append(beforeQuery.substr(uHost));
 }
 
 std::string MaskSecret(std::string_view secret)

@@ -39,11 +39,9 @@ struct UrlCredentials
 /// Takes "user:password@" out of the authority, undecoded. Nothing when the URL has no password there.
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url);
 
-/// "http://ann:secret@host/" gives "http://ann:******@host/".
-std::string MaskUrlPassword(std::string_view url);
-
-/// Without user information and query, where passwords and typed values travel: "http://ann:secret@host/a?pin=1"
-/// gives "http://host/a".
+/// A URL as a log or a screen may show it: without query and fragment, and without everything from "://" to the
+/// last '@' before them, since a writer may leave a '/' unencoded in a password. "http://ann:pa/ss@host/a?pin=1"
+/// gives "http://host/a". A text without "://" loses only what follows a '?'.
 std::string UrlForLog(std::string_view url);
 
 /// What a log shows in place of a secret: nothing of it, not even its length, only whether there is one.
