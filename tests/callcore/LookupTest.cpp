@@ -65,6 +65,44 @@ TEST_F(PictureTest, ThatComesAfterItsCallIsRemoved)
     EXPECT_THAT(PictureFiles(), IsEmpty());
 }
 
+/// Contacts come from files that users import and provisioning delivers, so their pictures may name any path.
+class ContactPictureTest : public PictureTest
+{
+protected:
+    static constexpr char VICTIM[] = "/config/data/victim.txt";
+    static constexpr char LOOKALIKE[] = "/tmp/SIPPic9.png";
+
+    void Configure() override
+    {
+        Root().Write(VICTIM, "kept");
+        Root().Write(LOOKALIKE, "kept");
+        Root().Write(
+            "/config/data/contact_list.xml",
+            R"(<root_contact>)"
+            R"(<contact display_name="Out" office_number="300" default_photo="/tmp/SIPPic/../../config/data/victim.txt"/>)"
+            R"(<contact display_name="Alike" office_number="301" default_photo="/tmp/SIPPic9.png"/>)"
+            R"(</root_contact>)");
+    }
+};
+
+TEST_F(ContactPictureTest, IsNeverDeletedWithTheCallThoughItNamesTheDownloadFolder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"300", "/tmp/SIPPic/../../config/data/victim.txt"},
+        {"301", LOOKALIKE},
+    };
+    for (const auto& [pszNumber, pszPhoto] : cases)
+    {
+        TalkWith(77, pszNumber);
+        EXPECT_EQ(CallOf(77)->m_strRemotePhoto, pszPhoto);
+        Act(TALK_ACTION_CANCEL);
+        Advance(1);
+        ASSERT_EQ(SessionCount(), 0);
+    }
+    EXPECT_EQ(Root().Read(VICTIM), "kept");
+    EXPECT_EQ(Root().Read(LOOKALIKE), "kept");
+}
+
 class LdapNameTest : public CallFixture
 {
 protected:

@@ -41,6 +41,19 @@ TEST_F(ActionUrl, ACallerCannotChangeTheRequest)
                 ElementsAre("/in?name=Zo%C3%AB%26admin%3D1%20%23%24callNumber%0D%0AX:%20y&from=%2B1001"));
 }
 
+TEST_F(ActionUrl, ACallersAddressInTheQueryNamesNeitherHostNorLogin)
+{
+    HttpServer other;
+    other.Serve("/*", "fine");
+    const std::string strOther = "127.0.0.1:" + std::to_string(other.Port());
+    configParser_SetConfigString(cfg::AUIncomingCall, "http://" + ServerAddress() + "?from=$remote");
+    StartPhone();
+    Ring("u:p", "", strOther);
+    EXPECT_THAT(TakeFetched(), ElementsAre("/?from=sip:u:p@" + strOther));
+    EXPECT_EQ(m_server.LastRequest().Header("authorization"), "");
+    EXPECT_THAT(other.Requests(), IsEmpty());
+}
+
 TEST_F(ActionUrl, TheResultIsAboutTheConfiguredUrlOnly)
 {
     StartPhone();

@@ -26,12 +26,12 @@ protected:
 
     void Request(const std::string& strText) { Post(PHONE_MSG_ACTION_URI, 0, 0, AsExtra(strText)); }
 
-    void Ring(const std::string& strNumber, const std::string& strName = "")
+    void Ring(const std::string& strNumber, const std::string& strName = "", const std::string& strServer = "pbx.test")
     {
         sipua_ext_user_info_t caller{};
         CopyToField(caller.user.user_name, strNumber);
         CopyToField(caller.user.display_name, strName);
-        CopyToField(caller.user.server_name, "pbx.test");
+        CopyToField(caller.user.server_name, strServer);
         Send(PHONE_MSG_CALL_INCOME, CALL_ID, 0, AsExtra(caller));
     }
 

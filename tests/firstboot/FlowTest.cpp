@@ -104,7 +104,7 @@ TEST_F(SetupFlow, TheStatusPageShowsFourteenRowsAndNoPassword)
     for (int nRow = 1; nRow < 14; ++nRow)
         Press(PHONE_KEY_DOWN);
     EXPECT_EQ(Screen().strFocus, "User Name");
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"http://ann:******@pv.example.com/", "ann"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"http://pv.example.com/", "ann"}));
     EXPECT_THAT(Screen().ToText(), Not(testing::HasSubstr("secret")));
 
     Press(PHONE_KEY_OK);

@@ -135,14 +135,36 @@ TEST(Url, EncodesValuesAndHidesPasswords)
     EXPECT_EQ(PercentEncode("a b&%~:@\u00E9\n", ":"), "a%20b%26%25~:%40%C3%A9%0A");
     EXPECT_EQ(PercentEncodeOnly("*a b/@\u00E9\x7F", "/"), "*a%20b%2F@%C3%A9%7F");
 
-    EXPECT_EQ(MaskUrlPassword("http://u:p@ss@host:80/a@b"), "http://u:******@host:80/a@b");
-    for (const char* pszUrl : {"http://host:80/u:p@x", "http://u@host:80/", ""})
-        EXPECT_EQ(MaskUrlPassword(pszUrl), pszUrl);
-    EXPECT_EQ(UrlForLog("http://u:p@ss@host:80/a@b?pin=1"), "http://host:80/a@b");
-    EXPECT_EQ(UrlForLog("http://host?mail=a@b&pin=1"), "http://");
-    EXPECT_EQ(UrlForLog("Dial:100@host"), "Dial:100@host");
-    const auto [strUser, strPassword, strUrl] = SplitUrlCredentials("ftp://u:p:@x@host/f").value();
-    EXPECT_EQ(strUser + '|' + strPassword + '|' + strUrl, "u|p:@x|ftp://host/f");
+    const std::pair<const char*, const char*> logged[] = {
+        {"http://u:p@ss@host:80/a?pin=1", "http://host:80/a"},
+        {"http://bob:pa/ss@127.0.0.1/", "http://127.0.0.1/"},
+        {"http://host:80/u:p@x", "http://x"},
+        {"http://u@host:80/", "http://host:80/"},
+        {"http://host?mail=a@b&pin=1", "http://host"},
+        {"http://host/a#u:p@x", "http://host/a"},
+        {"Dial:100@host", "Dial:100@host"},
+        {"", ""},
+    };
+    for (const auto& [pszUrl, pszLogged] : logged)
+        EXPECT_EQ(UrlForLog(pszUrl), pszLogged) << pszUrl;
+}
+
+TEST(Url, CredentialsComeOnlyFromTheAuthority)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ftp://u:p:@x@host/f", "u|p:@x|ftp://host/f"},
+        {"u:p@host/f", "u|p|host/f"},
+        {"http://127.0.0.1:18081?from=sip:u:p@otherhost", "none"},
+        {"http://host#u:p@otherhost", "none"},
+        {"http://host/u:p@otherhost", "none"},
+        {"host/a?to=http://u:p@otherhost/", "none"},
+        {"http://u@host/", "none"},
+    };
+    for (const auto& [pszUrl, pszSplit] : cases)
+    {
+        const std::optional<UrlCredentials> login = SplitUrlCredentials(pszUrl);
+        EXPECT_EQ(login ? login->strUser + '|' + login->strPassword + '|' + login->strUrl : "none", pszSplit) << pszUrl;
+    }
 }
 
 } // namespace

@@ -235,7 +235,8 @@ TEST_F(RemoteLoading, APasswordInAUrlReachesTheServerButNotTheLog)
     ContactRemoteListData list;
     Book().GetSearchListByClickAction(&list, SECOND, "a", true);
     Settle();
-    EXPECT_TRUE(Log().Contains("ann:******@"));
+    EXPECT_TRUE(Log().Contains("http://127.0.0.1:" + std::to_string(m_server.Port()) + "/sales"));
+    EXPECT_FALSE(Log().Contains("ann:"));
     EXPECT_FALSE(Log().Contains("s3cret"));
 }
 

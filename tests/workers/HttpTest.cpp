@@ -145,6 +145,18 @@ TEST_F(Http, UrlsCannotChangeTheRequest)
     EXPECT_EQ(m_plain.LastRequest().strTarget, "/a%20b%20c/u:p@d?q=1%202");
 }
 
+TEST_F(Http, NothingOfALoginIsLoggedThoughItsPasswordHoldsASlash)
+{
+    m_plain.Serve("/*", "x");
+    const std::string strUrl = WithLogin(m_plain.Url("/f"), "bob:pa/ss");
+    EXPECT_NE(Download(strUrl), 0);
+    EXPECT_NE(Run(Upload(strUrl)), 0);
+    EXPECT_TRUE(m_plain.Requests().empty());
+    EXPECT_TRUE(Log().Contains("127.0.0.1"));
+    EXPECT_FALSE(Log().Contains("bob"));
+    EXPECT_FALSE(Log().Contains("pa/"));
+}
+
 TEST_F(Http, PlainRedirectsAreFollowedWithinLimitsAndSecureOnesReported)
 {
     m_plain.Serve("/0", "arrived");
@@ -262,6 +274,8 @@ TEST(TransferUrl, SplitsIntoUserPasswordHostPathAndPort)
         {"ftp://host/a@b/c", "||host|a@b/c|21"},
         {"ftp://[::1]:22/f", "||[::1]|f|22"},
         {"ftp://host", "||||"},
+        {"ftp://u:p@ss@host/f", "u|p@ss|host|f|21"},
+        {"ftp://host?u:p@other/f", "||||"},
     };
     for (const auto& [pszUrl, pszParts] : cases)
     {

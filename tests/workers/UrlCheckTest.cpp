@@ -103,6 +103,10 @@ TEST_F(UrlCheck, TheRequestIsABareGet)
     EXPECT_EQ(m_server.LastRequest().Header("user-agent"), "");
     Check(m_server.Url("/a b%21?c=d"));
     EXPECT_EQ(m_server.LastRequest().strTarget, "/a%20b%21?c=d");
+    Check(m_server.Url("?c=d"));
+    EXPECT_EQ(m_server.LastRequest().strTarget, "/?c=d");
+    Check(WithLogin(m_server.Url("/k"), "ann"));
+    EXPECT_EQ(m_server.LastRequest().strTarget, "/k");
     Check(m_server.Url('/' + std::string(300, 'a')));
     EXPECT_EQ(m_server.Url(m_server.LastRequest().strTarget).size(), 260U);
 

@@ -30,28 +30,37 @@ bool IsAmong(char ch, std::string_view characters)
     return characters.find(ch) != characters.npos;
 }
 
-bool IsUnreserved(char ch)
+bool IsLetter(char ch)
 {
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || IsAmong(ch, "-._~");
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
-/// The positions in "scheme://user:password@host".
-struct UserInfoMarks
+bool IsLetterOrDigit(char ch)
 {
-    size_t uStart;
-    size_t uColon;
-    size_t uAt;
-};
+    return IsLetter(ch) || (ch >= '0' && ch <= '9');
+}
 
-std::optional<UserInfoMarks> FindUserInfo(std::string_view url)
+bool IsUnreserved(char ch)
+{
+    return IsLetterOrDigit(ch) || IsAmong(ch, "-._~");
+}
+
+constexpr std::string_view kAuthorityEnd = "/?#";
+constexpr std::string_view kQueryOrFragment = "?#";
+
+bool IsSchemeCharacter(char ch)
+{
+    return IsLetterOrDigit(ch) || IsAmong(ch, "+-.");
+}
+
+/// Where the authority starts: after "scheme://", or 0 when the text does not begin with a scheme.
+size_t AuthorityStart(std::string_view url)
 {
     const size_t uSchemeEnd = url.find(kSchemeEnd);
-    const size_t uStart = uSchemeEnd != url.npos ? uSchemeEnd + kSchemeEnd.size() : 0;
-    const size_t uAt = url.substr(0, url.find('/', uStart)).rfind('@');
-    const size_t uColon = url.find(':', uStart);
-    if (uAt == url.npos || uColon > uAt)
-        return std::nullopt;
-    return UserInfoMarks{uStart, uColon, uAt};
+    const std::string_view scheme = url.substr(0, uSchemeEnd);
+    const bool bScheme = uSchemeEnd != url.npos && !scheme.empty() && IsLetter(scheme.front()) &&
+                         std::all_of(scheme.begin(), scheme.end(), IsSchemeCharacter);
+    return bScheme ? uSchemeEnd + kSchemeEnd.size() : 0;
 }
 
 } // namespace
@@ -72,39 +81,42 @@ bool HasControlCharacters(std::string_view text)
                        [](char ch) { return static_cast<uint8_t>(ch) < ' ' || ch == '\x7F'; });
 }
 
-std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
+UrlAuthority SplitUrlAuthority(std::string_view url)
 {
-    const std::optional<UserInfoMarks> marks = FindUserInfo(url);
-    if (!marks)
-        return std::nullopt;
-
-    const auto [uStart, uColon, uAt] = *marks;
-    return UrlCredentials{std::string(url.substr(uStart, uColon - uStart)),
-                          std::string(url.substr(uColon + 1, uAt - uColon - 1)),
-                          std::string(url.substr(0, uStart)).append(url.substr(uAt + 1))};
+    const size_t uStart = AuthorityStart(url);
+    const std::string_view authority = url.substr(uStart, url.find_first_of(kAuthorityEnd, uStart) - uStart);
+    const size_t uAt = authority.rfind('@');
+    const bool bUserInfo = uAt != authority.npos;
+    return {.prefix = url.substr(0, uStart),
+            .userInfo = bUserInfo ? std::optional(authority.substr(0, uAt)) : std::nullopt,
+            .hostAndPort = bUserInfo ? authority.substr(uAt + 1) : authority,
+            .rest = url.substr(uStart + authority.size())};
 }
 
-std::string MaskUrlPassword(std::string_view url)
+std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
 {
-    const std::optional<UserInfoMarks> marks = FindUserInfo(url);
-    if (!marks)
-        return std::string(url);
-    return std::string(url.substr(0, marks->uColon + 1)).append(kMask).append(url.substr(marks->uAt));
+    const UrlAuthority parts = SplitUrlAuthority(url);
+    const size_t uColon = parts.userInfo ? parts.userInfo->find(':') : std::string_view::npos;
+    if (uColon == std::string_view::npos)
+        return std::nullopt;
+
+    return UrlCredentials{std::string(parts.userInfo->substr(0, uColon)),
+                          std::string(parts.userInfo->substr(uColon + 1)),
+                          std::string(parts.prefix).append(parts.hostAndPort).append(parts.rest)};
 }
 
 std::string UrlForLog(std::string_view url)
 {
-    const size_t uQuery = url.find('?');
-    const size_t uSchemeEnd = url.substr(0, uQuery).find(kSchemeEnd);
+    const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
+    const size_t uSchemeEnd = beforeQuery.find(kSchemeEnd);
     if (uSchemeEnd == url.npos)
-        return std::string(url.substr(0, uQuery));
+        return std::string(url.substr(0, url.find('?')));
 
+    // Unlike a request, a log leaves out everything up to the last '@': a '/' may stand unencoded in a password.
     const size_t uStart = uSchemeEnd + kSchemeEnd.size();
-    const size_t uAt = url.substr(0, url.find('/', uStart)).rfind('@');
+    const size_t uAt = beforeQuery.rfind('@');
     const size_t uHost = uAt != url.npos && uAt >= uStart ? uAt + 1 : uStart;
-    // A '?' before the '@' is inside a password or starts the query, so neither side is safe to show.
-    const size_t uEnd = std::max(uQuery, uHost);
-    return std::string(url.substr(0, uStart)).append(url.substr(uHost, uEnd - uHost));
+    return std::string(url.substr(0, uStart)).append(beforeQuery.substr(uHost));
 }
 
 std::string MaskSecret(std::string_view secret)

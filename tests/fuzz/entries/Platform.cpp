@@ -123,7 +123,7 @@ void FeedTextHelpers(FuzzPhone&, const std::string& strInput)
     CommonAPI_ParseIdByClickAction(strText, strKey);
     CommonAPI_StringMatch(strText, strKey);
     CommonAPI_TranslateString(strText, strKey, "x");
-    MaskUrlPassword(strText);
+    UrlForLog(strText);
     Utf16ToUtf8(Utf8ToUtf16(strText));
     EXPECT_LE(Utf8Prefix(strText, strKey.size()).size(), strKey.size());
     EXPECT_FALSE(HasControlCharacters(PercentEncode(strText)));

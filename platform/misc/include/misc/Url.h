@@ -15,6 +15,20 @@ std::string PercentEncodeOnly(std::string_view value, std::string_view encode);
 /// Such a text must not enter a request line, header or command: a line end would start another.
 bool HasControlCharacters(std::string_view text);
 
+/// The parts of "scheme://user:password@host:port/path?query#fragment", as views into the text.
+struct UrlAuthority
+{
+    std::string_view prefix;                  ///< "scheme://"; empty for a text that starts with the authority
+    std::optional<std::string_view> userInfo; ///< "user:password", without its '@'
+    std::string_view hostAndPort;
+    std::string_view rest; ///< from the '/', '?' or '#' that ends the authority on
+};
+
+/// The one reading of a URL's authority for requests and credentials: it follows "scheme://" (or starts the text when
+/// there is none) and ends at the first '/', '?' or '#'; its user information is what stands before its last '@'.
+/// An '@' or ':' in the path, query or fragment therefore never names the host or a login.
+UrlAuthority SplitUrlAuthority(std::string_view url);
+
 struct UrlCredentials
 {
     std::string strUser;
@@ -22,14 +36,12 @@ struct UrlCredentials
     std::string strUrl; ///< without the other two
 };
 
-/// Takes "user:password@" out from before the host, undecoded. Nothing when the URL has no password there.
+/// Takes "user:password@" out of the authority, undecoded. Nothing when the URL has no password there.
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url);
 
-/// "http://ann:secret@host/" gives "http://ann:******@host/".
-std::string MaskUrlPassword(std::string_view url);
-
-/// Without user information and query, where passwords and typed values travel: "http://ann:secret@host/a?pin=1"
-/// gives "http://host/a".
+/// A URL as a log or a screen may show it: without query and fragment, and without everything from "://" to the
+/// last '@' before them, since a writer may leave a '/' unencoded in a password. "http://ann:pa/ss@host/a?pin=1"
+/// gives "http://host/a". A text without "://" loses only what follows a '?'.
 std::string UrlForLog(std::string_view url);
 
 /// What a log shows in place of a secret: nothing of it, not even its length, only whether there is one.

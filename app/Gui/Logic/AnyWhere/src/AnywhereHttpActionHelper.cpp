@@ -14,8 +14,7 @@ XSI_ACTION_RESULT CAnywhereHttpActionHelper::DoAction(std::unique_ptr<IAnywhereC
         return eMethod == XSI_METHOD_GET || pCommand->SaveRequestCmdToFile(strPath);
     };
     const Request request = {eMethod, GetFullURL(pCommand->GetURISuffix()), pCommand->GetCharset(), writeBody};
-    AYW_INFO("CAnywhereHttpActionHelper::DoAction: uri(%s), method(%d)\n", MaskUrlPassword(request.strUrl).c_str(),
-             eMethod);
+    AYW_INFO("CAnywhereHttpActionHelper::DoAction: uri(%s), method(%d)\n", UrlForLog(request.strUrl).c_str(), eMethod);
 
     const Outcome outcome = StartTransfer(request);
     if (outcome.eResult == XSI_ACTION_ACCEPTED)

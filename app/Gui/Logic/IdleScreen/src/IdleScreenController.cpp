@@ -217,7 +217,7 @@ void CIdleScreenController::LaunchAutoProvision()
     else if (const autop_info* pServer = GetParserInstance()->GetMatchedAutopData())
     {
         app_log(LOG_MODULE_IDLE_SCREEN, APP_LOG_INFO, "auto provision by code, address = %s\n",
-                MaskUrlPassword(FieldText(pServer->server_address)).c_str());
+                UrlForLog(FieldText(pServer->server_address)).c_str());
         msgPostMsgToThreadEx(provisioning, AUTOP_MSG_START, AUTOP_START_BY_CODE, 0, sizeof(*pServer), pServer);
     }
 }

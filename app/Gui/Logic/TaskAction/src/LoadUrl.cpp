@@ -92,8 +92,9 @@ bool Load_URL::http_parse_url(std::string_view url)
         return false;
     }
 
-    url.remove_prefix(kScheme.size());
-    const std::string_view authority = url.substr(0, url.find('/'));
+    // No login is sent, but a user name before the host must not be taken for the host.
+    const UrlAuthority parts = SplitUrlAuthority(url);
+    const std::string_view authority = parts.hostAndPort;
     const size_t uColon = authority.find(':');
     m_strHost = authority.substr(0, uColon);
     m_nPort = uColon != authority.npos ? LeadingNumber(authority.substr(uColon + 1)) : kDefaultPort;
@@ -103,7 +104,7 @@ bool Load_URL::http_parse_url(std::string_view url)
         return false;
     }
 
-    m_strFileName = url.substr(std::min(authority.size() + 1, url.size()));
+    m_strFileName = parts.rest.substr(parts.rest.starts_with('/') ? 1 : 0);
     TA_INFO("host=(%s), port=%d, filename=(%s)\n\n", m_strHost.c_str(), m_nPort, WithoutQuery(m_strFileName).c_str());
     return true;
 }

@@ -1,13 +1,12 @@
 #include <workers/TransferUrl.h>
 
 #include <misc/Text.h>
+#include <misc/Url.h>
 
 namespace NS_TA
 {
 namespace
 {
-
-constexpr std::string_view kSchemeEnd = "://";
 
 struct Scheme
 {
@@ -46,25 +45,16 @@ bool ParserURLPath(const std::string& strUrl, std::string& strUser, std::string&
         return false;
     }
 
-    std::string_view rest = strUrl;
-    if (const size_t uSchemeEnd = rest.find(kSchemeEnd); uSchemeEnd != rest.npos)
-        rest.remove_prefix(uSchemeEnd + kSchemeEnd.size());
-
-    // An '@' in the path must not turn what follows it into the host that gets the credentials.
-    if (const size_t uAt = rest.substr(0, rest.find('/')).find('@'); uAt != rest.npos)
+    if (std::optional<UrlCredentials> login = SplitUrlCredentials(strUrl))
     {
-        if (const size_t uColon = rest.find(':'); uColon < uAt)
-        {
-            strUser = rest.substr(0, uColon);
-            strPassword = rest.substr(uColon + 1, uAt - uColon - 1);
-        }
-        rest.remove_prefix(uAt + 1);
+        strUser = std::move(login->strUser);
+        strPassword = std::move(login->strPassword);
     }
-
-    if (const size_t uSlash = rest.find('/'); uSlash != rest.npos)
+    const UrlAuthority url = SplitUrlAuthority(strUrl);
+    if (url.rest.starts_with('/'))
     {
-        strHost = rest.substr(0, uSlash);
-        strPath = rest.substr(uSlash + 1);
+        strHost = url.hostAndPort;
+        strPath = url.rest.substr(1);
     }
     if (!strHost.empty())
         SplitPort(strHost, strPort, strDefaultPort);

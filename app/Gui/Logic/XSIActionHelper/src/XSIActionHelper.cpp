@@ -29,8 +29,7 @@ int CXSIActionHelper::DoAction(CXSIActionCmdBase* pCommand, const std::string& s
     const Request request = {
         pCommand->GetActionMethod(), GetFullURL(pCommand->GetURISuffix()), pCommand->GetCharset(),
         [pCommand](const std::string& strPath) { return pCommand->SaveRequestCmdToFile(strPath.c_str()); }};
-    XSI_INFO("CXSIActionHelper::DoAction: uri(%s), method(%d)\n", MaskUrlPassword(request.strUrl).c_str(),
-             request.eMethod);
+    XSI_INFO("CXSIActionHelper::DoAction: uri(%s), method(%d)\n", UrlForLog(request.strUrl).c_str(), request.eMethod);
 
     const Outcome outcome = StartTransfer(request);
     if (outcome.eResult == XSI_ACTION_ACCEPTED)

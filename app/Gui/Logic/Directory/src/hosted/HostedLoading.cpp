@@ -39,7 +39,7 @@ FileDownloadStatus CContactBroadSoftModel::MyMakeReadyForDownload(const std::str
     if (pList == nullptr)
     {
         CONTACTS_INFO("pData == NULL");
-        CONTACTS_INFO("CContactBroadSoftModel::MyMakeReadyForDownload,strUrl = %s", MaskUrlPassword(strUrl).c_str());
+        CONTACTS_INFO("CContactBroadSoftModel::MyMakeReadyForDownload,strUrl = %s", UrlForLog(strUrl).c_str());
         pList = std::make_unique<ListItemData>();
     }
     if (pList->nState != FILE_STATUS_DOWNLOADING && pList->nState != FILE_STATUS_LOADED)
@@ -126,7 +126,7 @@ void CContactBroadSoftModel::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
     }
     else
     {
-        CONTACTS_INFO("pNetworkAction->GetFilePathRemote() = %s\n", MaskUrlPassword(strUrl).c_str());
+        CONTACTS_INFO("pNetworkAction->GetFilePathRemote() = %s\n", UrlForLog(strUrl).c_str());
         // A list that was dropped or restarted since the request no longer waits for this file.
         ListItemData* pList = MyFindItemData(strUrl);
         if (pList != nullptr && pList->strAwaitedFile == strPath)
@@ -148,7 +148,7 @@ void CContactBroadSoftModel::OnListAnswer(const NS_TA::CNetworkFileAction& actio
     const bool bLoaded =
         action.IsOperationSucceed() && MyLoadDataFromFile(strUrl, action.GetFilePath(), strRemoteUrl == strUrl);
     if (bLoaded)
-        CONTACTS_INFO("FILE_DOWNLOADED_OK[%s]\n", MaskUrlPassword(strRemoteUrl).c_str());
+        CONTACTS_INFO("FILE_DOWNLOADED_OK[%s]\n", UrlForLog(strRemoteUrl).c_str());
     {
         // Loaded even while the next page is on its way, so that what there is can be shown.
         const chAutoLock lock(m_lock);

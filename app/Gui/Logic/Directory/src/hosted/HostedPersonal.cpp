@@ -213,8 +213,8 @@ int CContactBroadSoftModel::DeletePersonal(const std::string& strUrl)
 int CContactBroadSoftModel::MyDeleteNext(const std::string& strFinishedUrl)
 {
     const std::string strUrl = WithoutLastSegment(strFinishedUrl);
-    CONTACTS_INFO("CContactBroadSoftModel::RetryMyExecDelete,strUrl = %s,strName = %s\n",
-                  MaskUrlPassword(strUrl).c_str(), strFinishedUrl.substr(strUrl.size() + 1).c_str());
+    CONTACTS_INFO("CContactBroadSoftModel::RetryMyExecDelete,strUrl = %s,strName = %s\n", UrlForLog(strUrl).c_str(),
+                  strFinishedUrl.substr(strUrl.size() + 1).c_str());
     return DeletePersonal(strUrl);
 }
 
@@ -232,7 +232,7 @@ void CContactBroadSoftModel::OnDeleteAnswer(const std::string& strUrl)
 {
     if (!m_listPendingDelete.empty())
         MyDeleteNext(strUrl);
-    CONTACTS_INFO("Url = %s\n", MaskUrlPassword(strUrl).c_str());
+    CONTACTS_INFO("Url = %s\n", UrlForLog(strUrl).c_str());
     const auto edit = m_mapPendingEdit.extract(strUrl);
     if (!edit.empty() && AddPersonal(WithoutLastSegment(strUrl), edit.mapped(), true) != 0)
         KvaMsgHandler_NotifyApp(false, HOSTED_NOTIFY_EDIT_COMPLETED, 0, 0);

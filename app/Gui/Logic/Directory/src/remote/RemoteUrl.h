@@ -18,4 +18,4 @@ inline std::string CutAfterSearchScript(const std::string& strUrl)
 } // namespace NS_DIRECTORY
 
 /// A page's URL as the argument of a log line: it may hold a password.
-#define LOGGED_URL(url) MaskUrlPassword(url).c_str()
+#define LOGGED_URL(url) UrlForLog(url).c_str()

@@ -10,6 +10,8 @@
 #include <misc/Text.h>
 #include <workers/TaskAction.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -49,14 +51,30 @@ CHelperImageFromSIP* CHelperImageFromSIP::GetInstance()
 
 bool CHelperImageFromSIP::IsDownloadedPicture(const std::string& strPath)
 {
-    return strPath.find(PICTURE_PATH_PREFIX) != std::string::npos;
+    // Contacts and pages hand us paths too, so the text must be one of our own names, not merely look like one.
+    return GetInstance()->m_setPictures.contains(DeviceFiles::Normalize(strPath));
 }
 
 void CHelperImageFromSIP::RemoveIfUnused(const std::string& strPath)
 {
-    const auto showsIt = [&strPath](const CCallInfo& call) { return call.m_strRemotePhoto == strPath; };
-    if (IsDownloadedPicture(strPath) && FindSessionOfCall(showsIt) == nullptr)
-        DeviceFiles::Remove(strPath);
+    CHelperImageFromSIP* pHelper = GetInstance();
+    const std::string strPicture = DeviceFiles::Normalize(strPath);
+    const auto showsIt = [&strPicture](const CCallInfo& call) {
+        return DeviceFiles::Normalize(call.m_strRemotePhoto) == strPicture;
+    };
+    if (!pHelper->m_setPictures.contains(strPicture) || FindSessionOfCall(showsIt) != nullptr)
+        return;
+
+    DeviceFiles::Remove(strPicture);
+    if (!pHelper->IsPending(strPicture))
+        pHelper->m_setPictures.erase(strPicture);
+}
+
+bool CHelperImageFromSIP::IsPending(const std::string& strPath) const
+{
+    return std::ranges::any_of(m_mapCallIDs, [&strPath](const auto& download) {
+        return DeviceFiles::Normalize(download.first->GetFilePath()) == strPath;
+    });
 }
 
 void CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
@@ -67,8 +85,12 @@ void CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
     pAction->SetSync(false);
     pAction->SetCallback(this);
     m_mapCallIDs[pAction] = iCallID;
+    // The result comes back on this thread, so the name is known before the file can be shown.
     if (TaskAction_ExecAction(pAction))
+    {
+        m_setPictures.insert(strPath);
         return;
+    }
 
     m_mapCallIDs.erase(pAction);
     talklogic_DestroySipPicAction(pAction);

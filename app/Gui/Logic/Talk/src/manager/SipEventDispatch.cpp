@@ -165,7 +165,7 @@ bool CTalklogicManager::OnCallInformation(const msgObject& msg)
 {
     const std::string strText = msg.ExtraText();
     TALK_INFO("PHONE_MSG_CALL_INFORMATION_UPDATE w[%d] l[%d] [%s]\n", msg.SignedWParam(), msg.SignedLParam(),
-              MaskUrlPassword(strText).c_str());
+              UrlForLog(strText).c_str());
 
     if (msg.SignedLParam() == CALL_INFORMATION_PICTURE_URL && !strText.empty())
         UpdateCallerImage(msg.SignedWParam(), strText.c_str());

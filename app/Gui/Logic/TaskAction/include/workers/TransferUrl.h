@@ -17,8 +17,9 @@ enum NetworkFileProtocolType
 /// By the scheme, in either case.
 NetworkFileProtocolType GetNetworkFileProtocolType(const std::string& strUrl);
 
-/// Splits "scheme://user:password@host:port/path". Outputs for which the URL has nothing are left alone, and without
-/// a '/' after the host so are host and path. An empty URL empties them all and gives false.
+/// Splits "scheme://user:password@host:port/path", reading the authority as SplitUrlAuthority() does. Outputs for
+/// which the URL has nothing are left alone, and unless a '/' follows the authority so are host and path. An empty URL
+/// empties them all and gives false.
 bool ParserURLPath(const std::string& strUrl, std::string& strUser, std::string& strPassword, std::string& strHost,
                    std::string& strPath, std::string& strPort, const std::string& strDefaultPort);
 
