@@ -1,6 +1,8 @@
 #include "MigrateFixture.h"
+#include "PasswordState.h"
 
 #include <paramdb/ConfigMapper.h>
+#include <paramdb/PasswordCipher.h>
 
 #include <csignal>
 
@@ -126,6 +128,48 @@ TEST_F(PasswordMigrationTest, EqualOrUnknownStatesChangeNothing)
     DeviceFiles::Remove(cfg::kFactoryUserIni);
     ExpectNoChangeFrom("pwd");
     EXPECT_THAT(Migrate("pwd"), HasSubstr("Can's load factory user's inifile!"));
+}
+
+/// Every secret that the store lists is marked as encrypted and has no default, so these settings are made up.
+TEST_F(PasswordMigrationTest, OnlySettingsMarkedEncryptedAreConvertedAndAMissingOneAtItsDefault)
+{
+    constexpr char kFile[] = "/config/user/other.ini";
+    const struct
+    {
+        CIniConfigInfo setting;
+        const char* pszStored; ///< Null for an item that is missing from the file.
+        const char* pszAfter;  ///< In the clear; null for an item that is still missing.
+        bool bEncryptedAfter;
+    } cases[] = {
+        {{"Clear", kFile, "s", "clear", "", false, false}, "visible", "visible", false},
+        {{"ClearDefault", kFile, "s", "clearDefault", "shown", false, false}, nullptr, nullptr, false},
+        {{"Stored", kFile, "s", "stored", "", false, true}, "hunter2", "hunter2", true},
+        {{"Default", kFile, "s", "default", "factory pin", false, true}, nullptr, "factory pin", true},
+        {{"NoDefault", kFile, "s", "noDefault", "", false, true}, nullptr, nullptr, false},
+        {{"Emptied", kFile, "s", "emptied", "factory pin", false, true}, "", "", false},
+    };
+    std::list<const CIniConfigInfo*> settings = {nullptr};
+    for (const auto& row : cases)
+    {
+        settings.push_back(&row.setting);
+        if (row.pszStored != nullptr)
+            kvaSetRegistryString(kFile, "s", row.setting.pszKey, row.pszStored);
+    }
+
+    EXPECT_TRUE(SyncPasswordEncryption(settings));
+    for (const auto& row : cases)
+    {
+        const std::string strNow = Item(kFile, "s", row.setting.pszKey);
+        if (row.pszAfter == nullptr)
+        {
+            EXPECT_EQ(strNow, "(missing)") << row.setting.pszName;
+            continue;
+        }
+        EXPECT_EQ(PasswordCipher::LooksEncrypted(strNow), row.bEncryptedAfter) << row.setting.pszName;
+        EXPECT_EQ(row.bEncryptedAfter ? PasswordCipher::Decrypt(strNow).value_or("(undecipherable)") : strNow,
+                  row.pszAfter)
+            << row.setting.pszName;
+    }
 }
 
 } // namespace

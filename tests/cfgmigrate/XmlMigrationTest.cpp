@@ -152,4 +152,31 @@ TEST_F(XmlMigrationTest, UnusableOldFilesLeaveTheNewOnesAlone)
     }
 }
 
+/// The rules of dialnow.xml hold what a careless count of tags would take for nesting, but are flat.
+TEST_F(XmlMigrationTest, DeepFilesAreRefusedAndTheOthersStillConverted)
+{
+    constexpr int kLevels = 200'000;
+    const std::string strFlatRules = Repeat("<Data DialNowRule='/>' Account='<x>'/><!-- <old> -->", 300);
+    const struct
+    {
+        const char* pszPrologue;
+        const char* pszOpen;
+        const char* pszClose;
+    } closesThatAreNone[] = {{"", "<a>/>", "</a>"},
+                             {"", "<a><!--</a>-->", "</a>"},
+                             {"", "<a x='/>' y=\"</a>\">", "</a>"},
+                             {"", "<a><![CDATA[</a>]]>", "</a>"},
+                             {"<?xml version='1.0'?>", "<a>\xC3<!--", "-->"}};
+    for (const auto& [pszPrologue, pszOpen, pszClose] : closesThatAreNone)
+    {
+        m_root.Write(kData + "dialnow.xml", "<DialNow>" + strFlatRules + "</DialNow>");
+        m_root.Write(kData + "dialplan.xml", pszPrologue + std::string("<DialRule>") + Repeat(pszOpen, kLevels) +
+                                                 Repeat(pszClose, kLevels) + "</DialRule>");
+        EXPECT_THAT(Migrate("dev"), HasSubstr("/config/data/dialplan.xml is refused")) << pszOpen;
+        EXPECT_FALSE(DeviceFiles::Exists(kData + "DialPlan.xml")) << pszOpen;
+        EXPECT_THAT(Rows("DialNow.xml", "/dialnow/Data"), SizeIs(300)) << pszOpen;
+        DeviceFiles::Remove(kData + "DialNow.xml");
+    }
+}
+
 } // namespace

@@ -60,6 +60,34 @@ TEST_F(SetupFlow, TheStartPageCountsDownToIdle)
     EXPECT_TRUE(IsIdle());
 }
 
+TEST_F(SetupFlow, OkActsAndGoesOnWhileCancelEndsAtTheSetup)
+{
+    StartPhone();
+    const auto pPassed = WatchPassedKeys({PHONE_KEY_OK, PHONE_KEY_CANCEL});
+    for (const char* pszPage : {"OpenPage(zero_status_list.xml)", "zero_updating", "zero_network_check",
+                                "zero_networkfail", "zero_rebooting", "zero_redirector_note", "no_such_page"})
+    {
+        SCOPED_TRACE(pszPage);
+        Initwiz_OpenDlg(pszPage, false);
+        const ScreenDescription before = Screen();
+        pPassed->clear();
+        Press(PHONE_KEY_OK);
+        Press(PHONE_KEY_CANCEL);
+        EXPECT_THAT(*pPassed, ElementsAre(PHONE_KEY_OK));
+        EXPECT_EQ(Screen().ToText(), before.ToText());
+    }
+
+    zero_Enter(false);
+    pPassed->clear();
+    Press(PHONE_KEY_OK);
+    EXPECT_EQ(Screen().strTitle, "Network");
+    Press(PHONE_KEY_CANCEL);
+    EXPECT_THAT(Texts(), ElementsAre("Update, ok or cancel?"));
+    Press(PHONE_KEY_OK);
+    EXPECT_EQ(Screen().strTitle, "Network");
+    EXPECT_THAT(*pPassed, ElementsAre(PHONE_KEY_OK, PHONE_KEY_OK));
+}
+
 TEST_F(SetupFlow, BackWalksThePagesInReverseAndTheCountdownStaysOff)
 {
     StartPhone();

@@ -114,6 +114,28 @@ TEST_F(SetupRedirect, ARefusalAsksForALoginUntilOneWorks)
     EXPECT_FALSE(Log().Contains("p/: #?"));
 }
 
+TEST_F(SetupRedirect, UpAndDownMoveBetweenTheFieldsAndGoOn)
+{
+    m_server.RequireLogin("4", "p");
+    m_server.Serve(MODEL_FILE, "x");
+    PowerUp();
+    const auto pPassed = WatchPassedKeys({PHONE_KEY_UP, PHONE_KEY_DOWN, PHONE_KEY_OK});
+    PressKeys("123");
+    Press(PHONE_KEY_DOWN);
+    EXPECT_EQ(Screen().strFocus, "Password");
+    Press(PHONE_KEY_UP);
+    EXPECT_EQ(Screen().strFocus, "User Name");
+    PressKeys("4");
+    EXPECT_THAT(Texts(), testing::AllOf(Contains("4"), Not(Contains("1234"))));
+    EXPECT_THAT(*pPassed, ElementsAre(PHONE_KEY_DOWN, PHONE_KEY_UP));
+
+    Fill("Password", "p");
+    Press(PHONE_KEY_OK);
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_EQ(Text(cfg::RedirectUser), "4");
+    EXPECT_THAT(*pPassed, ElementsAre(PHONE_KEY_DOWN, PHONE_KEY_UP, PHONE_KEY_DOWN, PHONE_KEY_OK));
+}
+
 TEST_F(SetupRedirect, ALoginInTheTargetIsUsedAndKeptOutOfTheLog)
 {
     RedirectTo(UrlWithLogin("ann:s3cret", "/own.cfg"));

@@ -2,6 +2,7 @@
 
 #include <baseview/BaseUI.h>
 #include <kva/Registry.h>
+#include <mainframe/MainWnd.h>
 #include <paramdb/ConfigFiles.h>
 
 /// For the spy's record of the calls.
@@ -59,6 +60,17 @@ void SetupFixture::AcceptEveryPage()
 {
     for (const char* pszKey : {"OK", "Next", "Next"})
         PressSoftKey(pszKey);
+}
+
+std::shared_ptr<std::vector<int>> SetupFixture::WatchPassedKeys(std::vector<int> vecKeys)
+{
+    auto pPassed = std::make_shared<std::vector<int>>();
+    GetMainWndInstance()->AddKeyHandler([=](int iKey, bool bPressed) {
+        if (bPressed && std::ranges::find(vecKeys, iKey) != vecKeys.end())
+            pPassed->push_back(iKey);
+        return false;
+    });
+    return pPassed;
 }
 
 bool SetupFixture::IsIdle()

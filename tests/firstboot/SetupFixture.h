@@ -9,6 +9,8 @@
 #include <protocol/SystemMessages.h>
 #include <windowmgr/UIManager.h>
 
+#include <memory>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -34,5 +36,7 @@ protected:
     void Fill(const std::string& strRow, const std::string& strText);
     /// From the start page, changing nothing, up to where provisioning starts.
     void AcceptEveryPage();
+    /// From now on, the presses of these keys that the setup passes on to the main window's key handlers.
+    std::shared_ptr<std::vector<int>> WatchPassedKeys(std::vector<int> vecKeys);
     bool IsIdle();
 };

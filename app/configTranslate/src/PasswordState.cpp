@@ -25,26 +25,37 @@ struct Secret
 {
     IniItem item;
     std::string strConfigKey;
+    /// What the store reads while the item is missing from its file.
+    std::string strDefault;
 };
 
-std::vector<Secret> ListSecrets()
+/// The settings that the list marks as stored encrypted, each account's own once for every account file.
+std::vector<Secret> ListSecrets(const std::list<const CIniConfigInfo*>& rows)
 {
-    std::list<const CIniConfigInfo*> rows;
-    CConfigMapper::GetAllEncryptConfig(rows);
-
     std::vector<Secret> secrets;
     for (const CIniConfigInfo* pRow : rows)
     {
+        if (pRow == nullptr || !pRow->bEncrypted)
+            continue;
+        const std::string strDefault = pRow->pszDefault != nullptr ? pRow->pszDefault : "";
         if (!pRow->bPerAccount)
         {
-            secrets.push_back({{pRow->pszFile, pRow->pszSection, pRow->pszKey}, pRow->pszName});
+            secrets.push_back({{pRow->pszFile, pRow->pszSection, pRow->pszKey}, pRow->pszName, strDefault});
             continue;
         }
         for (int nId = 0; nId < cfg::kAccountFileCount; ++nId)
             secrets.push_back({{cfg::AccountFile(nId), pRow->pszSection, pRow->pszKey},
-                               configParser_GetAccountConfigName(pRow->pszName, nId)});
+                               configParser_GetAccountConfigName(pRow->pszName, nId),
+                               strDefault});
     }
     return secrets;
+}
+
+std::list<const CIniConfigInfo*> StoredSecretSettings()
+{
+    std::list<const CIniConfigInfo*> rows;
+    CConfigMapper::GetAllEncryptConfig(rows);
+    return rows;
 }
 
 Mode ModeOf(int nEnLock)
@@ -72,8 +83,10 @@ bool HasForm(Mode eMode, const std::string& strText)
 }
 
 /// False when the file cannot be stored. A secret that cannot be converted stays as it is; the store reads both forms.
-bool TransPasswordKey(Mode eMode, const IniItem& item)
+/// A secret missing from its file is taken at its default, so that a default secret, too, is written in the new form.
+bool TransPasswordKey(Mode eMode, const Secret& secret)
 {
+    const IniItem& item = secret.item;
     if (!DeviceFiles::Exists(item.strFile))
     {
         MIGRATE_ERROR("Fail to load file [%s] !!", item.strFile.c_str());
@@ -81,7 +94,7 @@ bool TransPasswordKey(Mode eMode, const IniItem& item)
     }
 
     const auto edit = [&](iniDocument& document) {
-        const std::string strOld = document.GetTextValue(item.strSection, item.strKey);
+        const std::string strOld = document.GetTextValue(item.strSection, item.strKey, secret.strDefault);
         if (strOld.empty() || HasForm(eMode, strOld))
             return false;
 
@@ -95,9 +108,9 @@ bool TransPasswordKey(Mode eMode, const IniItem& item)
     return regDocumentManager::Update(item.strFile, edit) != KVA_RegistryHelper::UpdateResult::Failed;
 }
 
-bool TransAllPasswords(Mode eMode)
+bool TransAllPasswords(Mode eMode, const std::list<const CIniConfigInfo*>& rows)
 {
-    const std::vector<Secret> secrets = ListSecrets();
+    const std::vector<Secret> secrets = ListSecrets(rows);
     if (secrets.empty())
     {
         MIGRATE_ERROR("Fail to get encrypt config !!");
@@ -106,7 +119,7 @@ bool TransAllPasswords(Mode eMode)
 
     bool bAllStored = true;
     for (const Secret& secret : secrets)
-        bAllStored &= TransPasswordKey(eMode, secret.item);
+        bAllStored &= TransPasswordKey(eMode, secret);
     return bAllStored;
 }
 
@@ -122,7 +135,7 @@ std::optional<int> ReadEnLock(const char* pszFile)
 
 std::optional<std::string> SecretKeyOf(const IniItem& item)
 {
-    for (const Secret& secret : ListSecrets())
+    for (const Secret& secret : ListSecrets(StoredSecretSettings()))
     {
         if (secret.item.strFile == DeviceFiles::Normalize(item.strFile) &&
             iniDocument::IsSameName(secret.item.strSection, item.strSection) &&
@@ -133,6 +146,11 @@ std::optional<std::string> SecretKeyOf(const IniItem& item)
 }
 
 bool SyncPasswordEncryption()
+{
+    return SyncPasswordEncryption(StoredSecretSettings());
+}
+
+bool SyncPasswordEncryption(const std::list<const CIniConfigInfo*>& settings)
 {
     const auto running = ReadEnLock(cfg::kUserIni);
     if (!running)
@@ -156,6 +174,6 @@ bool SyncPasswordEncryption()
         return true;
     }
 
-    return TransAllPasswords(eMode) &&
+    return TransAllPasswords(eMode, settings) &&
            kvaSetRegistryInt(cfg::kUserIni, cfg::kEncryptionSection, cfg::kEncryptionItem, *factory);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <list>
 #include <optional>
 #include <string>
+
+struct CIniConfigInfo;
 
 struct IniItem
 {
@@ -16,3 +19,7 @@ std::optional<std::string> SecretKeyOf(const IniItem& item);
 /// Encrypts or decrypts the stored secrets when the factory settings ask for the other form, and then records the new
 /// form. It may be cut off at any point: each secret is converted in one step, and the next run does the rest.
 bool SyncPasswordEncryption();
+
+/// As above, over the given settings instead of those that the configuration store lists as secret. Only those marked
+/// as stored encrypted are converted.
+bool SyncPasswordEncryption(const std::list<const CIniConfigInfo*>& settings);

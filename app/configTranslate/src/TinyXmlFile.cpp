@@ -1,6 +1,7 @@
 #include "TinyXmlFile.h"
 
 #include "MigrateLog.h"
+#include "TinyXmlNesting.h"
 
 #include <kva/DeviceFiles.h>
 #include <kva/IniFile.h>
@@ -8,23 +9,6 @@
 
 namespace
 {
-
-constexpr int kMaxNesting = 256;
-
-/// TinyXML recurses once for each level, so a damaged file could overflow the stack.
-bool IsNestedTooDeeply(std::string_view text)
-{
-    int nDepth = 0;
-    for (size_t i = 0; i + 1 < text.size() && nDepth <= kMaxNesting; ++i)
-    {
-        const std::string_view pair = text.substr(i, 2);
-        if (pair == "</" || pair == "/>")
-            nDepth -= nDepth > 0 ? 1 : 0;
-        else if (pair[0] == '<' && pair != "<!" && pair != "<?")
-            ++nDepth;
-    }
-    return nDepth > kMaxNesting;
-}
 
 void DropForbiddenText(TiXmlNode& node)
 {
@@ -62,13 +46,26 @@ void DropForbiddenTextBelow(TiXmlNode& top)
 
 bool LoadTinyXml(TiXmlDocument& document, const char* pszPath)
 {
-    const auto text = DeviceFiles::Read(pszPath);
-    if (text && !IsNestedTooDeeply(*text))
-        return document.LoadFile(DeviceFiles::HostPath(pszPath).c_str());
+    const auto raw = DeviceFiles::Read(pszPath);
+    if (!raw)
+    {
+        document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
 
-    const int nError = text ? TiXmlBase::TIXML_ERROR_PARSING_ELEMENT : TiXmlBase::TIXML_ERROR_OPENING_FILE;
-    document.SetError(nError, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-    return false;
+    const std::string text = AsTinyXmlReadsIt(*raw);
+    const TinyXmlVerdict verdict = JudgeTinyXmlText(text);
+    if (verdict != TinyXmlVerdict::Sound)
+    {
+        if (verdict == TinyXmlVerdict::TooDeep)
+            MIGRATE_WARN("%s is refused: its elements nest more than %d deep", pszPath, kMaxTinyXmlNesting);
+        else
+            MIGRATE_WARN("%s is refused: it ends inside a character", pszPath);
+        document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        return false;
+    }
+    document.Parse(text.c_str());
+    return !document.Error();
 }
 
 bool SaveTinyXml(const TiXmlDocument& document, const char* pszPath)

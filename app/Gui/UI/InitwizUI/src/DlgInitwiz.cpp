@@ -130,7 +130,8 @@ bool CDlgInitwiz::eventFilter(QObject* pWatched, QEvent* pEvent)
 
     if (const char* pszAction = iKey == PHONE_KEY_OK ? m_pPage->pszOkAction : m_pPage->pszCancelAction)
         OnAction(pszAction);
-    return true;
+    // Cancel ends here, on every page. OK goes on, so that a field can take in what it is being typed.
+    return iKey == PHONE_KEY_CANCEL;
 }
 
 QWidget* CDlgInitwiz::GetContent() const

@@ -37,9 +37,9 @@ bool CRedirectorForm::eventFilter(QObject* pWatched, QEvent* pEvent)
     auto* pEdit = static_cast<QLineEdit*>(GetCurrentWidget());
     if (bMoved)
     {
-        // Typing now replaces the text; Left or Right keeps it.
+        // Typing now replaces the text; Left or Right keeps it. Up and Down go on, as the other keys do.
         pEdit->selectAll();
-        return true;
+        return false;
     }
 
     const int iKey = GetPressedKey(pEvent);
