@@ -69,7 +69,7 @@ std::string talkUI_GetTalkTimeBySessionId(int iSessionID)
 std::string talkUI_GetInputContent()
 {
     DataLogic2UI focused;
-    CTalklogicManager::GetInstance()->GetDataToUI(focused);
+    talkLogic_GetFocusedSessionData(focused);
     if (focused.strUIName != DLG_DIALING || focused.pData == nullptr)
         return {};
 

@@ -7,7 +7,9 @@
 #include <callcore/ScreenExchange.h>
 
 #include <string>
+#include <vector>
 
+class CCallInfo;
 class CDssKeyBindSession;
 
 // Placing calls. A call that cannot go out still counts as placed: the finished screen tells the user why.
@@ -84,3 +86,28 @@ bool talkLogic_GetRemoteInfoByCallID(int iCallID, std::string& strNumber, std::s
 void talkLogic_GetDataByAccountBlaIndex(int iAccountID, int iIndex, DataLogic2UI& data);
 /// What the volume keys act on: a talk, or ringback that the far end plays. Start both at false.
 void talkLogic_GetTalkAndColorRingbackStatus(bool& bTalk, bool& bColorRingback);
+
+// For the call screens.
+
+/// One session as the call screens list it beside the one they show, and as they time it.
+struct SessionBrief
+{
+    int iSessionID = NO_SESSION_ID;
+    SESSION_STATE eState = SESSION_NONE;
+    /// Joined in a conference or a transfer pair, or kept out of sight while a server takes it over.
+    bool bHidden = false;
+    bool bDialing = false;
+    bool bConnecting = false;
+    bool bRinging = false; ///< an incoming call, or a recall
+    bool bTalking = false; ///< held or not; a conference and a transfer pair always talk
+    bool bOnHold = false;
+    const CCallInfo* pCallInfo = nullptr; ///< the call that stands for the session; null for one that has none yet
+};
+
+/// Hands the focused session's record to the call screens again; during a hold-back it comes at the end of it.
+void talkLogic_RefreshScreen();
+/// The record that the next refresh would hand over. It is left as given when no visible session has the focus.
+void talkLogic_GetFocusedSessionData(DataLogic2UI& data);
+/// Every session in list order, hidden ones too, but none that has begun to end. The calls that the briefs point to
+/// are good until the call logic runs again.
+std::vector<SessionBrief> talkLogic_GetSessions();
