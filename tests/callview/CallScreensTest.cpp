@@ -18,6 +18,7 @@ class CallScreens : public CallFixture
 {
 protected:
     std::string Title() { return Screen().strTitle; }
+    std::string LastBox() { return BoxesShown().empty() ? "" : BoxesShown().back(); }
     std::string Invited() { return Sip().Last(SIP_REQ_INVITE).ExtraText(); }
     int NewestCall() { return Sip().Last(SIP_REQ_INVITE).SignedWParam(); }
 
@@ -298,6 +299,26 @@ TEST_F(CallScreens, QueueDetailsCanBeLeftAndCalledUpAgain)
     EXPECT_THAT(Texts(), ElementsAre("Sales", "Calls in queue: 4"));
     PressSoftKey("Back");
     EXPECT_EQ(TopDialog(), DLG_RINGING);
+}
+
+// The call logic writes its texts in GB2312; the screens have words of their own only for the errors it sends bare.
+TEST_F(CallScreens, AConferenceErrorShowsTheTextThatTheLogicSends)
+{
+    CTalklogicManager::GetInstance()->ShowInfo(CONF_ERROR_CODECS_DIFFER);
+    EXPECT_EQ(LastBox(), "The audio codecs is different, can\u2019t set up a conference!");
+    Error_Info other = {CONF_ERROR_CODECS_DIFFER, "\xCE\xDE\xB7\xA8\xBD\xA8\xC1\xA2\xBB\xE1\xD2\xE9!"};
+    talkUI_UpdateErrorInfo(&other);
+    EXPECT_EQ(LastBox(), "\u65E0\u6CD5\u5EFA\u7ACB\u4F1A\u8BAE!");
+
+    Ring(77, Caller("200", "Ann"));
+    PressSoftKey("Answer");
+    Establish(77, Media("G722"));
+    TalkWith(78, "201");
+    Act(TALK_ACTION_CONFERENCE);
+    ASSERT_EQ(TopDialog(), DLG_CONFERENCE);
+    Act(TALK_ACTION_CONFERENCE);
+    Shot("conference-error");
+    EXPECT_EQ(LastBox(), "Calls in G.722 cannot join this conference.");
 }
 
 TEST_F(CallScreens, ASessionThatEndsWithoutARefreshTakesItsScreenAlong)
