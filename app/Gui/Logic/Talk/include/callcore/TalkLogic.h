@@ -30,7 +30,8 @@ bool talkLogic_CallOutBySCALine(int iAccountID, int iIndex);
 void talkLogic_EnterDialUI(const std::string& strNumber, int iAccountID = DEFAULT_ACCOUNT_ID,
                            TALK_CALLOUT_TYPE eType = TALK_CALLOUT_NORMAL);
 void talkLogic_EnterDialUI(CDssKeyBindSession* pKey);
-/// For a digit pressed on the idle screen. The call logic picks the account whatever `iAccountID` says.
+/// For a digit pressed on the idle screen. The call logic picks the account whatever `iAccountID` says. The key comes
+/// first here, the account first in CTalklogicManager::EnterPredialUI.
 void talkLogic_EnterPredialUI(int iKey, int iAccountID = DEFAULT_ACCOUNT_ID);
 /// With a code the call parked there is retrieved at once; without, the screen asks for one.
 void talkLogic_EnterRetrieveParkUI(const std::string& strParkCode, int iAccountID);
@@ -45,7 +46,7 @@ bool talkLogic_OnKeyPress(int iKey);
 /// Answers the focused call if it rings, without refreshing the screen.
 bool talkLogic_AcceptIncomingCall();
 void talkLogic_ExitFocusSession();
-/// These transfer the focused call if it is talking.
+/// These transfer the focused call if it is talking. The attended form does not refresh the screen itself.
 void talkLogic_AttendedTransfer(const std::string& strNumber);
 void talkLogic_BlindTransfer(const std::string& strNumber);
 /// Moves the focus to the next or the previous visible session, round the ends.
@@ -61,13 +62,15 @@ bool talkLogic_RestartWaitPaging();
 
 // Questions.
 
-/// Whether there is any visible session. With false it may be asked from any thread.
+/// Whether there is any visible session. With true, none is when every one of them waits to redial. With false it may
+/// be asked from any thread.
 bool talkLogic_SessionExist(bool bIgnoreAutoRedial = false);
 int talkLogic_GetFocusedSessionID();
 SESSION_STATE talkLogic_GetSessionStateBySessionID(int iSessionID);
 /// Some visible single call is talking.
 bool talkLogic_IsInTalk();
-/// The focused session is talking; a conference and a transfer pair always are.
+/// The focused session is talking; a conference and a transfer pair always are. Also true when visible sessions exist
+/// and none has the focus.
 bool talkLogic_IsSessionInTalking();
 /// The focused session rings; and its ring can be heard.
 bool talkLogic_IsSessionCallIncoming();
