@@ -302,13 +302,16 @@ TEST_F(CallScreens, QueueDetailsCanBeLeftAndCalledUpAgain)
 }
 
 // The call logic writes its texts in GB2312; the screens have words of their own only for the errors it sends bare.
+// The Cyrillic text, which GB2312 holds too, is one that the screens have no copy of.
 TEST_F(CallScreens, AConferenceErrorShowsTheTextThatTheLogicSends)
 {
     CTalklogicManager::GetInstance()->ShowInfo(CONF_ERROR_CODECS_DIFFER);
     EXPECT_EQ(LastBox(), "The audio codecs is different, can\u2019t set up a conference!");
-    Error_Info other = {CONF_ERROR_CODECS_DIFFER, "\xCE\xDE\xB7\xA8\xBD\xA8\xC1\xA2\xBB\xE1\xD2\xE9!"};
+    Error_Info other = {CONF_ERROR_CODECS_DIFFER,
+                        "\xA7\xAC\xA7\xE0\xA7\xDF\xA7\xE6\xA7\xD6\xA7\xE2\xA7\xD6\xA7\xDF\xA7\xE8\xA7\xDA\xA7\xF1!"};
     talkUI_UpdateErrorInfo(&other);
-    EXPECT_EQ(LastBox(), "\u65E0\u6CD5\u5EFA\u7ACB\u4F1A\u8BAE!");
+    Shot("conference-error-text");
+    EXPECT_EQ(LastBox(), "Конференция!");
 
     Ring(77, Caller("200", "Ann"));
     PressSoftKey("Answer");
