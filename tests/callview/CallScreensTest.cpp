@@ -19,6 +19,7 @@ class CallScreens : public CallFixture
 {
 protected:
     std::string Title() { return Screen().strTitle; }
+    std::string LastBox() { return BoxesShown().empty() ? "" : BoxesShown().back(); }
     std::string Invited() { return Sip().Last(SIP_REQ_INVITE).ExtraText(); }
     int NewestCall() { return Sip().Last(SIP_REQ_INVITE).SignedWParam(); }
 
@@ -325,6 +326,29 @@ TEST_F(CallScreens, QueueDetailsCanBeLeftAndCalledUpAgain)
     EXPECT_THAT(Texts(), ElementsAre("Sales", "Calls in queue: 4"));
     PressSoftKey("Back");
     EXPECT_EQ(TopDialog(), DLG_RINGING);
+}
+
+// The call logic writes its texts in GB2312; the screens have words of their own only for the errors it sends bare.
+// The Cyrillic text, which GB2312 holds too, is one that the screens have no copy of.
+TEST_F(CallScreens, AConferenceErrorShowsTheTextThatTheLogicSends)
+{
+    CTalklogicManager::GetInstance()->ShowInfo(CONF_ERROR_CODECS_DIFFER);
+    EXPECT_EQ(LastBox(), "The audio codecs is different, can\u2019t set up a conference!");
+    Error_Info other = {CONF_ERROR_CODECS_DIFFER,
+                        "\xA7\xAC\xA7\xE0\xA7\xDF\xA7\xE6\xA7\xD6\xA7\xE2\xA7\xD6\xA7\xDF\xA7\xE8\xA7\xDA\xA7\xF1!"};
+    talkUI_UpdateErrorInfo(&other);
+    Shot("conference-error-text");
+    EXPECT_EQ(LastBox(), "Конференция!");
+
+    Ring(77, Caller("200", "Ann"));
+    PressSoftKey("Answer");
+    Establish(77, Media("G722"));
+    TalkWith(78, "201");
+    Act(TALK_ACTION_CONFERENCE);
+    ASSERT_EQ(TopDialog(), DLG_CONFERENCE);
+    Act(TALK_ACTION_CONFERENCE);
+    Shot("conference-error");
+    EXPECT_EQ(LastBox(), "Calls in G.722 cannot join this conference.");
 }
 
 TEST_F(CallScreens, ASessionThatEndsWithoutARefreshTakesItsScreenAlong)

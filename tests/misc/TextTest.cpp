@@ -121,6 +121,18 @@ TEST(Unicode, ConvertsBothWaysAndReplacesWhatIsMalformed)
     EXPECT_EQ(Utf16ToUtf8(std::u16string{0xD800, 'z', 0xDC00}), "\uFFFDz\uFFFD");
 }
 
+TEST(Unicode, ReadsGb2312AndReplacesWhatIsMalformed)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"can\xA1\xAFt \xD6\xD0\xCE\xC4", "can\u2019t \u4E2D\u6587"},
+        {"\xD6z", "\uFFFDz"},
+        {"\x80z", "\uFFFDz"},
+        {"z\xD6", "z\uFFFD"},
+    };
+    for (const auto& [pszGb2312, pszUtf8] : cases)
+        EXPECT_EQ(Gb2312ToUtf8(pszGb2312), pszUtf8) << pszGb2312;
+}
+
 TEST(CharField, IsCutBetweenCharactersAndPadded)
 {
     char field[4] = {'a', 'b', 'c', 'd'};

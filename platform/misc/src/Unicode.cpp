@@ -1,6 +1,9 @@
 #include <misc/Unicode.h>
 
+#include <cerrno>
 #include <cstdint>
+
+#include <iconv.h>
 
 namespace
 {
@@ -111,6 +114,41 @@ std::string Utf16ToUtf8(std::u16string_view text)
     std::string result;
     while (!text.empty())
         AppendUtf8(result, TakeUtf16(text));
+    return result;
+}
+
+std::string Gb2312ToUtf8(std::string_view text)
+{
+    std::string result;
+    const iconv_t converter = iconv_open("UTF-8", "GB2312");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+    {
+        for (const char ch : text)
+            AppendUtf8(result, static_cast<uint8_t>(ch) < kTrailMark ? static_cast<char32_t>(ch) : kReplacement);
+        return result;
+    }
+
+    // A character of two bytes becomes at most three, so twice the input is always room enough.
+    constexpr size_t kRoomPerInputByte = 2;
+    std::string buffer(text.size() * kRoomPerInputByte + 1, '\0');
+    char* pIn = const_cast<char*>(text.data());
+    size_t uInLeft = text.size();
+    while (uInLeft > 0)
+    {
+        char* pOut = buffer.data();
+        size_t uOutLeft = buffer.size();
+        const bool bStopped = iconv(converter, &pIn, &uInLeft, &pOut, &uOutLeft) == static_cast<size_t>(-1);
+        result.append(buffer.data(), pOut);
+        if (!bStopped)
+            break;
+        if (errno == E2BIG)
+            continue;
+        // A byte that starts no character here, or a character cut off at the end.
+        AppendUtf8(result, kReplacement);
+        ++pIn;
+        --uInLeft;
+    }
+    iconv_close(converter);
     return result;
 }
 

@@ -125,6 +125,7 @@ void FeedTextHelpers(FuzzPhone&, const std::string& strInput)
     CommonAPI_TranslateString(strText, strKey, "x");
     UrlForLog(strText);
     Utf16ToUtf8(Utf8ToUtf16(strText));
+    Gb2312ToUtf8(strText);
     EXPECT_LE(Utf8Prefix(strText, strKey.size()).size(), strKey.size());
     EXPECT_FALSE(HasControlCharacters(PercentEncode(strText)));
 }

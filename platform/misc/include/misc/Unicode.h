@@ -1,4 +1,4 @@
-// UTF-8 and UTF-16. Whatever is malformed converts to U+FFFD.
+// UTF-8, UTF-16 and GB2312. Whatever is malformed converts to U+FFFD.
 #pragma once
 
 #include <string>
@@ -6,6 +6,8 @@
 
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+/// GB2312 in its usual two-byte form (EUC-CN), of which ASCII is a part. Any thread may call it.
+std::string Gb2312ToUtf8(std::string_view text);
 
 /// The longest beginning of at most `uMaxBytes` that splits no character.
 std::string_view Utf8Prefix(std::string_view text, size_t uMaxBytes);

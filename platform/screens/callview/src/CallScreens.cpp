@@ -10,7 +10,7 @@
 #include "DlgRingingUI.h"
 #include "DlgTalkingUI.h"
 
-#include <callcore/TalklogicManager.h>
+#include <callcore/TalkLogic.h>
 #include <viewcore/DialogFactory.h>
 #include <windowmgr/UIManager.h>
 
@@ -93,5 +93,5 @@ void CCallScreens::Invalidate(int iSessionID)
 
     // Not closed yet, or the idle screen would flash up between two call screens.
     m_pDialog->Detach();
-    m_timerCatchUp.SetSingleShot(1, [] { CTalklogicManager::GetInstance()->UpdateWnd(); });
+    m_timerCatchUp.SetSingleShot(1, [] { talkLogic_RefreshScreen(); });
 }

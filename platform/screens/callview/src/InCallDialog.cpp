@@ -3,12 +3,12 @@
 #include "CallCard.h"
 #include "CallScreens.h"
 
-#include <callcore/RingingRoutine.h>
-#include <callcore/SessionManager.h>
 #include <callcore/TalkLogic.h>
 #include <kva/Clock.h>
 #include <protocol/PhoneKeys.h>
 #include <viewcore/WidgetStyle.h>
+
+#include <algorithm>
 
 void CInCallDialog::ShowTalkTime()
 {
@@ -22,7 +22,9 @@ void CInCallDialog::ShowTalkTime()
 
 void CInCallDialog::OfferWaitingCall()
 {
-    if (!CSessionManager::GetInstance()->IsSessionExist<CRingingRoutine>(nullptr, true))
+    const std::vector<SessionBrief> vecSessions = talkLogic_GetSessions();
+    if (std::ranges::none_of(vecSessions,
+                             [](const SessionBrief& session) { return session.bRinging && !session.bHidden; }))
         return;
 
     AddSoftKey("Answer", Action(TALK_ACTION_ANSWER));

@@ -1,6 +1,6 @@
 #include "TalkClock.h"
 
-#include <callcore/SessionManager.h>
+#include <callcore/TalkLogic.h>
 #include <kva/Clock.h>
 #include <misc/Text.h>
 
@@ -9,16 +9,13 @@
 void CTalkClock::FollowSessions()
 {
     const uint64_t uNow = kvaGetTickCount();
-    for (const CBaseSession* pSession : CSessionManager::GetInstance()->GetSessionList())
+    for (const SessionBrief& session : talkLogic_GetSessions())
     {
-        if (pSession->IsEnded())
-            continue;
-
-        const auto it = m_mapCalls.find(pSession->GetSessionID());
+        const auto it = m_mapCalls.find(session.iSessionID);
         const bool bRunning = it != m_mapCalls.end() && !it->second.uEnd;
-        const bool bTalks = pSession->IsTalkSession() || pSession->GetSessionState() == SESSION_RECALL;
+        const bool bTalks = session.bTalking || session.eState == SESSION_RECALL;
         if (bTalks && !bRunning)
-            m_mapCalls[pSession->GetSessionID()] = {uNow, std::nullopt};
+            m_mapCalls[session.iSessionID] = {uNow, std::nullopt};
         else if (!bTalks && bRunning)
             it->second.uEnd = uNow;
     }

@@ -4,9 +4,7 @@
 
 #include <audiopath/Voice.h>
 #include <callcore/CallInfo.h>
-#include <callcore/SessionManager.h>
 #include <callcore/TalkLogic.h>
-#include <callcore/TalklogicManager.h>
 #include <padlock/KeyGuard.h>
 #include <protocol/PhoneKeys.h>
 #include <viewcore/WidgetStyle.h>
@@ -33,21 +31,20 @@ const char* NameOfChannel(CHANNEL_MODE eChannel)
     }
 }
 
-QString DescribeOtherCall(const CBaseSession& session)
+QString DescribeOtherCall(const SessionBrief& session)
 {
-    const CCallInfo* pCall = session.GetCallInfoAsSub();
-    if (session.GetSessionState() == SESSION_PARK_NOTIFY)
+    const CCallInfo* pCall = session.pCallInfo;
+    if (session.eState == SESSION_PARK_NOTIFY)
         return Translate("Parked Call");
-    if (pCall == nullptr || session.IsDialSession())
+    if (pCall == nullptr || session.bDialing)
         return {};
 
-    const QString strWho =
-        session.GetSessionState() == SESSION_LOCAL_CONF ? Translate("Conference") : NameOfParty(*pCall);
-    const char* pszState = session.IsRingingSession()   ? "Incoming"
-                           : session.IsConnectSession() ? "Calling"
-                           : !session.IsTalkSession()   ? "Ended"
-                           : session.IsInHold()         ? "Hold"
-                                                        : "Talking";
+    const QString strWho = session.eState == SESSION_LOCAL_CONF ? Translate("Conference") : NameOfParty(*pCall);
+    const char* pszState = session.bRinging      ? "Incoming"
+                           : session.bConnecting ? "Calling"
+                           : !session.bTalking   ? "Ended"
+                           : session.bOnHold     ? "Hold"
+                                                 : "Talking";
     return Translate(pszState) + ": " + strWho;
 }
 } // namespace
@@ -82,10 +79,19 @@ void CTalkDialog::Clear()
 
 void CTalkDialog::UpdateTitleNote()
 {
-    const CSessionManager* pSessions = CSessionManager::GetInstance();
+    const int iFocusedID = talkLogic_GetFocusedSessionID();
+    int iCalls = 0;
+    int iFocused = -1;
+    for (const SessionBrief& session : talkLogic_GetSessions())
+    {
+        if (session.iSessionID == iFocusedID)
+            iFocused = iCalls;
+        iCalls += session.bHidden ? 0 : 1;
+    }
+
     m_strTitleNote = Translate(NameOfChannel(voice_GetCurrentChannel()));
-    if (const int iCalls = pSessions->GetSessionListSize(true); iCalls > 1)
-        m_strTitleNote += QString("  %1/%2").arg(pSessions->GetFocusedIndexOfUnhideSession() + 1).arg(iCalls);
+    if (iCalls > 1)
+        m_strTitleNote += QString("  %1/%2").arg(iFocused + 1).arg(iCalls);
     emit FrameChanged();
 }
 
@@ -93,10 +99,10 @@ void CTalkDialog::ShowOtherCalls()
 {
     QStringList listRinging;
     QStringList listRest;
-    for (const CBaseSession* pSession : CSessionManager::GetInstance()->GetSessionList())
+    for (const SessionBrief& session : talkLogic_GetSessions())
     {
-        if (!pSession->IsHide() && pSession->GetSessionID() != m_iSessionID)
-            (pSession->IsRingingSession() ? listRinging : listRest) << DescribeOtherCall(*pSession);
+        if (!session.bHidden && session.iSessionID != m_iSessionID)
+            (session.bRinging ? listRinging : listRest) << DescribeOtherCall(session);
     }
     listRest.removeAll(QString());
     m_pCard->SetFooter((listRinging + listRest).join(", "), !listRinging.isEmpty());
@@ -162,7 +168,7 @@ void CTalkDialog::ShowChoice(const QStringList& listRows, int& iChosen)
 
 void CTalkDialog::Refresh()
 {
-    CTalklogicManager::GetInstance()->UpdateWnd();
+    talkLogic_RefreshScreen();
 }
 
 void CTalkDialog::OnFocusChanged(bool bFocus)

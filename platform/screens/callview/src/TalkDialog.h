@@ -19,7 +19,7 @@ public:
     CTalkDialog();
 
     void Show(const DataLogic2UI& data);
-    /// From now on the dialog sends nothing.
+    /// From now on the dialog sends nothing for its session. Channel keys still go to whichever call has the focus.
     void Detach() { m_iSessionID = NO_SESSION_ID; }
     /// Detaches it and forgets all that it showed, as if it had just been built, so that it can serve another session.
     virtual void Clear();

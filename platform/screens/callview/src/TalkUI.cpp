@@ -7,18 +7,18 @@
 #include <callcore/TalklogicManager.h>
 #include <contactsview/DirectoryUI.h>
 #include <ime/Ime.h>
+#include <misc/Unicode.h>
 #include <viewcore/MessageBox.h>
 #include <viewcore/WidgetStyle.h>
 #include <windowmgr/UIManager.h>
 
 namespace
 {
+/// For the errors that the call logic sends without a text.
 const char* DescribeError(int iErrorCode)
 {
     switch (iErrorCode)
     {
-    case CONF_ERROR_CODECS_DIFFER:
-        return "The audio codecs is different, can’t set up a conference!";
     case CONF_ERROR_G722:
         return "Calls in G.722 cannot join this conference.";
     case CONF_ERROR_SRTP:
@@ -44,9 +44,13 @@ void talkUI_UpdateWnd(void* pDataLogic2UI)
 void talkUI_UpdateErrorInfo(void* pErrorInfo)
 {
     const auto* pError = static_cast<const Error_Info*>(pErrorInfo);
-    const char* pszText = pError != nullptr ? DescribeError(pError->iErrorCode) : nullptr;
-    if (pszText != nullptr && UIManager_GetMainWnd() != nullptr)
-        MsgBox_ShowNote(pszText);
+    if (pError == nullptr || UIManager_GetMainWnd() == nullptr)
+        return;
+
+    if (!pError->strErrorInfo.empty())
+        MsgBox_ShowNote(Gb2312ToUtf8(pError->strErrorInfo));
+    else if (const char* pszOwnText = DescribeError(pError->iErrorCode))
+        MsgBox_ShowNote(pszOwnText);
 }
 
 void talkUI_ChangeUI(int iSessionID)
@@ -69,7 +73,7 @@ std::string talkUI_GetTalkTimeBySessionId(int iSessionID)
 std::string talkUI_GetInputContent()
 {
     DataLogic2UI focused;
-    CTalklogicManager::GetInstance()->GetDataToUI(focused);
+    talkLogic_GetFocusedSessionData(focused);
     if (focused.strUIName != DLG_DIALING || focused.pData == nullptr)
         return {};
 

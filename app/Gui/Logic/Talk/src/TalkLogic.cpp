@@ -191,6 +191,11 @@ bool talkLogic_SetFocusSessionByID(int iSessionID)
     return RefreshIf(Sessions().ProcessBeforeSwitchSession() || Sessions().SetFocusSessionByID(iSessionID));
 }
 
+void talkLogic_RefreshScreen()
+{
+    TalkManager().UpdateWnd();
+}
+
 bool talkLogic_CallPagingOut(const std::string& strLabel, const std::string& strAddress, CDssKeyBindSession* pKey)
 {
     return CMulticastPage::GetInstance()->CallPageOut(strLabel, strAddress, pKey);

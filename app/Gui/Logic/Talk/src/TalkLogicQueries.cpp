@@ -113,3 +113,28 @@ void talkLogic_GetTalkAndColorRingbackStatus(bool& bTalk, bool& bColorRingback)
     if (bMayHearRingback && pCall != nullptr && pCall->m_bEarlyMedia)
         bColorRingback = true;
 }
+
+void talkLogic_GetFocusedSessionData(DataLogic2UI& data)
+{
+    TalkManager().GetDataToUI(data);
+}
+
+std::vector<SessionBrief> talkLogic_GetSessions()
+{
+    std::vector<SessionBrief> vecBriefs;
+    for (const CBaseSession* pSession : Sessions().GetSessionList())
+    {
+        if (pSession->IsEnded())
+            continue;
+        vecBriefs.push_back({.iSessionID = pSession->GetSessionID(),
+                             .eState = pSession->GetSessionState(),
+                             .bHidden = pSession->IsHide(),
+                             .bDialing = pSession->IsDialSession(),
+                             .bConnecting = pSession->IsConnectSession(),
+                             .bRinging = pSession->IsRingingSession(),
+                             .bTalking = pSession->IsTalkSession(),
+                             .bOnHold = pSession->IsInHold(),
+                             .pCallInfo = pSession->GetCallInfoAsSub()});
+    }
+    return vecBriefs;
+}

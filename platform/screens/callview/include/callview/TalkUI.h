@@ -4,13 +4,14 @@
 
 #include <string>
 
-/// Registers the screens.
+/// Registers the screens and starts the call logic.
 void talkUI_Init();
 
 /// Shows the session that a DataLogic2UI describes, or no call screen for session -1. The record is copied.
 void talkUI_UpdateWnd(void* pDataLogic2UI);
 
-/// Shows an Error_Info as a notice.
+/// Shows an Error_Info as a notice: its text, converted from GB2312, or the screens' own words for an error that comes
+/// without one.
 void talkUI_UpdateErrorInfo(void* pErrorInfo);
 
 /// The session's screen is about to become one of another kind.
@@ -40,5 +41,5 @@ void talkUI_EnterSCAMenu(void* pStatus);
 bool talkUI_IsExistSCAMenu();
 void talkUI_ExitSCAMenu();
 
-/// Opens the list of favourite directories; answers whether it came up.
+/// Opens the list of favourite directories and answers whether it came up; with false it closes the directory.
 bool TalkUI_OpenPool(bool bShow);

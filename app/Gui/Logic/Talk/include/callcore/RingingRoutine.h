@@ -44,7 +44,8 @@ public:
     void* GetDataToUI() override;
     SESSION_STATE GetHostSessionState() override { return SESSION_RINGING; }
 
-    /// Answers whether the screen needs a refresh now; normally it waits for the call to be established.
+    /// Answers whether the screen needs a refresh now. Here that is always false, since the screen waits for the call
+    /// to be established; a recall, which talks at once, answers true.
     virtual bool AnswerIncomingCall(bool bSwitchChannel, CALL_AV_TYPE eKind);
     /// Sends the call to the busy-forward target when there is one.
     virtual void RefuseIncomingCall(bool bLog);

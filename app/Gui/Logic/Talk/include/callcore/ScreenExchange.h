@@ -40,5 +40,5 @@ enum CONFERENCE_ERROR : int
 struct Error_Info
 {
     int iErrorCode = CONF_ERROR_NONE;
-    std::string strErrorInfo;
+    std::string strErrorInfo; ///< in GB2312; empty for an error that the screens describe themselves
 };

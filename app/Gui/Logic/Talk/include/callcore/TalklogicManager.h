@@ -105,6 +105,7 @@ public:
     /// False also when a dial screen that was open took the number.
     bool EnterDialUI(const std::string& strNumber, int iAccountID, TALK_CALLOUT_TYPE eType);
     bool EnterDialUI(CDssKeyBindSession* pKey, const std::string& strNumber);
+    /// The account comes first here, the key first in talkLogic_EnterPredialUI.
     bool EnterPredialUI(int iAccountID, int iKey);
     /// With a number the call parked there is retrieved at once; without, the screen asks for one.
     bool EnterRetrieveParkUI(const std::string& strNumber, int iAccountID);

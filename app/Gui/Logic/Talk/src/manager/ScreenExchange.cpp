@@ -20,7 +20,8 @@ namespace
 
 constexpr int POSTPONED_UPDATE_MS = 50;
 
-/// The apostrophe is in GB2312, as in the translations that are looked up by this text.
+/// In GB2312, as the screens read this text (hence the apostrophe's two bytes); they look its translation up once they
+/// have converted it.
 constexpr char CODECS_DIFFER_TEXT[] = "The audio codecs is different, can\xA1\xAFt set up a conference!";
 
 bool IsQueueLampInUse()
