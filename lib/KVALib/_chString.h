@@ -49,6 +49,9 @@ class chReferenceStringT
     static constexpr bool kNarrow = sizeof(T) == 1;
     static constexpr int kCapacityStep = 16;
     static constexpr int kBlockOverhead = 16;
+    /// The most characters whose block size an int still holds.
+    static constexpr int kLargestCapacity =
+        (INT32_MAX - kBlockOverhead) / int{sizeof(T)} / kCapacityStep * kCapacityStep;
 
 public:
     using StringData = chStringDataT<T>;
@@ -82,11 +85,13 @@ public:
     int Compare(const T* lpszText) const;
 
     chReferenceStringT& CopyFromObject(const chReferenceStringT& other);
-    /// Takes at most `nCount` characters. A null text counts as empty, here and when appending.
+    /// Takes at most `nCount` characters, and leaves room for `nCount` even when the text is shorter. A null text
+    /// counts as empty, here and when appending.
     chReferenceStringT& CopyTextFrom(const T* lpszText, int nCount);
     /// A private buffer is kept for reuse.
     void Clear();
 
+    /// Makes room for `nCount` more characters, as CopyTextFrom does.
     chReferenceStringT& AppendTextFrom(const T* lpszText, int nCount);
     /// Appending a string to itself does nothing.
     chReferenceStringT& AppendFromObject(const chReferenceStringT& other);
@@ -148,8 +153,10 @@ private:
 
     [[gnu::cold, gnu::noinline]] const T& CheckedAt(int iIndex) const;
     bool OwnsAddress(const T* p) const;
-    /// Keeps the first `iAt` characters and puts `nCount` behind them.
-    void WriteAt(int iAt, const T* pText, int nCount);
+    /// Room for `nLimit` characters behind the first `iAt`, unless no buffer could be that large.
+    [[gnu::cold, gnu::noinline]] void MakeRoom(int iAt, int nLimit);
+    /// Keeps the first `iAt` characters and puts `nCount` behind them, in a buffer with room for at least `nLimit`.
+    void WriteAt(int iAt, const T* pText, int nCount, int nLimit);
 
     T* m_lpszStringData = EmptyText();
 };

@@ -56,7 +56,7 @@ chReferenceStringT<T>& chReferenceStringT<T>::CopyTextFrom(const T* lpszText, in
     if (nLength == 0)
         Clear();
     else if (lpszText != m_lpszStringData)
-        WriteAt(0, lpszText, nLength);
+        WriteAt(0, lpszText, nLength, nCount);
     return *this;
 }
 
@@ -80,7 +80,7 @@ template <class T>
 chReferenceStringT<T>& chReferenceStringT<T>::AppendTextFrom(const T* lpszText, int nCount)
 {
     if (const int nLength = CountCharacters(lpszText, nCount); nLength > 0)
-        WriteAt(GetLength(), lpszText, nLength);
+        WriteAt(GetLength(), lpszText, nLength, nCount);
     return *this;
 }
 
@@ -88,7 +88,7 @@ template <class T>
 chReferenceStringT<T>& chReferenceStringT<T>::AppendFromObject(const chReferenceStringT& other)
 {
     if (&other != this && !other.IsEmpty())
-        WriteAt(GetLength(), other.m_lpszStringData, other.GetLength());
+        WriteAt(GetLength(), other.m_lpszStringData, other.GetLength(), kWholeText);
     return *this;
 }
 
@@ -310,10 +310,20 @@ bool chReferenceStringT<T>::OwnsAddress(const T* p) const
 }
 
 template <class T>
-void chReferenceStringT<T>::WriteAt(int iAt, const T* pText, int nCount)
+void chReferenceStringT<T>::MakeRoom(int iAt, int nLimit)
+{
+    if (nLimit <= kLargestCapacity - iAt)
+        PrepareTextBuffer(iAt + nLimit);
+}
+
+template <class T>
+void chReferenceStringT<T>::WriteAt(int iAt, const T* pText, int nCount, int nLimit)
 {
     // A second holder makes the write go to a new buffer, and keeps a source inside the old one intact.
     const chReferenceStringT source = OwnsAddress(pText) ? *this : chReferenceStringT();
+    if (nLimit > nCount) [[unlikely]]
+        MakeRoom(iAt, nLimit);
+    // A buffer never shrinks, so this keeps the room and only cuts away what followed.
     StringData* pData = PrepareTextBuffer(iAt + nCount);
     std::memcpy(pData->text() + iAt, pText, static_cast<size_t>(nCount) * sizeof(T));
     pData->m_nTextLength = iAt + nCount;

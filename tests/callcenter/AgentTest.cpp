@@ -4,6 +4,7 @@
 #include <agentdesk/CallCenterApi.h>
 #include <baseview/BaseUI.h>
 #include <callcore/TalkLogic.h>
+#include <kva/DeviceFiles.h>
 #include <kva/Registry.h>
 #include <lamps/LedLamp.h>
 #include <lines/AccountManager.h>
@@ -11,6 +12,8 @@
 #include <protocol/SipEvents.h>
 #include <protocol/SipRequests.h>
 #include <protocol/SystemMessages.h>
+
+#include <fstream>
 
 SPY_ON(bool, ledlamp::ledlamp_PostEvent, (LAMP_EVENTTYPE eEvent, bool bOn), (eEvent, bOn))
 
@@ -36,14 +39,20 @@ class Agent : public PhoneFixture
 protected:
     void Start(std::initializer_list<const char*> switches = {}, bool bHosted = true)
     {
+        Configure(switches, bHosted);
+        StartPhone();
+        ClearRecords();
+    }
+
+    /// Account 0 is the agent's.
+    void Configure(std::initializer_list<const char*> switches = {}, bool bHosted = true)
+    {
         AddAccount(0, "100", "pbx.test");
         configParser_SetConfigInt(cfg::BSFTActive, bHosted);
         configParser_SetAccountInt(cfg::AccountSIPServerType, 0, 2);
         configParser_SetAccountInt(cfg::AccountEnableACD, 0, 1);
         for (const char* pszSwitch : switches)
             configParser_SetAccountInt(pszSwitch, 0, 1);
-        StartPhone();
-        ClearRecords();
     }
 
     static void WriteCodes(const char* pszSection, std::initializer_list<std::pair<const char*, const char*>> items)
@@ -193,6 +202,24 @@ TEST_F(Agent, SwitchesFeatureSynchronisationOnOnce)
     EXPECT_EQ(ACD_Sync_On(), 1);
     EXPECT_THAT(Notifications().Of(BROAD_MSG_CONFIG_CHANGE), ElementsAre(IsMessage(BROAD_MSG_CONFIG_CHANGE, 37, 0)));
     EXPECT_EQ(configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync), 1);
+
+    // The queue of a process that has ended does not take the change; the phone's own threads have it all the same.
+    std::ofstream(DeviceFiles::HostPath("/var/run/queues/ended"));
+    configParser_SetConfigInt(cfg::BroadsoftFeatureKeySync, 0);
+    ClearRecords();
+    EXPECT_EQ(ACD_Sync_On(), 0);
+    EXPECT_EQ(Notifications().Count(BROAD_MSG_CONFIG_CHANGE), 1U);
+    EXPECT_EQ(configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync), 1);
+}
+
+TEST_F(Agent, LoadingTheAgentsAccountStartsTheLibraryWhichHearsOfTheLineAfterTheAccounts)
+{
+    Configure();
+    CAccountManager::GetInstance()->InitializeObject();
+    ReportLineState(0, LS_REGISTERED);
+    // Only a running library names the agent, and it does so only when the account is usable by then.
+    EXPECT_THAT(Notifications().Of(ACD_NOTIFY_STATUS_CHANGED), ElementsAre(IsMessage(ACD_NOTIFY_STATUS_CHANGED, 0, 0)));
+    EXPECT_EQ(ACD_GetAccountId(), 0);
 }
 
 TEST_F(Agent, AGuestLogsInBeforeTheAgentAndOutAfter)

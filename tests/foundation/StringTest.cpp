@@ -23,6 +23,42 @@ TEST(String, CapacityGoesUpInStepsAndNeverDown)
     EXPECT_EQ(CapacityOf(text), 48);
 }
 
+TEST(String, ACountedCopyMakesRoomForTheCountEvenWhenTheTextIsShorter)
+{
+    struct Case
+    {
+        const char* pszBefore;
+        bool bShared;
+        bool bAppend;
+        const char* pszText;
+        int nCount;
+        const char* pszAfter;
+        int nCapacity;
+    };
+    const Case cases[] = {
+        {"ab", false, true, "cd", 40, "abcd", 48},      {"", false, false, "ab", 40, "ab", 48},
+        {"abcdefgh", false, false, "ab", 10, "ab", 16}, {"abcdefgh", true, false, "ab", 40, "ab", 48},
+        {"ab", true, true, "cd", 30, "abcd", 32},       {"ab", false, true, "cdef", 3, "abcde", 16},
+        {"ab", false, true, "cd", -1, "abcd", 16},      {"ab", false, true, "cd", INT32_MAX, "abcd", 16},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.pszBefore << (test.bAppend ? " + " : " = ") << test.pszText << ", "
+                                        << test.nCount);
+        chString text = test.pszBefore;
+        const chString sharer = test.bShared ? text : chString();
+        if (test.bAppend)
+            text.AppendTextFrom(test.pszText, test.nCount);
+        else
+            text.CopyTextFrom(test.pszText, test.nCount);
+        EXPECT_EQ(CapacityOf(text), test.nCapacity);
+        EXPECT_EQ(text.GetLength(), static_cast<int>(std::strlen(test.pszAfter)));
+        // What lay behind the new text is gone.
+        EXPECT_STREQ(text += 'x', (std::string(test.pszAfter) + 'x').c_str());
+        EXPECT_EQ(sharer, test.bShared ? test.pszBefore : "");
+    }
+}
+
 TEST(String, CopiesShareUntilWrittenAcrossLibraries)
 {
     // fmtString is compiled into libkva, so this buffer was made there and is freed here.

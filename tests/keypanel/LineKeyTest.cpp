@@ -131,3 +131,21 @@ TEST_F(LineKeys, ALineKeyGoesDarkWhenTheOtherKeyOfItsCallIsEdited)
     EXPECT_EQ(Light(0), DL_OFF);
     EXPECT_EQ(Shown(0).iStatus, DS_LINE_REGISTERED);
 }
+
+TEST_F(LineKeys, AnEditedKeyListIsLoggedAsReceivedEvenForAPanelThatIsMissing)
+{
+    Start({{DT_LINE, "0"}});
+    Log().Clear();
+    Post(BROAD_MSG_CONFIG_CHANGE, ST_DSSKEY, DMT_MEMKEY, AsExtra("\x03\x05"));
+
+    const std::vector<LogCapture::Line> lines = Log().Lines();
+    const auto lineOf = [&](std::string_view text) {
+        return std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.strText == text; }) -
+               lines.begin();
+    };
+    // The key numbers are control characters, which the log shows as spaces.
+    const auto iList = lineOf("CDssKeyManager: UpdateKeysInfo [  ]");
+    const auto iMissing = lineOf("Not found DssKeyModule: 1");
+    EXPECT_LT(iMissing, std::ssize(lines));
+    EXPECT_LT(iList, iMissing);
+}

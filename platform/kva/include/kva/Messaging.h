@@ -45,9 +45,10 @@ int msgSendMsgToThread(const msgThreadHandle& thread, unsigned uMessage, uintptr
 std::optional<int> msgTrySendMsgToThread(const msgThreadHandle& thread, msgObject msg,
                                          int nTimeoutMs = MSG_SEND_TIMEOUT_MS);
 
-/// Posts to every thread of every process of this phone, the caller's included.
-void msgBroadpostThreadMsg(unsigned uMessage, uintptr_t wParam, intptr_t lParam);
-void msgBroadpostThreadMsgEx(unsigned uMessage, uintptr_t wParam, intptr_t lParam, int nSize, const void* pData);
+/// Posts to every thread of every process of this phone, the caller's included. False when a queue did not take it,
+/// such as one that a process left behind; the others have it all the same.
+bool msgBroadpostThreadMsg(unsigned uMessage, uintptr_t wParam, intptr_t lParam);
+bool msgBroadpostThreadMsgEx(unsigned uMessage, uintptr_t wParam, intptr_t lParam, int nSize, const void* pData);
 
 /// Waits until all that was posted to other processes has left this one; for a program that is about to exit.
 bool msgFlushPosts(int nTimeoutMs = MSG_SEND_TIMEOUT_MS);

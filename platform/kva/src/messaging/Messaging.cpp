@@ -110,22 +110,24 @@ std::optional<int> msgTrySendMsgToThread(const msgThreadHandle& thread, msgObjec
     return RemoteLink::Send(thread.GetName(), msg, nTimeoutMs);
 }
 
-void msgBroadpostThreadMsg(unsigned uMessage, uintptr_t wParam, intptr_t lParam)
+bool msgBroadpostThreadMsg(unsigned uMessage, uintptr_t wParam, intptr_t lParam)
 {
-    msgBroadpostThreadMsgEx(uMessage, wParam, lParam, 0, nullptr);
+    return msgBroadpostThreadMsgEx(uMessage, wParam, lParam, 0, nullptr);
 }
 
-void msgBroadpostThreadMsgEx(unsigned uMessage, uintptr_t wParam, intptr_t lParam, int nSize, const void* pData)
+bool msgBroadpostThreadMsgEx(unsigned uMessage, uintptr_t wParam, intptr_t lParam, int nSize, const void* pData)
 {
     const msgObject msg(uMessage, wParam, lParam, nSize, pData);
     std::vector<std::string> others = QueueSockets::List();
+    bool bAllTook = true;
     for (const ThreadTable::Entry& local : ThreadTable::Get().GetAll())
     {
-        local.pMailbox->Put({msg});
+        bAllTook &= local.pMailbox->Put({msg});
         std::erase(others, local.strName);
     }
     for (const std::string& strName : others)
-        RemoteLink::Post(strName, msg);
+        bAllTook &= RemoteLink::Post(strName, msg);
+    return bAllTook;
 }
 
 bool msgFlushPosts(int nTimeoutMs)

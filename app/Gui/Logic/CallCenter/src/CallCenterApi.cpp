@@ -25,14 +25,14 @@ ACDModel* HostedAgent()
 
 int ACD_Sync_On()
 {
-    // This leaves the controller alone: started while the accounts load, it would hear of a line's state before they
-    // do.
+    // The accounts call this while they load. Their handler of line states is older than the controller's, so they
+    // still hear of a state first.
+    Controller();
     if (const int nSync = configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync); nSync != 0)
         return nSync;
 
     configParser_SetConfigInt(cfg::BroadsoftFeatureKeySync, 1);
-    msgBroadpostThreadMsg(BROAD_MSG_CONFIG_CHANGE, ST_FEATURE_SYNC, 0);
-    return 1;
+    return msgBroadpostThreadMsg(BROAD_MSG_CONFIG_CHANGE, ST_FEATURE_SYNC, 0) ? 1 : 0;
 }
 
 bool CallCenter_Login(ACDLogin& login)

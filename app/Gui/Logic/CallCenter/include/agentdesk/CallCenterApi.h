@@ -100,7 +100,8 @@ bool CallCenter_Logout();
 
 // The agent: the first usable account with ACD switched on.
 
-/// Switches feature synchronisation on, since agent events travel with it.
+/// Switches feature synchronisation on, since agent events travel with it. Gives the setting when it was on already,
+/// else 1 when every queue took the change and 0 when one did not.
 int ACD_Sync_On();
 bool CallCenter_IsACDOn();
 /// -1 if no account is an agent's.

@@ -184,6 +184,7 @@ bool CDssKeyManager::OnKeysEdited(const msgObject& msg)
 /// Each byte is a key index plus 1, so that the list can end in a zero.
 void CDssKeyManager::UpdateKeysInfo(DSSKEY_MODULE_TYPE eType, const std::string& strKeys, int nExpIndex)
 {
+    KEY_INFO("CDssKeyManager: UpdateKeysInfo [%s]\n", strKeys.c_str());
     CDssKeyModule* pModule = GetDssKeyModule(eType, nExpIndex);
     if (pModule == nullptr)
     {
