@@ -119,7 +119,7 @@ TEST_F(SetupFlow, ForbiddingItOnlyHoldsAtPowerUpAndOnlyPowerUpRedirects)
 
 TEST_F(SetupFlow, TheStatusPageShowsFourteenRowsAndNoPassword)
 {
-    configParser_SetConfigString(cfg::AutoProvisionServerURL, "http://ann:secret@pv.example.com/");
+    configParser_SetConfigString(cfg::AutoProvisionServerURL, "http://ann:secret@pv.example.com/cfg?mac=1");
     configParser_SetConfigString(cfg::AutoProvisionUser, "ann");
     configParser_SetConfigString(cfg::AutoProvisionPassword, "secret");
     StartPhone();
@@ -132,7 +132,7 @@ TEST_F(SetupFlow, TheStatusPageShowsFourteenRowsAndNoPassword)
     for (int nRow = 1; nRow < 14; ++nRow)
         Press(PHONE_KEY_DOWN);
     EXPECT_EQ(Screen().strFocus, "User Name");
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"http://pv.example.com/", "ann"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"http://******@pv.example.com/cfg?mac=1", "ann"}));
     EXPECT_THAT(Screen().ToText(), Not(testing::HasSubstr("secret")));
 
     Press(PHONE_KEY_OK);

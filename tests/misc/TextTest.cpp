@@ -147,18 +147,22 @@ TEST(Url, EncodesValuesAndHidesPasswords)
     EXPECT_EQ(PercentEncode("a b&%~:@\u00E9\n", ":"), "a%20b%26%25~:%40%C3%A9%0A");
     EXPECT_EQ(PercentEncodeOnly("*a b/@\u00E9\x7F", "/"), "*a%20b%2F@%C3%A9%7F");
 
-    const std::pair<const char*, const char*> logged[] = {
-        {"http://u:p@ss@host:80/a?pin=1", "http://host:80/a"},
-        {"http://bob:pa/ss@127.0.0.1/", "http://127.0.0.1/"},
-        {"http://host:80/u:p@x", "http://x"},
-        {"http://u@host:80/", "http://host:80/"},
-        {"http://host?mail=a@b&pin=1", "http://host"},
-        {"http://host/a#u:p@x", "http://host/a"},
-        {"Dial:100@host", "Dial:100@host"},
-        {"", ""},
+    // A URL, then what a log and what a screen show of it.
+    const std::tuple<const char*, const char*, const char*> hidden[] = {
+        {"http://u:p@ss@host:80/a?pin=1", "http://host:80/a", "http://******@host:80/a?pin=1"},
+        {"http://bob:pa/ss@127.0.0.1/", "http://127.0.0.1/", "http://******@127.0.0.1/"},
+        {"http://host:80/u:p@x", "http://x", "http://******@x"},
+        {"http://u@host:80/", "http://host:80/", "http://******@host:80/"},
+        {"http://host?mail=a@b&pin=1", "http://host", "http://host?mail=a@b&pin=1"},
+        {"http://host/a#u:p@x", "http://host/a", "http://host/a#u:p@x"},
+        {"Dial:100@host?x", "Dial:100@host", "Dial:100@host?x"},
+        {"", "", ""},
     };
-    for (const auto& [pszUrl, pszLogged] : logged)
+    for (const auto& [pszUrl, pszLogged, pszShown] : hidden)
+    {
         EXPECT_EQ(UrlForLog(pszUrl), pszLogged) << pszUrl;
+        EXPECT_EQ(UrlForScreen(pszUrl), pszShown) << pszUrl;
+    }
 }
 
 TEST(Url, CredentialsComeOnlyFromTheAuthority)

@@ -105,18 +105,47 @@ std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
                           std::string(parts.prefix).append(parts.hostAndPort).append(parts.rest)};
 }
 
-std::string UrlForLog(std::string_view url)
+namespace
+{
+
+/// Where the host of a URL that a person or a log may see begins: after the last '@' before any '?' or '#', since a
+/// writer may leave a '/' unencoded in a password. npos for a text without "://".
+size_t ShownHostStart(std::string_view url, size_t& uAfterScheme)
 {
     const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
     const size_t uSchemeEnd = beforeQuery.find(kSchemeEnd);
     if (uSchemeEnd == url.npos)
+        return url.npos;
+
+    uAfterScheme = uSchemeEnd + kSchemeEnd.size();
+    const size_t uAt = beforeQuery.rfind('@');
+    return uAt != url.npos && uAt >= uAfterScheme ? uAt + 1 : uAfterScheme;
+}
+
+} // namespace
+
+std::string UrlForScreen(std::string_view url)
+{
+    size_t uAfterScheme = 0;
+    const size_t uHost = ShownHostStart(url, uAfterScheme);
+    if (uHost == url.npos)
+        return std::string(url);
+
+    std::string shown(url.substr(0, uAfterScheme));
+    if (uHost > uAfterScheme)
+        shown.append(kMask).append("@");
+    return shown.append(url.substr(uHost));
+}
+
+std::string UrlForLog(std::string_view url)
+{
+    size_t uAfterScheme = 0;
+    const size_t uHost = ShownHostStart(url, uAfterScheme);
+    if (uHost == url.npos)
         return std::string(url.substr(0, url.find('?')));
 
-    // Unlike a request, a log leaves out everything up to the last '@': a '/' may stand unencoded in a password.
-    const size_t uStart = uSchemeEnd + kSchemeEnd.size();
-    const size_t uAt = beforeQuery.rfind('@');
-    const size_t uHost = uAt != url.npos && uAt >= uStart ? uAt + 1 : uStart;
-    return std::string(url.substr(0, uStart)).append(beforeQuery.substr(uHost));
+    const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
+    return std::string(url.substr(0, uAfterScheme)).append(beforeQuery.substr(uHost));
 }
 
 std::string MaskSecret(std::string_view secret)

@@ -39,10 +39,14 @@ struct UrlCredentials
 /// Takes "user:password@" out of the authority, undecoded. Nothing when the URL has no password there.
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url);
 
-/// A URL as a log or a screen may show it: without query and fragment, and without everything from "://" to the
-/// last '@' before them, since a writer may leave a '/' unencoded in a password. "http://ann:pa/ss@host/a?pin=1"
-/// gives "http://host/a". A text without "://" loses only what follows a '?'.
+/// A URL as a log may show it: without query and fragment, and without everything from "://" to the last '@' before
+/// them, since a writer may leave a '/' unencoded in a password. "http://ann:pa/ss@host/a?pin=1" gives "http://host/a".
+/// A text without "://" loses only what follows a '?'.
 std::string UrlForLog(std::string_view url);
+
+/// A URL as a screen shows it to the phone's user: whole, but for the same login, which becomes "******".
+/// "http://ann:pa/ss@host/a?pin=1" gives "http://******@host/a?pin=1".
+std::string UrlForScreen(std::string_view url);
 
 /// What a log shows in place of a secret: nothing of it, not even its length, only whether there is one.
 std::string MaskSecret(std::string_view secret);

@@ -40,7 +40,7 @@ std::vector<StatusRow> ReadStatusRows()
         {"IPv6 Defaut Gateway", ipv6.m_strGateway},
         {"IPv6 Pri DNS", ipv6.m_strPrimaryDNS},
         {"IPv6 Sec DNS", ipv6.m_strSecondaryDNS},
-        {"Server URL", UrlForLog(provisioning.m_strUrl)},
+        {"Server URL", UrlForScreen(provisioning.m_strUrl)},
         {"User Name", provisioning.m_strUserName},
     };
 }
