@@ -217,9 +217,12 @@ TEST_F(Screens, ALongTitleStaysClearOfThePageAndEndsInDotsWhereItCannotWrap)
             });
             ASSERT_NE(title, labels.end()) << strCase;
             const QRect titleRect = OnScreen(*title);
-            const QRect window = OnScreen(Widgets<QScrollArea>().at(0)->viewport());
+            const QScrollArea* pScrollArea = Widgets<QScrollArea>().at(0);
+            const QRect window = OnScreen(pScrollArea->viewport());
 
             EXPECT_GT(window.top(), titleRect.bottom()) << strCase;
+            ASSERT_TRUE(pScrollArea->verticalScrollBar()->isVisible()) << strCase;
+            EXPECT_EQ(OnScreen(pScrollArea->verticalScrollBar()).top(), window.top()) << strCase;
             EXPECT_LE(window.bottom(), 231) << strCase;
             EXPECT_EQ(titleRect.width(), 480) << strCase;
             if (strTitle == strWraps)

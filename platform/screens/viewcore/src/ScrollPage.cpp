@@ -39,6 +39,14 @@ void CScrollPage::AutoResizeByHeight(int nHeight, int nLineSpacing)
     const int nRoomBottom = parentWidget() != nullptr ? parentWidget()->height() : y() + nHeight;
     const int nAbove = std::max(0, nRoomBottom - nHeight - y());
     setViewportMargins(0, nAbove, 0, 0);
+    // The scroll bar would still begin at the top, beside what stands above: a blank of the same height goes first.
+    if (m_pBarGap == nullptr)
+    {
+        m_pBarGap = new QWidget;
+        addScrollBarWidget(m_pBarGap, Qt::AlignTop);
+    }
+    m_pBarGap->setFixedHeight(nAbove);
+    m_pBarGap->setVisible(nAbove > 0);
 
     const bool bWholeLines = nLineSpacing > 0 && nHeight >= nLineSpacing;
     const int nWindow = std::max(0, bWholeLines ? nHeight - nHeight % nLineSpacing : nHeight);

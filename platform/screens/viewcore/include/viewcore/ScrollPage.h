@@ -34,6 +34,7 @@ private:
 
     int m_nSingleStep;
     int m_nPageStep = 0;
+    QWidget* m_pBarGap = nullptr; ///< above the scroll bar, as high as the blank above the window
 };
 
 /// The scroll page for running text.
