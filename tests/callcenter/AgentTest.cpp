@@ -203,11 +203,11 @@ TEST_F(Agent, SwitchesFeatureSynchronisationOnOnce)
     EXPECT_THAT(Notifications().Of(BROAD_MSG_CONFIG_CHANGE), ElementsAre(IsMessage(BROAD_MSG_CONFIG_CHANGE, 37, 0)));
     EXPECT_EQ(configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync), 1);
 
-    // The queue of a process that has ended does not take the change; the phone's own threads have it all the same.
+    // The queue file of a process that has ended has no thread behind it, so every thread there is took the change.
     std::ofstream(DeviceFiles::HostPath("/var/run/queues/ended"));
     configParser_SetConfigInt(cfg::BroadsoftFeatureKeySync, 0);
     ClearRecords();
-    EXPECT_EQ(ACD_Sync_On(), 0);
+    EXPECT_EQ(ACD_Sync_On(), 1);
     EXPECT_EQ(Notifications().Count(BROAD_MSG_CONFIG_CHANGE), 1U);
     EXPECT_EQ(configParser_GetConfigInt(cfg::BroadsoftFeatureKeySync), 1);
 }

@@ -88,6 +88,7 @@ TEST_F(BetweenProcesses, TheBacklogForAStuckPeerIsBounded)
     };
     FreezePeer();
     EXPECT_FALSE(post(strBytes.size()));
+    EXPECT_FALSE(msgBroadpostThreadMsgEx(ECHO_SUM, 0, 0, static_cast<int>(strBytes.size()), strBytes.data()));
 
     int nAccepted = 0;
     while (nAccepted < 100 && post(strBytes.size() / 4))
@@ -105,6 +106,7 @@ TEST_F(BetweenProcesses, ADeadPeerEndsTheSendAndItsSuccessorTakesOverTheName)
     m_peer->Wait();
     EXPECT_FALSE(msgGetThreadByName(ECHO_THREAD_NAME));
     EXPECT_FALSE(msgPostMsgToThread(m_echo, ECHO_SUM, 0, 0));
+    EXPECT_TRUE(msgBroadpostThreadMsg(ECHO_SUM, 0, 0)) << "the queue that it left has no thread to miss it";
     ASSERT_TRUE(mutex.Lock(0));
     mutex.Unlock();
 

@@ -45,8 +45,9 @@ int msgSendMsgToThread(const msgThreadHandle& thread, unsigned uMessage, uintptr
 std::optional<int> msgTrySendMsgToThread(const msgThreadHandle& thread, msgObject msg,
                                          int nTimeoutMs = MSG_SEND_TIMEOUT_MS);
 
-/// Posts to every thread of every process of this phone, the caller's included. False when a queue did not take it,
-/// such as one that a process left behind; the others have it all the same.
+/// Posts to every thread of every process of this phone, the caller's included. False when a thread's queue did not
+/// take it (its receiver is not reading, or the message is too large); the others have it all the same. A queue file
+/// that an ended process left behind has no thread, and is not counted.
 bool msgBroadpostThreadMsg(unsigned uMessage, uintptr_t wParam, intptr_t lParam);
 bool msgBroadpostThreadMsgEx(unsigned uMessage, uintptr_t wParam, intptr_t lParam, int nSize, const void* pData);
 

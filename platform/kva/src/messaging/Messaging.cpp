@@ -125,8 +125,9 @@ bool msgBroadpostThreadMsgEx(unsigned uMessage, uintptr_t wParam, intptr_t lPara
         bAllTook &= local.pMailbox->Put({msg});
         std::erase(others, local.strName);
     }
+    // A crashed process leaves its queue file until a new one takes the name; nobody listens there.
     for (const std::string& strName : others)
-        bAllTook &= RemoteLink::Post(strName, msg);
+        bAllTook &= RemoteLink::Post(strName, msg) || !RemoteLink::Exists(strName);
     return bAllTook;
 }
 
