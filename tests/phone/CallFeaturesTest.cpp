@@ -38,7 +38,7 @@ TEST_F(CallFeatures, DoNotDisturbTurnsCallersAwayAndAlwaysForwardSendsThemOn)
     ASSERT_TRUE(ScreenShows("[Forward]"));
 
     const std::string strCall = RingRefused("5550123", "302");
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40009 " + strCall + " 0 32303000\n"));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_FORWARD) + " " + strCall + " 0 32303000\n"));
     EXPECT_TRUE(ScreenShows("1 New Forwarded Call(s)"));
 }
 
@@ -59,10 +59,10 @@ TEST_F(CallFeatures, ALockedKeypadDialsOnlyEmergencyNumbersUntilItsPinIsGiven)
     ASSERT_TRUE(ScreenShows("title: Keypad Locked"));
     Ctl({"key", "cancel", "3", "0", "0", "ok"});
     ASSERT_TRUE(ScreenShows("Not Emergency Number"));
-    EXPECT_THAT(Ctl({"log"}), Not(HasSubstr("app_brivo0 0x40003 ")));
+    EXPECT_THAT(Ctl({"log"}), Not(HasSubstr("app_brivo0 " + IdText(SIP_REQ_INVITE) + " ")));
 
     Ctl({"key", "ok", "delete", "delete", "delete", "9", "9", "9", "ok"});
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40003 "));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_INVITE) + " "));
     EXPECT_TRUE(Eventually({"screen"}, AllOf(StartsWith("CDlgTalkingUI\n"), HasSubstr("text: 999\n"))));
     Ctl({"key", "soft3"});
     ASSERT_TRUE(ScreenShows("[Locked]"));

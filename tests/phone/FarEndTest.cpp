@@ -22,7 +22,7 @@ protected:
             Ctl({"key", {digit}});
         Ctl({"key", "ok"});
 
-        const std::string strInvite = "app_brivo0 0x40003 ";
+        const std::string strInvite = "app_brivo0 " + IdText(SIP_REQ_INVITE) + " ";
         const auto findInvite = [&](const std::string& strLog) { return strLog.find(strInvite, uOldLog); };
         EXPECT_TRUE(Eventually({"log"}, ResultOf(findInvite, Ne(std::string::npos))));
 
@@ -33,7 +33,7 @@ protected:
 
     AssertionResult VoiceStarts(const std::string& strCall)
     {
-        return NeighbourGets("sondrel 0x70001 " + strCall + " 1 ");
+        return NeighbourGets("sondrel " + IdText(VPM_MSG_TALK) + " " + strCall + " 1 ");
     }
 };
 
@@ -69,17 +69,17 @@ TEST_F(FarEnd, CallsInAndFollowsAnswerHoldAndHangUp)
     EXPECT_TRUE(ScreenShows("5550199"));
 
     Ctl({"key", "offhook"});
-    EXPECT_TRUE(NeighbourGets("app_brivo1 0x40007 " + strCall));
+    EXPECT_TRUE(NeighbourGets("app_brivo1 " + IdText(SIP_REQ_ACCEPT) + " " + strCall));
     ASSERT_TRUE(VoiceStarts(strCall));
 
     Ctl({"key", "hold"});
-    EXPECT_TRUE(NeighbourGets("app_brivo1 0x40006 " + strCall + " 1"));
+    EXPECT_TRUE(NeighbourGets("app_brivo1 " + IdText(SIP_REQ_HOLD) + " " + strCall + " 1"));
     EXPECT_TRUE(ScreenShows("[Resume]"));
     Ctl({"key", "hold"});
     EXPECT_TRUE(ScreenShows("[Hold]"));
 
     Ctl({"hangup", strCall});
-    EXPECT_TRUE(NeighbourGets("sondrel 0x70001 " + strCall + " 0"));
+    EXPECT_TRUE(NeighbourGets("sondrel " + IdText(VPM_MSG_TALK) + " " + strCall + " 0"));
     Ctl({"key", "onhook"});
     EXPECT_TRUE(ScreenShows(IDLE));
     EXPECT_THAT(Ctl({"ring", "9", "100"}), EndsWith("reply 404\n"));
@@ -92,7 +92,7 @@ TEST_F(FarEnd, AnswersADialledNumberConfirmsItsTransferAndIsBusyOn486)
     ASSERT_TRUE(VoiceStarts(strCall));
 
     Ctl({"key", "transfer", "3", "0", "1", "transfer"});
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x4000a " + strCall + " -1"));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_TRANSFER) + " " + strCall + " -1"));
     ASSERT_TRUE(ScreenShows(IDLE));
 
     Dial("486");
@@ -113,7 +113,7 @@ TEST_F(FarEnd, HandsAnAnsweredCallOverToADialledOneOnceThatAnswers)
     EXPECT_TRUE(ScreenShows("Hold: Dana Okafor"));
 
     Ctl({"key", "transfer"});
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x4000a " + strCall + " " + strSecond + " "));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_TRANSFER) + " " + strCall + " " + strSecond + " "));
     EXPECT_TRUE(ScreenShows(IDLE));
 }
 
@@ -133,12 +133,12 @@ TEST_F(FarEnd, JoinsAnAnsweredCallAndADialledOneInAConferenceThatEndCallCloses)
 
     Ctl({"key", "conference"});
     EXPECT_TRUE(ScreenShows("CDlgConferenceUI"));
-    EXPECT_TRUE(NeighbourGets("sondrel 0x70004 2 1 "));
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40006 " + strCall + " 0\n"));
+    EXPECT_TRUE(NeighbourGets("sondrel " + IdText(VPM_MSG_CONFERENCE) + " 2 1 "));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_HOLD) + " " + strCall + " 0\n"));
 
     Ctl({"key", "soft3"});
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40004 " + strCall + " "));
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40004 " + strSecond + " "));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_HANG_UP) + " " + strCall + " "));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_HANG_UP) + " " + strSecond + " "));
 }
 
 TEST_F(FarEnd, InManualModeWaitsForTheVerbs)

@@ -34,7 +34,7 @@ TEST_F(NewPhone, IsSetUpByKeypadAndProvisionedAfterItsReboot)
     TryCtl({"key", "soft4"});
     ASSERT_TRUE(Simulator().WaitForOutput("ready\n", 2));
 
-    EXPECT_TRUE(NeighbourGets("plemix 0xb000a 0 0"));
+    EXPECT_TRUE(NeighbourGets("plemix " + IdText(AUTOP_MSG_START_REDIRECT) + " 0 0"));
     // Only the stand-in's answer leads on from the page that waits for it.
     EXPECT_TRUE(ScreenShows("CDlgIdleScreen"));
     EXPECT_EQ(Ctl({"get", "NetworkWanType"}), "2\n");

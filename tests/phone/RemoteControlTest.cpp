@@ -30,7 +30,7 @@ TEST_F(RemoteControl, PassesTheGateAndThenAnswersACallThatItIsToldOf)
     const std::string strCall = Ring(0, "5550199");
     EXPECT_TRUE(controllerGets("/incomingCall.do?callNumber=5550199&"));
     Ctl({"uri", "key=ANSWER"});
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40007 " + strCall));
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_ACCEPT) + " " + strCall));
     EXPECT_TRUE(controllerGets("/established.do?callNumber=5550199&"));
     Ctl({"uri", "key=CALLEND"});
     EXPECT_TRUE(controllerGets("/terminated.do?callNumber=5550199&"));

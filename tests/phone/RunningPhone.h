@@ -3,7 +3,21 @@
 #include <testsupport/ChildProcess.h>
 #include <testsupport/DeviceRoot.h>
 
+#include <protocol/SipRequests.h>
+#include <protocol/SystemMessages.h>
+#include <protocol/VoiceCommands.h>
+
 #include <gmock/gmock.h>
+
+#include <cstdio>
+
+/// A message id as phonectl prints and reads it, "0x40003".
+inline std::string IdText(unsigned uMessage)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", uMessage);
+    return text;
+}
 
 /// The real programs, in real time: phonesim with phoneapp in a root of their own, driven through phonectl.
 /// A phone that is still running at the end of the test must shut down in order.

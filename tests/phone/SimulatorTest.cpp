@@ -16,7 +16,7 @@ namespace
 
 using WholePhone = RunningPhone;
 
-const std::string LINE_STATE_QUERY = "0x30006";
+const std::string LINE_STATE_QUERY = IdText(PHONE_MSG_GET_LINE_STATE);
 
 TEST_F(WholePhone, OpensOnIdleWithRegisteredAccountsAndKeepsItsDataOverARestart)
 {
@@ -52,8 +52,8 @@ TEST_F(WholePhone, AnAccountRegistersOnceItIsSetUp)
     Ctl({"set", "AccountUserName", "77", "--account", "0"});
     Ctl({"set", "AccountSIPServerHost", "pbx.example.com", "--account", "0"});
     Ctl({"set", "AccountEnable", "1", "--account", "0"});
-    Ctl({"broadcast", "0x10007", "3", "0"});
-    EXPECT_TRUE(NeighbourGets("app_brivo0 0x40002 0 0"));
+    Ctl({"broadcast", IdText(BROAD_MSG_CONFIG_CHANGE), "3", "0"});
+    EXPECT_TRUE(NeighbourGets("app_brivo0 " + IdText(SIP_REQ_REGISTER) + " 0 0"));
     EXPECT_TRUE(Eventually({"send", "app_korvo", LINE_STATE_QUERY, "0", "0"}, "5\n"));
 }
 
