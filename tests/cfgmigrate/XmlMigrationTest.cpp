@@ -152,6 +152,14 @@ TEST_F(XmlMigrationTest, UnusableOldFilesLeaveTheNewOnesAlone)
     }
 }
 
+/// Read as UTF-8, the last character would take its missing bytes from beyond the end of the text.
+TEST_F(XmlMigrationTest, AFileThatEndsInsideACharacterIsRefused)
+{
+    m_root.Write(kData + "dialplan.xml", "\xEF\xBB\xBF<DialRule><Data rule='1'/>caf\xC3");
+    EXPECT_THAT(Migrate("dev"), HasSubstr("/config/data/dialplan.xml is refused: it ends inside a character"));
+    EXPECT_FALSE(DeviceFiles::Exists(kData + "DialPlan.xml"));
+}
+
 /// The rules of dialnow.xml hold what a careless count of tags would take for nesting, but are flat.
 TEST_F(XmlMigrationTest, DeepFilesAreRefusedAndTheOthersStillConverted)
 {
