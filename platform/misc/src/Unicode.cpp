@@ -138,10 +138,11 @@ std::string Gb2312ToUtf8(std::string_view text)
         char* pOut = buffer.data();
         size_t uOutLeft = buffer.size();
         const bool bStopped = iconv(converter, &pIn, &uInLeft, &pOut, &uOutLeft) == static_cast<size_t>(-1);
+        const int nError = bStopped ? errno : 0;
         result.append(buffer.data(), pOut);
         if (!bStopped)
             break;
-        if (errno == E2BIG)
+        if (nError == E2BIG)
             continue;
         // A byte that starts no character here, or a character cut off at the end.
         AppendUtf8(result, kReplacement);
