@@ -15,9 +15,12 @@ class WatchDog : public SundryFixture
 protected:
     static int Ask(unsigned uMessage) { return msgSendMsgToThread(msgGetThreadByName("app_WatchDog"), uMessage, 0, 0); }
 
-    /// The thread notices the settings file by itself; its idle reply tells when it has.
+    /// The thread notices the settings file by itself; its idle reply tells when it has. It must have read its
+    /// settings once before they are written: a thread that starts late would read them at its start and hear of
+    /// the same writes again later, restarting its timer after the clock has moved.
     void Configure(int nEnable, int nTime, int nIdleReply)
     {
+        ASSERT_TRUE(WaitUntil([] { return Ask(TM_IDLE) > 0; }));
         configParser_SetConfigInt(cfg::WatchDogTime, nTime);
         configParser_SetConfigInt(cfg::EnableWatchDog, nEnable);
         ASSERT_TRUE(WaitUntil([nIdleReply] { return Ask(TM_IDLE) == nIdleReply; }));
