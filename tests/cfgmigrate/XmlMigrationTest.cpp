@@ -80,9 +80,14 @@ TEST_F(XmlMigrationTest, ContactsAndGroupsGetIds)
     EXPECT_THAT(m_root.Read(kData + "contact_list.xml"), testing::StartsWith("<root_contact>"));
 }
 
+/// Each text as long as the phone lets it be, the name in characters of three bytes: more than a megabyte in all.
 TEST_F(XmlMigrationTest, ContactsAndGroupsAreBounded)
 {
-    const std::string strGroup = "<group sGroupName='g'>" + Repeat("<contact sLocalRename='c'/>", 30) + "</group>";
+    const std::string strNumber(99, '5');
+    const std::string strContact = "<contact sLocalRename='" + Repeat("\u20AC", 99) + "' sOfficeNumber='" + strNumber +
+                                   "' sMobilNumber='" + strNumber + "' sPrivateNumber='" + strNumber +
+                                   "' sImagePath='/rundata/" + std::string(90, 'p') + "'/>";
+    const std::string strGroup = "<group sGroupName='g'>" + Repeat(strContact, 30) + "</group>";
     Convert("contactData.xml", "<contactData>" + Repeat(strGroup, 60) + "</contactData>");
     EXPECT_THAT(Rows("contact_list.xml", "//contact"), SizeIs(1001));
     EXPECT_THAT(Rows("contact_group_list.xml", "//group[@read_only=0]"), SizeIs(50));
@@ -221,8 +226,8 @@ TEST_F(XmlMigrationTest, OversizedFilesAreRefusedAndTheOthersStillConverted)
     } cases[] = {
         {"dialplan.xml", "<DialRule><Data" + Attributes(100'000) + "/></DialRule>",
          "an element has more than 64 attributes"},
-        {"dialnow.xml", "<DialNow><Data DialNowRule='" + std::string(1 << 20, '1') + "'/></DialNow>",
-         "it is larger than 1048576 bytes"},
+        {"dialnow.xml", "<DialNow><Data DialNowRule='" + std::string(4 << 20, '1') + "'/></DialNow>",
+         "it is larger than 4194304 bytes"},
         {"doorphonedata.xml", "<DoorPhone>" + Repeat("<item/>", 5'000) + "</DoorPhone>",
          "it holds more than 5000 nodes"},
         {"remotebook.xml", "<RemotePhoneBook>" + Repeat("<item" + Attributes(60) + "/>", 501) + "</RemotePhoneBook>",

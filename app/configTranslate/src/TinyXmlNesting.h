@@ -8,17 +8,18 @@
 /// The parser recurses once for each level of elements, so this many levels are the most that it is given.
 inline constexpr int kMaxTinyXmlNesting = 256;
 
-// An older phone's largest file is its contacts: 1,000 of them with every field full come to some 350 KB, in about
-// 1,100 nodes (elements, texts, comments and the like) and 5,200 attributes. Each node and attribute takes an object
-// in the parser's tree, and an element may take several in the new file, however short they are written; so a file
-// is bounded by its size, its nodes and its attributes, each a few times what the contacts need. On a desktop the tool
-// then peaks at some 20 MB, where those contacts take 10.
-inline constexpr size_t kMaxTinyXmlBytes = 1024 * 1024;
+// An older phone's largest file is its contacts: 1,030 of them (the Blacklist's 30 included), each text as long as the
+// phone lets it be (99 characters, up to three bytes each), come to some 800 KB, in about 1,100 nodes (elements, texts,
+// comments and the like) and 5,200 to 7,200 attributes. Each node and attribute takes an object in the parser's tree,
+// and an element may take several in the new file, however short they are written; so a file is bounded by its size,
+// its nodes and its attributes, each four to five times what those contacts need, which leaves room for a file that
+// holds more contacts than are kept. On a desktop the tool then peaks at some 40 MB, where those contacts take 13.
+inline constexpr size_t kMaxTinyXmlBytes = 4 * 1024 * 1024;
 inline constexpr int kMaxTinyXmlNodes = 5'000;
 inline constexpr int kMaxTinyXmlAttributes = 30'000;
 
 /// The parser looks through an element's attributes for each new one, which takes time that grows with the square of
-/// their number. No older format has more than six to an element (the mapping file's records).
+/// their number. No older format has more than about seven to an element.
 inline constexpr int kMaxTinyXmlElementAttributes = 64;
 
 enum class TinyXmlVerdict
