@@ -1,5 +1,6 @@
 #include "CallFixture.h"
 
+#include <callcore/LDAPInTalkHelper.h>
 #include <callcore/URLRecordHelper.h>
 #include <kva/DeviceFiles.h>
 #include <testsupport/HttpServer.h>
@@ -151,6 +152,13 @@ TEST_F(LdapNameTest, ALateAnswerDoesNotNameTheNextCaller)
 
     Answer("200", {{"Ada", "200"}});
     EXPECT_EQ(CallOf(78)->m_tRemoteInfo.strName, "Bo");
+}
+
+TEST_F(LdapNameTest, ANullCallIsNeverWaitingForAName)
+{
+    CHelperLDAPInTalk* pReceiver = CHelperLDAPInTalk::GetInstance();
+    pReceiver->SetSearchCallInfo(nullptr, {1, "200"});
+    EXPECT_FALSE(pReceiver->RemoveCallInfo(nullptr));
 }
 
 using UrlRecordReplyTest = CallFixture;

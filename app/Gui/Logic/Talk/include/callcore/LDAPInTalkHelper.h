@@ -14,15 +14,20 @@ struct LDAPSearchInfo
     std::string strNumber;
 };
 
-/// Brings the LDAP server's answers to the calls that wait for a name.
+/// Brings the LDAP server's answers to the calls that wait for a name. GUI thread only; the calls are not owned.
 class CHelperLDAPInTalk final : public NS_TA::CTaskActionCallbackBase
 {
 public:
     static CHelperLDAPInTalk* GetInstance();
 
-    /// Replaces an earlier lookup for the call.
-    void SetSearchCallInfo(CCallInfo* pCall, LDAPSearchInfo search) { m_mapPending[pCall] = std::move(search); }
-    /// Every call record does this when it is destroyed, so the records listed here can be used.
+    /// Replaces an earlier lookup for the call. A null call is ignored, so nothing waits under it.
+    void SetSearchCallInfo(CCallInfo* pCall, LDAPSearchInfo search)
+    {
+        if (pCall != nullptr)
+            m_mapPending[pCall] = std::move(search);
+    }
+    /// Every call record does this when it is destroyed, so the records listed here can be used. True when the call
+    /// was waiting for a name.
     bool RemoveCallInfo(CCallInfo* pCall) { return m_mapPending.erase(pCall) != 0; }
 
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
