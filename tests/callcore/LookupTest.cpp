@@ -66,6 +66,18 @@ TEST_F(PictureTest, ThatComesAfterItsCallIsRemoved)
     EXPECT_THAT(PictureFiles(), IsEmpty());
 }
 
+TEST_F(PictureTest, ForNoCallIsShownOnNone)
+{
+    m_server.Serve("/a.png", "picture");
+    talkLogic_EnterDialUI("");
+    Advance(1);
+    ASSERT_NE(CallOf(NO_CALL_ID), nullptr);
+
+    Fetch(NO_CALL_ID, "/a.png");
+    EXPECT_EQ(CallOf(NO_CALL_ID)->m_strRemotePhoto, "");
+    EXPECT_THAT(PictureFiles(), IsEmpty());
+}
+
 /// Contacts come from files that users import and provisioning delivers, so their pictures may name any path.
 class ContactPictureTest : public PictureTest
 {
