@@ -10,7 +10,9 @@ class CCallInfo;
 /// A name lookup that is under way.
 struct LDAPSearchInfo
 {
+    /// The session that held the call when the lookup started; the answer names the call only while it still does.
     int iSessionID;
+    /// The far party's number, as looked up.
     std::string strNumber;
 };
 
@@ -30,6 +32,7 @@ public:
     /// was waiting for a name.
     bool RemoveCallInfo(CCallInfo* pCall) { return m_mapPending.erase(pCall) != 0; }
 
+    /// Gives the answer to every call that waits for its number, and forgets those calls whether or not it named them.
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
 
 private:
