@@ -26,6 +26,9 @@ namespace
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Our standard output says only "ready", which scripts wait for; what the phone prints on its console goes beside
+    // its warnings.
+    dup2(STDERR_FILENO, STDOUT_FILENO);
 
     execvp(argv[0], argv);
     std::perror(argv[0]);
