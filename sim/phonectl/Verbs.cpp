@@ -43,6 +43,13 @@ bool Fail(const std::string& strWhy)
     return false;
 }
 
+/// The phone answers 0 to a request that nothing takes.
+bool FailUntaken()
+{
+    return Fail(std::string("the phone takes no such request: it is still starting, or runs without ") +
+                CONTROL_CHANNEL_OPTION);
+}
+
 msgObject WithBytes(unsigned uMessage, int64_t nWParam, int64_t nLParam, const std::string& strBytes)
 {
     return {uMessage, static_cast<uint32_t>(nWParam), static_cast<int32_t>(nLParam), static_cast<int>(strBytes.size()),
@@ -83,8 +90,12 @@ struct AnswerQueue final : chThreadLocal
 std::optional<std::string> AskForBytes(const std::string& strThread, unsigned uRequest)
 {
     AnswerQueue queue;
-    if (!uCSystemShareHelpergetGlobalObject().AttachLocalThread(queue) ||
-        !Ask(strThread, WithBytes(uRequest, 0, 0, queue.GetThreadName())))
+    if (!uCSystemShareHelpergetGlobalObject().AttachLocalThread(queue))
+        return std::nullopt;
+    const std::optional<int> taken = Ask(strThread, WithBytes(uRequest, 0, 0, queue.GetThreadName()));
+    if (taken == 0)
+        FailUntaken();
+    if (!taken || *taken == 0)
         return std::nullopt;
 
     while (!queue.answer && chFD_SET(queue.GetWakeDescriptor()).readSelect(PATIENCE_MS) > 0)
@@ -146,7 +157,7 @@ bool PressAndRelease(int nKey)
 
     const std::optional<int> taken = inject(true);
     if (taken == 0)
-        return Fail("the phone is still starting");
+        return FailUntaken();
     if (!taken || (!bHook && !inject(false)))
         return false;
 

@@ -3,6 +3,7 @@
 #include <common/Locations.h>
 
 #include <kva/Messaging.h>
+#include <protocol/ScreenControlMessages.h>
 #include <protocol/ThreadNames.h>
 
 #include <sys/prctl.h>
@@ -25,6 +26,9 @@ namespace
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Our standard output says only "ready", which scripts wait for; what the phone prints on its console goes beside
+    // its warnings.
+    dup2(STDERR_FILENO, STDOUT_FILENO);
 
     execvp(argv[0], argv);
     std::perror(argv[0]);
@@ -35,7 +39,9 @@ namespace
 
 PhoneProcess::PhoneProcess(std::vector<std::string> arguments) : m_command(std::move(arguments))
 {
-    m_command.insert(m_command.begin(), BuildPath("bin/phoneapp"));
+    // phonectl presses keys and reads the screen through the channel that the option opens; the tests, the tour and
+    // the bench all start the phone here.
+    m_command.insert(m_command.begin(), {BuildPath("bin/phoneapp"), CONTROL_CHANNEL_OPTION});
     if (const char* pszEmulator = std::getenv("PHONE_EMULATOR"))
         m_command.insert(m_command.begin(), pszEmulator);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-/// The phoneapp of this build, as a child process that does not outlive the simulator.
+/// The phoneapp of this build with its control channel open, as a child process that does not outlive the simulator.
 class PhoneProcess
 {
 public:

@@ -1,5 +1,6 @@
 #include "CallFixture.h"
 
+#include <callcore/LDAPInTalkHelper.h>
 #include <callcore/URLRecordHelper.h>
 #include <kva/DeviceFiles.h>
 #include <testsupport/HttpServer.h>
@@ -62,6 +63,18 @@ TEST_F(PictureTest, ThatComesAfterItsCallIsRemoved)
     m_server.Release();
     ASSERT_TRUE(WaitForWorkers());
     EXPECT_THAT(m_server.Requests(), SizeIs(1));
+    EXPECT_THAT(PictureFiles(), IsEmpty());
+}
+
+TEST_F(PictureTest, ForNoCallIsShownOnNone)
+{
+    m_server.Serve("/a.png", "picture");
+    talkLogic_EnterDialUI("");
+    Advance(1);
+    ASSERT_NE(CallOf(NO_CALL_ID), nullptr);
+
+    Fetch(NO_CALL_ID, "/a.png");
+    EXPECT_EQ(CallOf(NO_CALL_ID)->m_strRemotePhoto, "");
     EXPECT_THAT(PictureFiles(), IsEmpty());
 }
 
@@ -151,6 +164,13 @@ TEST_F(LdapNameTest, ALateAnswerDoesNotNameTheNextCaller)
 
     Answer("200", {{"Ada", "200"}});
     EXPECT_EQ(CallOf(78)->m_tRemoteInfo.strName, "Bo");
+}
+
+TEST_F(LdapNameTest, ANullCallIsNeverWaitingForAName)
+{
+    CHelperLDAPInTalk* pReceiver = CHelperLDAPInTalk::GetInstance();
+    pReceiver->SetSearchCallInfo(nullptr, {1, "200"});
+    EXPECT_FALSE(pReceiver->RemoveCallInfo(nullptr));
 }
 
 using UrlRecordReplyTest = CallFixture;

@@ -26,10 +26,10 @@ protected:
     }
 
     /// Gives what the tool logged.
-    static std::string Migrate(const std::string& strCommand)
+    static std::string Migrate(const std::string& strCommand, int nDeadlineMs = ChildProcess::DEFAULT_DEADLINE_MS)
     {
         ChildProcess tool({ProgramPath("cfgmigrate"), strCommand});
-        EXPECT_EQ(tool.Wait(), 0) << tool.Output();
+        EXPECT_EQ(tool.Wait(nDeadlineMs), 0) << tool.Output();
         return tool.Output();
     }
 

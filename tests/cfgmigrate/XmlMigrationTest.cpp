@@ -23,6 +23,15 @@ std::string Repeat(const std::string& strText, int nTimes)
     return strResult;
 }
 
+/// a0="" a1="" and so on.
+std::string Attributes(int nCount)
+{
+    std::string strResult;
+    for (int i = 0; i < nCount; ++i)
+        strResult += " a" + std::to_string(i) + "=\"\"";
+    return strResult;
+}
+
 class XmlMigrationTest : public MigrateFixture
 {
 protected:
@@ -71,9 +80,14 @@ TEST_F(XmlMigrationTest, ContactsAndGroupsGetIds)
     EXPECT_THAT(m_root.Read(kData + "contact_list.xml"), testing::StartsWith("<root_contact>"));
 }
 
+/// Each text as long as the phone lets it be, the name in characters of three bytes: more than a megabyte in all.
 TEST_F(XmlMigrationTest, ContactsAndGroupsAreBounded)
 {
-    const std::string strGroup = "<group sGroupName='g'>" + Repeat("<contact sLocalRename='c'/>", 30) + "</group>";
+    const std::string strNumber(99, '5');
+    const std::string strContact = "<contact sLocalRename='" + Repeat("\u20AC", 99) + "' sOfficeNumber='" + strNumber +
+                                   "' sMobilNumber='" + strNumber + "' sPrivateNumber='" + strNumber +
+                                   "' sImagePath='/rundata/" + std::string(90, 'p') + "'/>";
+    const std::string strGroup = "<group sGroupName='g'>" + Repeat(strContact, 30) + "</group>";
     Convert("contactData.xml", "<contactData>" + Repeat(strGroup, 60) + "</contactData>");
     EXPECT_THAT(Rows("contact_list.xml", "//contact"), SizeIs(1001));
     EXPECT_THAT(Rows("contact_group_list.xml", "//group[@read_only=0]"), SizeIs(50));
@@ -163,7 +177,7 @@ TEST_F(XmlMigrationTest, AFileThatEndsInsideACharacterIsRefused)
 /// The rules of dialnow.xml hold what a careless count of tags would take for nesting, but are flat.
 TEST_F(XmlMigrationTest, DeepFilesAreRefusedAndTheOthersStillConverted)
 {
-    constexpr int kLevels = 200'000;
+    constexpr int kLevels = 1'000;
     const std::string strFlatRules = Repeat("<Data DialNowRule='/>' Account='<x>'/><!-- <old> -->", 300);
     const struct
     {
@@ -180,10 +194,70 @@ TEST_F(XmlMigrationTest, DeepFilesAreRefusedAndTheOthersStillConverted)
         m_root.Write(kData + "dialnow.xml", "<DialNow>" + strFlatRules + "</DialNow>");
         m_root.Write(kData + "dialplan.xml", pszPrologue + std::string("<DialRule>") + Repeat(pszOpen, kLevels) +
                                                  Repeat(pszClose, kLevels) + "</DialRule>");
-        EXPECT_THAT(Migrate("dev"), HasSubstr("/config/data/dialplan.xml is refused")) << pszOpen;
+        EXPECT_THAT(Migrate("dev"), HasSubstr("/config/data/dialplan.xml is refused: its elements nest")) << pszOpen;
         EXPECT_FALSE(DeviceFiles::Exists(kData + "DialPlan.xml")) << pszOpen;
         EXPECT_THAT(Rows("DialNow.xml", "/dialnow/Data"), SizeIs(300)) << pszOpen;
         DeviceFiles::Remove(kData + "DialNow.xml");
+    }
+}
+
+/// Unrefused, the first held the tool for half a minute, and the others' like took gigabytes on a larger scale. The
+/// last keeps within every bound, though a count of its white space or of the '=' in its values would not.
+TEST_F(XmlMigrationTest, OversizedFilesAreRefusedAndTheOthersStillConverted)
+{
+    const struct
+    {
+        const char* pszOld;
+        const char* pszNew;
+        const char* pszSound;
+    } conversions[] = {
+        {"dialplan.xml", "DialPlan.xml", "<DialRule><Data Prefix='9' Replace='00' Account='1'/></DialRule>"},
+        {"dialnow.xml", "DialNow.xml", "<DialNow><Data DialNowRule='1xx' Account='1'/></DialNow>"},
+        {"dsskey.xml", "memkey.xml", "<DssKey><Item Type='N/A'/></DssKey>"},
+        {"doorphonedata.xml", "doorphonedata.xml", "<DoorPhone><item title='door1'/></DoorPhone>"},
+        {"remotebook.xml", "remote_phonebook_list.xml", "<RemotePhoneBook/>"},
+    };
+    const std::string strItemFullOfEquals = "\n  <item name='==========' url='?a=1&amp;b=2'/>";
+    const struct
+    {
+        const char* pszOld;
+        std::string strContent;
+        const char* pszRefusal;
+    } cases[] = {
+        {"dialplan.xml", "<DialRule><Data" + Attributes(100'000) + "/></DialRule>",
+         "an element has more than 64 attributes"},
+        {"dialnow.xml", "<DialNow><Data DialNowRule='" + std::string(4 << 20, '1') + "'/></DialNow>",
+         "it is larger than 4194304 bytes"},
+        {"doorphonedata.xml", "<DoorPhone>" + Repeat("<item/>", 5'000) + "</DoorPhone>",
+         "it holds more than 5000 nodes"},
+        {"remotebook.xml", "<RemotePhoneBook>" + Repeat("<item" + Attributes(60) + "/>", 501) + "</RemotePhoneBook>",
+         "it holds more than 30000 attributes"},
+        {"remotebook.xml",
+         "<RemotePhoneBook><item" + Attributes(64) + "/>" + Repeat(strItemFullOfEquals, 4'000) + "</RemotePhoneBook>",
+         nullptr},
+    };
+    for (const auto& [pszOld, strContent, pszRefusal] : cases)
+    {
+        for (const auto& [pszName, pszNew, pszSound] : conversions)
+        {
+            DeviceFiles::Remove(kData + pszNew);
+            m_root.Write(kData + pszName, pszSound);
+        }
+        m_root.Write(kData + pszOld, strContent);
+        std::map<std::string, std::string> before;
+        for (const auto& conversion : conversions)
+            before[conversion.pszNew] = m_root.Read(kData + conversion.pszNew);
+
+        const std::string strLog = Migrate("dev", 10'000);
+        if (pszRefusal != nullptr)
+            EXPECT_THAT(strLog, HasSubstr(kData + pszOld + " is refused: " + pszRefusal));
+        else
+            EXPECT_THAT(strLog, Not(HasSubstr("refused"))) << pszOld;
+        for (const auto& [pszName, pszNew, pszSound] : conversions)
+        {
+            const bool bRefused = pszRefusal != nullptr && std::string_view(pszName) == pszOld;
+            EXPECT_EQ(m_root.Read(kData + pszNew) == before[pszNew], bRefused) << pszOld << " " << pszNew;
+        }
     }
 }
 

@@ -28,6 +28,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::exit(pszName != nullptr ? EXIT_FAILURE : EXIT_SUCCESS);
     }
 
+    // The phone prints each key status block it takes; libFuzzer reports on standard error, so this costs nothing.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        std::perror("/dev/null");
+
     g_pPhone = new FuzzedPhone;
     g_pPhone->Start(*g_pEntry);
     // libFuzzer ends through exit(), and the phone's singletons must not go while it still runs.

@@ -137,6 +137,36 @@ TEST_F(Expansion, AnOversizedPanelKeepsToItsShareOfTheStatuses)
     EXPECT_TRUE(Log().Contains("ExpModle Num error[40][30]"));
 }
 
+TEST_F(Expansion, AnAppliedBlockIsLoggedOnceBeforeTheKeysAndPrintedWhole)
+{
+    WriteKeys({{DT_BLF, "2"}}, FIRST_MODULE_FILE);
+    StartWith({0}, {{DT_BLF, "3"}});
+    Log().Clear();
+    testing::internal::CaptureStdout();
+    ReportStatus({{0, 1}, {15, 2}, {16, 4}, {29, 5}, {30, 2}, {269, 7}});
+    const std::string strPrinted = testing::internal::GetCapturedStdout();
+
+    std::vector<std::string> vecMentions;
+    for (const LogCapture::Line& line : Log().Lines())
+    {
+        if (line.strText.find("RemoteStatus") != std::string::npos)
+            vecMentions.push_back(line.strText);
+    }
+    ASSERT_THAT(vecMentions, Not(IsEmpty()));
+    EXPECT_EQ(vecMentions.front(), "DSSKEY: RemoteStatus:{1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2}");
+    EXPECT_EQ(Log().Count("DSSKEY: RemoteStatus:"), 1U);
+
+    const auto zeros = [](int nCount) {
+        std::string strZeros;
+        for (int i = 0; i < nCount; ++i)
+            strZeros += "0,";
+        return strZeros;
+    };
+    const std::string strIdleModule = zeros(40) + "\n";
+    EXPECT_EQ(strPrinted, "1," + zeros(14) + "2,4," + zeros(12) + "5,\n" + "2," + zeros(39) + "\n" + strIdleModule +
+                              strIdleModule + strIdleModule + strIdleModule + zeros(39) + "7,\n");
+}
+
 TEST_F(Expansion, AnAutomaticListCanFillTheModulesFirst)
 {
     Set(cfg::AutoBlfListEnable, 1);

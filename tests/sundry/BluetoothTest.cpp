@@ -135,7 +135,8 @@ TEST_F(Bluetooth, PairsConnectsAndRemembersAHeadset)
     EXPECT_EQ(Last(BT_NOTIFY_HEADSET_STATE).wParam, 0U);
     EXPECT_EQ(configParser_GetConfigInt(cfg::BluetoothSwitch), 0);
     EXPECT_THAT(Root().Read(DEVICE_FILE),
-                HasSubstr(R"(<device mac="02:00:00:00:00:0A" name="Headset A" autoconnect="1")"));
+                AllOf(StartsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"),
+                      HasSubstr(R"(<device mac="02:00:00:00:00:0A" name="Headset A" autoconnect="1")")));
 }
 
 TEST_F(Bluetooth, TheHeadsetFollowsTheCallAndItsButtonsActOnIt)

@@ -42,10 +42,43 @@ void DropForbiddenTextBelow(TiXmlNode& top)
     }
 }
 
+std::string ReasonOf(TinyXmlVerdict verdict)
+{
+    switch (verdict)
+    {
+    case TinyXmlVerdict::Sound:
+        break;
+    case TinyXmlVerdict::TooDeep:
+        return "its elements nest more than " + std::to_string(kMaxTinyXmlNesting) + " deep";
+    case TinyXmlVerdict::Overrun:
+        return "it ends inside a character";
+    case TinyXmlVerdict::TooLarge:
+        return "it is larger than " + std::to_string(kMaxTinyXmlBytes) + " bytes";
+    case TinyXmlVerdict::TooManyNodes:
+        return "it holds more than " + std::to_string(kMaxTinyXmlNodes) + " nodes";
+    case TinyXmlVerdict::TooManyAttributes:
+        return "it holds more than " + std::to_string(kMaxTinyXmlAttributes) + " attributes";
+    case TinyXmlVerdict::CrowdedElement:
+        return "an element has more than " + std::to_string(kMaxTinyXmlElementAttributes) + " attributes";
+    }
+    return "";
+}
+
+bool Refuse(TiXmlDocument& document, const char* pszPath, TinyXmlVerdict verdict)
+{
+    MIGRATE_WARN("%s is refused: %s", pszPath, ReasonOf(verdict).c_str());
+    document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+    return false;
+}
+
 } // namespace
 
 bool LoadTinyXml(TiXmlDocument& document, const char* pszPath)
 {
+    // A file too large for the parser is not even read.
+    if (DeviceFiles::Size(pszPath).value_or(0) > kMaxTinyXmlBytes)
+        return Refuse(document, pszPath, TinyXmlVerdict::TooLarge);
+
     const auto raw = DeviceFiles::Read(pszPath);
     if (!raw)
     {
@@ -56,14 +89,7 @@ bool LoadTinyXml(TiXmlDocument& document, const char* pszPath)
     const std::string text = AsTinyXmlReadsIt(*raw);
     const TinyXmlVerdict verdict = JudgeTinyXmlText(text);
     if (verdict != TinyXmlVerdict::Sound)
-    {
-        if (verdict == TinyXmlVerdict::TooDeep)
-            MIGRATE_WARN("%s is refused: its elements nest more than %d deep", pszPath, kMaxTinyXmlNesting);
-        else
-            MIGRATE_WARN("%s is refused: it ends inside a character", pszPath);
-        document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        return false;
-    }
+        return Refuse(document, pszPath, verdict);
     document.Parse(text.c_str());
     return !document.Error();
 }

@@ -7,11 +7,13 @@
 namespace
 {
 
-/// TinyXML's parser recurses once for each level of elements, so a damaged file could overflow the stack. This walk
-/// steps through the text as that parser does, building nothing, and counts the levels. Each step is the parser's
-/// own: a character of text or of a quoted value is as long as the encoding and the character references make it,
-/// and comments, CDATA, declarations, quoted values and unknown nodes hide what they hide from the parser. Where the
-/// parser would give up, the walk goes on, which can only find more levels than the parser would reach.
+/// TinyXML's parser recurses once for each level of elements, so a damaged file could overflow the stack; it gives
+/// each node and attribute an object of its own, and it takes time that grows with the square of an element's
+/// attributes. This walk steps through the text as that parser does, building nothing, and counts the levels, the
+/// nodes and the attributes. Each step is the parser's own: a character of text or of a quoted value is as long as
+/// the encoding and the character references make it, and comments, CDATA, declarations, quoted values and unknown
+/// nodes hide what they hide from the parser. Where the parser would give up, the walk goes on, which can only count
+/// more than the parser would reach.
 class NestingWalk
 {
 public:
@@ -40,10 +42,20 @@ private:
     {
         if (m_bOverrun)
             return Verdict::Overrun;
+        if (m_bCrowdedElement)
+            return Verdict::CrowdedElement;
+        if (m_nNodes > kMaxTinyXmlNodes)
+            return Verdict::TooManyNodes;
+        if (m_nAttributes > kMaxTinyXmlAttributes)
+            return Verdict::TooManyAttributes;
         return m_nDepth > kMaxTinyXmlNesting ? Verdict::TooDeep : Verdict::Sound;
     }
 
-    bool Ended() const { return m_nPos >= m_text.size() || m_bOverrun || m_nDepth > kMaxTinyXmlNesting; }
+    bool Ended() const
+    {
+        return m_nPos >= m_text.size() || m_bOverrun || m_nDepth > kMaxTinyXmlNesting || m_bCrowdedElement ||
+               m_nNodes > kMaxTinyXmlNodes || m_nAttributes > kMaxTinyXmlAttributes;
+    }
     char Current() const { return m_text[m_nPos]; }
     bool At(std::string_view what) const { return m_text.substr(m_nPos).starts_with(what); }
 
@@ -78,14 +90,23 @@ private:
         while (!Ended())
         {
             if (Current() != '<')
-                StepCharacter();
-            else if (At("</"))
+            {
+                TextCharacter();
+                continue;
+            }
+
+            m_bInText = false;
+            if (At("</"))
             {
                 // An end tag, or at the top a node that the parser skips as unknown.
+                m_nNodes += m_nDepth == 0 ? 1 : 0;
                 m_nDepth -= m_nDepth > 0 ? 1 : 0;
                 SkipPast(">");
+                continue;
             }
-            else if (AtIgnoringCase("<?xml"))
+
+            ++m_nNodes;
+            if (AtIgnoringCase("<?xml"))
             {
                 const bool bTop = m_nDepth == 0;
                 Declaration();
@@ -104,15 +125,34 @@ private:
         return false;
     }
 
+    /// The parser drops a text between two tags that is only white space.
+    void TextCharacter()
+    {
+        if (!m_bInText && !IsSpace(Current()))
+        {
+            m_bInText = true;
+            ++m_nNodes;
+        }
+        StepCharacter();
+    }
+
+    /// Each attribute that the parser takes has its '=' outside the quoted values. A value without quotes may hold
+    /// more, which can only count too many.
     void StartTag()
     {
+        int nAttributes = 0;
         for (++m_nPos; !Ended(); ++m_nPos)
         {
             if (Current() == '"' || Current() == '\'')
                 QuotedValue();
             if (Ended() || At("/>"))
                 break;
-            if (Current() == '>')
+            if (Current() == '=')
+            {
+                ++m_nAttributes;
+                m_bCrowdedElement = ++nAttributes > kMaxTinyXmlElementAttributes;
+            }
+            else if (Current() == '>')
             {
                 ++m_nDepth;
                 break;
@@ -239,7 +279,11 @@ private:
     bool m_bUtf8;
     size_t m_nPos = 0;
     int m_nDepth = 0;
+    int m_nNodes = 0;
+    int m_nAttributes = 0;
+    bool m_bInText = false;
     bool m_bOverrun = false;
+    bool m_bCrowdedElement = false;
     size_t m_nSemicolon = 0;
     ReferenceStart m_hexStart;
     ReferenceStart m_decimalStart;
@@ -263,5 +307,5 @@ std::string AsTinyXmlReadsIt(std::string_view raw)
 
 TinyXmlVerdict JudgeTinyXmlText(std::string_view text)
 {
-    return NestingWalk::Judge(text);
+    return text.size() > kMaxTinyXmlBytes ? TinyXmlVerdict::TooLarge : NestingWalk::Judge(text);
 }

@@ -38,6 +38,7 @@
 #include <prefs/SettingApi.h>
 #include <prefsview/SettingUI.h>
 #include <protocol/PhoneKeys.h>
+#include <protocol/ScreenControlMessages.h>
 #include <pushpages/XmlBrowserApi.h>
 #include <pushpagesview/XmlBrowserUI.h>
 #include <screencontrol/ScreenControl.h>
@@ -57,7 +58,9 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 namespace
@@ -168,6 +171,12 @@ void EnterFirstScreen()
     }
 }
 
+bool AsksForControlChannel(int argc, char** argv)
+{
+    return std::any_of(argv + 1, argv + argc,
+                       [](const char* pszArgument) { return std::string_view(pszArgument) == CONTROL_CHANNEL_OPTION; });
+}
+
 void ApplyLogLevel(int argc, char** argv)
 {
     run_cmd_options options;
@@ -206,7 +215,7 @@ void FinishLibraries()
 
 } // namespace
 
-CPhoneShell::CPhoneShell(int argc, char** argv) : m_argc(argc)
+CPhoneShell::CPhoneShell(int argc, char** argv) : m_argc(argc), m_bControlChannel(AsksForControlChannel(argc, argv))
 {
     CreateApplication(argv);
     StartWithFontsRead();
@@ -228,6 +237,8 @@ CPhoneShell::~CPhoneShell()
 void CPhoneShell::Run()
 {
     ScreenControl_Init();
+    if (m_bControlChannel)
+        ScreenControl_OpenChannel();
     QApplication::exec();
 }
 

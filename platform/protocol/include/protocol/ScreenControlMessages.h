@@ -1,6 +1,12 @@
 #pragma once
 
-// How a program of the phone's own user works the keypad and looks at the screen. Requests go to the GUI thread.
+// How a program of the phone's own user works the keypad and looks at the screen. Requests go to the GUI thread, which
+// takes them only when phoneapp was started with CONTROL_CHANNEL_OPTION; otherwise they are answered with 0 and
+// nothing else.
+
+/// Opens the channel. A phone started as the firmware starts it has no such channel: with it, any program that may
+/// write to the phone's queues would press keys as the user and read whatever the screen shows.
+inline constexpr char CONTROL_CHANNEL_OPTION[] = "--control-channel";
 
 /// (phone key code, 1 for a press or 0 for a release). The reply is 1.
 inline constexpr unsigned CONTROL_MSG_KEY = 0xc0001;

@@ -78,7 +78,11 @@ void AnnounceOnceShown()
 void ScreenControl_Init()
 {
     static CDesktopKeys s_desktopKeys;
-    KvaMsgHandler_RegisterMsgHandle(CONTROL_MSG_KEY, CONTROL_MSG_CAPTURE_SCREEN, OnRequest);
     KvaMsgHandler_RegisterMsgHandle(TM_QUIT, TM_QUIT, OnQuit);
     AnnounceOnceShown();
+}
+
+void ScreenControl_OpenChannel()
+{
+    KvaMsgHandler_RegisterMsgHandle(CONTROL_MSG_KEY, CONTROL_MSG_CAPTURE_SCREEN, OnRequest);
 }

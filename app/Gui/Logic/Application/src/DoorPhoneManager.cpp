@@ -2,6 +2,7 @@
 
 #include <logsink/Log.h>
 #include <misc/ClickAction.h>
+#include <misc/XmlElements.h>
 #include <misc/XmlFile.h>
 
 #include <pugixml.hpp>
@@ -93,7 +94,7 @@ bool CDoorPhoneManager::LoadConfig()
 bool CDoorPhoneManager::SaveConfig() const
 {
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child(ROOT_ELEMENT);
+    pugi::xml_node root = StartXmlDocument(document, ROOT_ELEMENT);
     for (const DoorPhoneData& entry : m_queEntries)
         WriteEntry(root.append_child("item"), entry);
     if (SaveUserXmlFile(document, DOOR_PHONE_FILE))

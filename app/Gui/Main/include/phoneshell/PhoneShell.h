@@ -15,7 +15,8 @@ public:
     /// Closes the screens, stops the threads and finishes the libraries.
     ~CPhoneShell();
 
-    /// Runs the event loop until the application quits.
+    /// Runs the event loop until the application quits. The control channel of <protocol/ScreenControlMessages.h> is
+    /// open only when the command line holds its option.
     void Run();
 
 private:
@@ -23,5 +24,6 @@ private:
     void StartWithFontsRead();
 
     int m_argc; ///< Qt keeps a reference to it
+    bool m_bControlChannel;
     std::unique_ptr<QPhoneApplication> m_pApplication;
 };

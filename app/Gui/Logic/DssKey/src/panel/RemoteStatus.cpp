@@ -10,6 +10,8 @@
 #include <protocol/ThreadNames.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace
 {
@@ -33,6 +35,35 @@ int GetWatchedKeyCount(const CDssKeyModule& module)
     else
         KEY_ERROR("UpdateRemoteStatus: ExpModle Num error[%d][%d]!\n", nShare, module.GetKeyInfo(0).GetAbsoluteIndex());
     return nShare;
+}
+
+constexpr int LOGGED_STATUS_COUNT = 16;
+
+/// Each value followed by a comma.
+std::string ListStatuses(const RemoteStatusBlock& block, int nFirst, int nCount)
+{
+    std::string strList;
+    for (int nIndex = nFirst; nIndex < nFirst + nCount; ++nIndex)
+        strList += std::to_string(block.status[nIndex]) + ",";
+    return strList;
+}
+
+/// The log gets the head of the block; the console gets all of it, one row for the line keys and one for each module's
+/// share, whether or not the module is attached.
+void ShowRemoteStatus(const RemoteStatusBlock& block)
+{
+    std::string strHead = ListStatuses(block, 0, LOGGED_STATUS_COUNT);
+    strHead.pop_back();
+    KEY_INFO("DSSKEY: RemoteStatus:{%s}\n", strHead.c_str());
+
+    std::string strRows = ListStatuses(block, 0, DSSKEYINFO::LINE_KEY_COUNT) + "\n";
+    for (int nExpIndex = 0; nExpIndex < DSSKEYINFO::MAX_EXP_MODULES; ++nExpIndex)
+    {
+        const int nFirst = DSSKEYINFO::LINE_KEY_COUNT + DSSKEYINFO::KEYS_PER_EXP_MODULE * nExpIndex;
+        strRows += ListStatuses(block, nFirst, DSSKEYINFO::KEYS_PER_EXP_MODULE) + "\n";
+    }
+    std::fputs(strRows.c_str(), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -61,24 +92,21 @@ void CDssKeyManager::UpdateRemoteStatus()
 {
     m_timerShortStatus.Stop();
     m_timerLongStatus.Stop();
+    ShowRemoteStatus(m_arrRemoteStatus);
     for (CDssKeyModule* pModule : GetAttachedModules())
         UpdateRemoteStatusByModule(*pModule, GetWatchedKeyCount(*pModule));
 }
 
 void CDssKeyManager::UpdateRemoteStatusByModule(CDssKeyModule& module, int nCount)
 {
-    std::string strStatuses;
     for (int nKeyIndex = 0; nKeyIndex < nCount; ++nKeyIndex)
     {
         const uint8_t uStatus = m_arrRemoteStatus.status[module.GetKeyInfo(nKeyIndex).GetAbsoluteIndex()];
-        strStatuses += (nKeyIndex == 0 ? "" : ",") + std::to_string(uStatus);
-
         // BLF list keys get their statuses with the list.
         CDssKey* pKey = module.GetDSSKey(nKeyIndex, true);
         if (pKey != nullptr && pKey->GetDsskeyType() != DT_BLF_LIST)
             pKey->UpdateRemoteStatus(uStatus);
     }
-    KEY_INFO("DSSKEY: RemoteStatus:{%s}\n", strStatuses.c_str());
 }
 
 void CDssKeyManager::ReSetRemoteStatus()

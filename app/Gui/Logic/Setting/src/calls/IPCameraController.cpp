@@ -3,6 +3,7 @@
 #include "Page.h"
 
 #include <misc/ClickAction.h>
+#include <misc/XmlElements.h>
 #include <misc/XmlFile.h>
 
 #include <pugixml.hpp>
@@ -115,7 +116,7 @@ private:
     bool MySaveXmlFile() const
     {
         pugi::xml_document document;
-        pugi::xml_node root = document.append_child(ROOT_ELEMENT);
+        pugi::xml_node root = StartXmlDocument(document, ROOT_ELEMENT);
         for (const IPCameraData& camera : m_vecCameras)
             ForEachAttribute(camera, AttributeWriter{root.append_child(ITEM_ELEMENT)});
         return SaveXmlFile(document, CAMERA_FILE);

@@ -5,6 +5,7 @@
 
 #include <kva/DeviceFiles.h>
 #include <kva/Timer.h>
+#include <misc/XmlElements.h>
 #include <misc/XmlFile.h>
 
 #include <pugixml.hpp>
@@ -94,7 +95,7 @@ bool CTextMessageModel::MySaveConfigFile()
 
     app_log(LOG_MODULE, APP_LOG_INFO, "Text message: save xml begin.\n");
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child(ROOT_ELEMENT);
+    pugi::xml_node root = StartXmlDocument(document, ROOT_ELEMENT);
     for (const ItemData& item : m_listItems)
         WriteItem(root.append_child(ITEM_ELEMENT), item);
 

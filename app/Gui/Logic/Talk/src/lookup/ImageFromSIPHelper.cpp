@@ -3,6 +3,7 @@
 #include "TalkLog.h"
 #include "session/SessionSearch.h"
 
+#include <callcore/CallTypes.h>
 #include <callcore/SipPicAction.h>
 #include <callcore/TalklogicManager.h>
 
@@ -104,7 +105,8 @@ void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
         return;
 
     const std::string strPath = download.key()->GetFilePath();
-    if (pAction->IsOperationSucceed())
+    // A call that is still being dialled has no id either, so a picture announced for no call must not land on it.
+    if (pAction->IsOperationSucceed() && download.mapped() != NO_CALL_ID)
         ShowPicture(download.mapped(), strPath);
     RemoveIfUnused(strPath);
     talklogic_DestroySipPicAction(download.key());

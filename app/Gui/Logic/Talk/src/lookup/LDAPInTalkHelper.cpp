@@ -1,4 +1,4 @@
-#include "lookup/LDAPInTalkHelper.h"
+#include <callcore/LDAPInTalkHelper.h>
 
 #include "TalkLog.h"
 

@@ -4,10 +4,10 @@
 
 #include "TalkLog.h"
 #include "lookup/ImageFromSIPHelper.h"
-#include "lookup/LDAPInTalkHelper.h"
 
 #include <callcore/BaseRoutine.h>
 #include <callcore/CallInfo.h>
+#include <callcore/LDAPInTalkHelper.h>
 #include <callcore/SessionManager.h>
 
 #include <contacts/DirectoryApi.h>

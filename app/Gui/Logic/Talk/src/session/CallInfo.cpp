@@ -2,10 +2,10 @@
 
 #include "TalkLog.h"
 #include "lookup/ImageFromSIPHelper.h"
-#include "lookup/LDAPInTalkHelper.h"
 #include "session/CallLogEntry.h"
 
 #include <callcore/CallFunctions.h>
+#include <callcore/LDAPInTalkHelper.h>
 #include <callcore/SessionManager.h>
 #include <callcore/TalklogicManager.h>
 
