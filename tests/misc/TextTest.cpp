@@ -153,8 +153,14 @@ TEST(Url, EncodesValuesAndHidesPasswords)
         {"http://bob:pa/ss@127.0.0.1/", "http://127.0.0.1/", "http://******@127.0.0.1/"},
         {"http://host:80/u:p@x", "http://x", "http://******@x"},
         {"http://u@host:80/", "http://host:80/", "http://******@host:80/"},
-        {"http://host?mail=a@b&pin=1", "http://host", "http://host?mail=a@b&pin=1"},
-        {"http://host/a#u:p@x", "http://host/a", "http://host/a#u:p@x"},
+        // With the '@' after a '?' or '#', the password may hold that character, or the query an '@'.
+        {"http://bob:SeCrEt?b@127.0.0.1:8080/in", "http://******", "http://******@127.0.0.1:8080/in"},
+        {"http://bob:12345?b@host/", "http://******", "http://******@host/"},
+        {"http://bob:12345#b@host/a?q=1", "http://******", "http://******@host/a?q=1"},
+        {"http://bob:1/2?3#4@host/a", "http://******", "http://******@host/a"},
+        {"http://host?mail=a@b&pin=1", "http://******", "http://******@b&pin=1"},
+        {"http://host/a#u:p@x", "http://******", "http://******@x"},
+        {"http://host/a?pin=1", "http://host/a", "http://host/a?pin=1"},
         {"Dial:100@host?x", "Dial:100@host", "Dial:100@host?x"},
         {"", "", ""},
     };
@@ -175,6 +181,10 @@ TEST(Url, CredentialsComeOnlyFromTheAuthority)
         {"http://host/u:p@otherhost", "none"},
         {"host/a?to=http://u:p@otherhost/", "none"},
         {"http://u@host/", "none"},
+        {"http://u:pw%40x@127.0.0.1:8080/in", "u|pw@x|http://127.0.0.1:8080/in"},
+        {"ftp://a%3Ab%2f:%2F%3f%23%3A%25%20@host/%40", "a:b/|/?#:% |ftp://host/%40"},
+        {"http://u:%2540%4@host/", "u|%40%4|http://host/"},
+        {"http://u:%zz%@host/", "u|%zz%|http://host/"},
     };
     for (const auto& [pszUrl, pszSplit] : cases)
     {
