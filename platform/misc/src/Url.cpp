@@ -137,16 +137,20 @@ std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
                           std::string(parts.prefix).append(parts.hostAndPort).append(parts.rest)};
 }
 
-bool UrlHostMayBeLogin(std::string_view url)
-{
-    return SplitUrlAuthority(url).rest.find('@') != std::string_view::npos;
-}
-
 namespace
 {
 
-/// Where the host of a URL that a person or a log may see begins: after the last '@', since a writer may leave a '/',
-/// '?' or '#' unencoded in a password. npos for a text without "://" before its query.
+/// The last '@' of the text after "scheme://" that may end a login, npos when none may. A writer may leave a '/', '?'
+/// or '#' unencoded in a password, which starts at the first ':' of the login. With no ':' before the first '?' or '#',
+/// a password could only begin after them, inside a user name; an '@' there belongs to the query or the fragment.
+size_t LoginEnd(std::string_view afterScheme)
+{
+    const std::string_view beforeQuery = afterScheme.substr(0, afterScheme.find_first_of(kQueryOrFragment));
+    return (beforeQuery.find(':') != beforeQuery.npos ? afterScheme : beforeQuery).rfind('@');
+}
+
+/// Where the host of a URL that a person or a log may see begins: after the '@' that may end a login. npos for a text
+/// without "://" before its query.
 size_t ShownHostStart(std::string_view url, size_t& uAfterScheme)
 {
     const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
@@ -155,11 +159,19 @@ size_t ShownHostStart(std::string_view url, size_t& uAfterScheme)
         return url.npos;
 
     uAfterScheme = uSchemeEnd + kSchemeEnd.size();
-    const size_t uAt = url.rfind('@');
-    return uAt != url.npos && uAt >= uAfterScheme ? uAt + 1 : uAfterScheme;
+    const size_t uAt = LoginEnd(url.substr(uAfterScheme));
+    return uAt != url.npos ? uAfterScheme + uAt + 1 : uAfterScheme;
 }
 
 } // namespace
+
+bool UrlHostMayBeLogin(std::string_view url)
+{
+    const UrlAuthority parts = SplitUrlAuthority(url);
+    const std::string_view afterScheme = url.substr(parts.prefix.size());
+    const size_t uAt = LoginEnd(afterScheme);
+    return uAt != afterScheme.npos && uAt >= afterScheme.size() - parts.rest.size();
+}
 
 std::string UrlForScreen(std::string_view url)
 {
