@@ -54,6 +54,36 @@ TEST_F(ActionUrl, ACallersAddressInTheQueryNamesNeitherHostNorLogin)
     EXPECT_THAT(other.Requests(), IsEmpty());
 }
 
+TEST_F(ActionUrl, AnEncodedLoginIsDecodedOnce)
+{
+    m_server.RequireLogin("u", "pw@x");
+    configParser_SetConfigString(cfg::AUIncomingCall, "http://u:pw%40x@" + ServerAddress() + "/in");
+    StartPhone();
+    Ring("1001");
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_EQ(m_server.LastRequest().Header("authorization"), "Basic dTpwd0B4") << "u:pw@x";
+    EXPECT_THAT(TakeFetched(), ElementsAre("/in"));
+}
+
+TEST_F(ActionUrl, NothingOfAPasswordIsLoggedWhateverItHolds)
+{
+    StartPhone();
+    // The digits are what a reader that ends the host at the '/', '?' or '#' takes for a port.
+    const std::pair<std::string, std::string> logins[] = {
+        {"bob:SeCrEt?b", "SeCrEt"},
+        {"127.0.0.1:24680?b", "24680"},
+        {"localhost:13579/b", "13579"},
+        {"bob:97531#b", "97531"},
+    };
+    for (const auto& [strLogin, strSecret] : logins)
+    {
+        configParser_SetConfigString(cfg::AUIncomingCall, "http://" + strLogin + "@" + ServerAddress() + "/in");
+        EXPECT_TRUE(ActionUR_SendUrlAndData(ACTION_URL_INCOMING_CALL, {}));
+        EXPECT_THAT(TakeFetched(), IsEmpty());
+        EXPECT_FALSE(Log().Contains(strSecret)) << strLogin;
+    }
+}
+
 TEST_F(ActionUrl, TheResultIsAboutTheConfiguredUrlOnly)
 {
     StartPhone();

@@ -146,6 +146,16 @@ TEST_F(SetupRedirect, ALoginInTheTargetIsUsedAndKeptOutOfTheLog)
     EXPECT_FALSE(Log().Contains("s3cret"));
 }
 
+TEST_F(SetupRedirect, AnEncodedLoginInTheTargetIsDecodedOnceAndHandedOnEncoded)
+{
+    RedirectTo(UrlWithLogin("ann:50%25of%40f", "/own.cfg"));
+    m_server.RequireLogin("ann", "50%of@f");
+    m_server.Serve("/own.cfg", "x");
+    PowerUp();
+    EXPECT_EQ(Text(cfg::RedirectPassword), "50%of@f");
+    ExpectProvisioningFrom(UrlWithLogin("ann:50%25of%40f", "/own.cfg"));
+}
+
 TEST_F(SetupRedirect, AStoredLoginGoesToTheServerAndAnAtSignInThePathIsNoLogin)
 {
     configParser_SetConfigString(cfg::RedirectUser, "ann");

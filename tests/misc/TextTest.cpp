@@ -153,8 +153,19 @@ TEST(Url, EncodesValuesAndHidesPasswords)
         {"http://bob:pa/ss@127.0.0.1/", "http://127.0.0.1/", "http://******@127.0.0.1/"},
         {"http://host:80/u:p@x", "http://x", "http://******@x"},
         {"http://u@host:80/", "http://host:80/", "http://******@host:80/"},
+        // With the '@' after a '?' or '#' and a ':' before them, the password may hold that character, or the query
+        // an '@'.
+        {"http://bob:SeCrEt?b@127.0.0.1:8080/in", "http://******", "http://******@127.0.0.1:8080/in"},
+        {"http://bob:12345?b@host/", "http://******", "http://******@host/"},
+        {"http://bob:12345#b@host/a?q=1", "http://******", "http://******@host/a?q=1"},
+        {"http://bob:1/2?3#4@host/a", "http://******", "http://******@host/a"},
+        {"http://host:80/in?from=sip:u@pbx", "http://******", "http://******@pbx"},
+        // Without a ':' before them, no password can reach past them.
         {"http://host?mail=a@b&pin=1", "http://host", "http://host?mail=a@b&pin=1"},
         {"http://host/a#u:p@x", "http://host/a", "http://host/a#u:p@x"},
+        {"http://uc/info.do?account=sip:u@pbx", "http://uc/info.do", "http://uc/info.do?account=sip:u@pbx"},
+        {"http://host/u@x/a?to=b@c", "http://x/a", "http://******@x/a?to=b@c"},
+        {"http://host/a?pin=1", "http://host/a", "http://host/a?pin=1"},
         {"Dial:100@host?x", "Dial:100@host", "Dial:100@host?x"},
         {"", "", ""},
     };
@@ -163,6 +174,11 @@ TEST(Url, EncodesValuesAndHidesPasswords)
         EXPECT_EQ(UrlForLog(pszUrl), pszLogged) << pszUrl;
         EXPECT_EQ(UrlForScreen(pszUrl), pszShown) << pszUrl;
     }
+    // The logs that take a URL apart leave its host and port out where the log above does.
+    for (const char* pszUrl : {"http://bob:12345?b@host/", "http://host:80/in?from=sip:u@pbx", "http://host/u@x/a"})
+        EXPECT_TRUE(UrlHostMayBeLogin(pszUrl)) << pszUrl;
+    for (const char* pszUrl : {"http://host?mail=a@b", "http://uc/info.do?account=sip:u@pbx", "http://u:p@host/a"})
+        EXPECT_FALSE(UrlHostMayBeLogin(pszUrl)) << pszUrl;
 }
 
 TEST(Url, CredentialsComeOnlyFromTheAuthority)
@@ -175,6 +191,10 @@ TEST(Url, CredentialsComeOnlyFromTheAuthority)
         {"http://host/u:p@otherhost", "none"},
         {"host/a?to=http://u:p@otherhost/", "none"},
         {"http://u@host/", "none"},
+        {"http://u:pw%40x@127.0.0.1:8080/in", "u|pw@x|http://127.0.0.1:8080/in"},
+        {"ftp://a%3Ab%2f:%2F%3f%23%3A%25%20@host/%40", "a:b/|/?#:% |ftp://host/%40"},
+        {"http://u:%2540%4@host/", "u|%40%4|http://host/"},
+        {"http://u:%zz%@host/", "u|%zz%|http://host/"},
     };
     for (const auto& [pszUrl, pszSplit] : cases)
     {

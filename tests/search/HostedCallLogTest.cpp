@@ -136,6 +136,15 @@ TEST_F(HostedCallLog, FailuresAreReportedAsSuch)
     }
 }
 
+TEST_F(HostedCallLog, ALoginWrittenIntoTheServerAddressStaysOutOfTheLog)
+{
+    configParser_SetAccountString(cfg::AccountBroadsoftXSIHostAddr, 0, "me:hushhush@127.0.0.1");
+    CBSCallLogModel::GetInstance()->ReloadBSCallLogConfig();
+    Download(HOSTED_LOG_PLACED);
+    EXPECT_TRUE(Log().Contains("http://127.0.0.1:" + std::to_string(m_server.Port()) + kLogsPath));
+    EXPECT_FALSE(Log().Contains("hush"));
+}
+
 TEST_F(HostedCallLog, ADownloadThatCouldNotStartIsStartedWhenAskedAgain)
 {
     Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });

@@ -145,16 +145,29 @@ TEST_F(Http, UrlsCannotChangeTheRequest)
     EXPECT_EQ(m_plain.LastRequest().strTarget, "/a%20b%20c/u:p@d?q=1%202");
 }
 
-TEST_F(Http, NothingOfALoginIsLoggedThoughItsPasswordHoldsASlash)
+TEST_F(Http, NothingOfALoginIsLoggedWhateverItsPasswordHolds)
 {
     m_plain.Serve("/*", "x");
-    const std::string strUrl = WithLogin(m_plain.Url("/f"), "bob:pa/ss");
-    EXPECT_NE(Download(strUrl), 0);
-    EXPECT_NE(Run(Upload(strUrl)), 0);
+    // The digits are what a reader that ends the host at the '/', '?' or '#' takes for a port.
+    const LoopbackPort closed;
+    const std::string strDigits = std::to_string(closed.Number());
+    const std::pair<std::string, std::string> logins[] = {
+        {"bob:pa/ss", "pa/"},
+        {"localhost:" + strDigits + "/b", strDigits},
+        {"127.0.0.1:" + strDigits + "?b", strDigits},
+        {"localhost:" + strDigits + "#b", strDigits},
+    };
+    for (const auto& [strLogin, strSecret] : logins)
+    {
+        const std::string strUrl = WithLogin(m_plain.Url("/f"), strLogin);
+        EXPECT_NE(Download(strUrl), 0);
+        EXPECT_NE(Run(Upload(strUrl)), 0);
+        EXPECT_NE(Download("ftp" + strUrl.substr(std::string_view("http").size())), 0);
+        EXPECT_FALSE(Log().Contains(strSecret)) << strLogin;
+    }
     EXPECT_TRUE(m_plain.Requests().empty());
-    EXPECT_TRUE(Log().Contains("127.0.0.1"));
+    EXPECT_TRUE(Log().Contains("http://127.0.0.1:" + std::to_string(m_plain.Port()) + "/f"));
     EXPECT_FALSE(Log().Contains("bob"));
-    EXPECT_FALSE(Log().Contains("pa/"));
 }
 
 TEST_F(Http, PlainRedirectsAreFollowedWithinLimitsAndSecureOnesReported)

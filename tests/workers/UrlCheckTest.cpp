@@ -95,6 +95,19 @@ TEST_F(UrlCheck, TheQueryStaysOutOfTheLog)
     EXPECT_FALSE(Log().Contains("4711x"));
 }
 
+TEST_F(UrlCheck, NothingOfALoginIsLoggedWhateverItsPasswordHolds)
+{
+    // The digits are what the check takes for a port, since it ends the host at the '/', '?' or '#'.
+    const LoopbackPort closed;
+    const std::string strDigits = std::to_string(closed.Number());
+    const std::string strServer = m_server.Url("/k").substr(std::string_view("http://").size());
+    for (const char* pszRest : {"/b@", "?b@", "#b@"})
+        EXPECT_EQ(Check("http://localhost:" + strDigits + pszRest + strServer), 73) << pszRest;
+    EXPECT_TRUE(m_server.Requests().empty());
+    EXPECT_FALSE(Log().Contains(strDigits));
+    EXPECT_FALSE(Log().Contains("localhost"));
+}
+
 TEST_F(UrlCheck, TheRequestIsABareGet)
 {
     Check(m_server.Url());

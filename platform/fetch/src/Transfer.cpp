@@ -33,6 +33,7 @@ struct CurlLibrary
     decltype(&curl_easy_cleanup) pfnCleanup = nullptr;
     decltype(&curl_slist_append) pfnAppend = nullptr;
     decltype(&curl_slist_free_all) pfnFreeAll = nullptr;
+    decltype(&curl_easy_strerror) pfnDescribe = nullptr;
 };
 
 std::optional<CurlLibrary> OpenAndStart()
@@ -47,7 +48,8 @@ std::optional<CurlLibrary> OpenAndStart()
                            FindLateFunction(pLibrary, "curl_easy_getinfo", curl.pfnGetInfo) &&
                            FindLateFunction(pLibrary, "curl_easy_cleanup", curl.pfnCleanup) &&
                            FindLateFunction(pLibrary, "curl_slist_append", curl.pfnAppend) &&
-                           FindLateFunction(pLibrary, "curl_slist_free_all", curl.pfnFreeAll);
+                           FindLateFunction(pLibrary, "curl_slist_free_all", curl.pfnFreeAll) &&
+                           FindLateFunction(pLibrary, "curl_easy_strerror", curl.pfnDescribe);
     // Its start is safe from any thread in the versions that we build with.
     if (!bComplete || pfnStart(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return std::nullopt;
@@ -127,7 +129,9 @@ public:
         const CURLcode eOutcome = m_bConfigured ? m_curl.pfnPerform(m_pCurl) : CURLE_FAILED_INIT;
         Set(CURLOPT_ERRORBUFFER, nullptr);
 
-        m_answer.result = eOutcome == CURLE_OK ? ResultOfStatus() : dl_result{CodeOfFailure(eOutcome), szError};
+        m_answer.result = eOutcome == CURLE_OK
+                              ? ResultOfStatus()
+                              : dl_result{CodeOfFailure(eOutcome), FailureText(request.strUrl, eOutcome, szError)};
         m_answer.strRedirectUrl = RedirectTarget(request.strUrl);
         if (m_answer.result.nCode != DL_OK && m_settings.Logs(APP_LOG_NOTICE))
             app_log(LOG_MODULE_PLATFORM, APP_LOG_NOTICE, "fetch %s: %s", UrlForLog(request.strUrl).c_str(),
@@ -141,6 +145,12 @@ private:
     void Set(CURLoption eOption, Value value)
     {
         m_bConfigured = m_curl.pfnSetOption(m_pCurl, eOption, value) == CURLE_OK && m_bConfigured;
+    }
+
+    /// libcurl's own text names the host and port that it read, which may then be the user and the password.
+    std::string FailureText(const std::string& strUrl, CURLcode eFailure, const char* pszDetail) const
+    {
+        return UrlHostMayBeLogin(strUrl) ? m_curl.pfnDescribe(eFailure) : pszDetail;
     }
 
     template <class Value>

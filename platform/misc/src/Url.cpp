@@ -1,6 +1,7 @@
 #include <misc/Url.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace
@@ -8,11 +9,11 @@ namespace
 
 constexpr std::string_view kSchemeEnd = "://";
 constexpr std::string_view kMask = "******";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 template <class Predicate>
 std::string Encode(std::string_view value, Predicate isKept)
 {
-    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     std::string result;
     for (const char ch : value)
     {
@@ -93,6 +94,37 @@ UrlAuthority SplitUrlAuthority(std::string_view url)
             .rest = url.substr(uStart + authority.size())};
 }
 
+namespace
+{
+
+/// -1 for a character that is no hex digit.
+int HexValue(char ch)
+{
+    const size_t uValue = kHexDigits.find(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
+    return uValue != kHexDigits.npos ? static_cast<int>(uValue) : -1;
+}
+
+std::string PercentDecode(std::string_view text)
+{
+    constexpr int kBase = static_cast<int>(kHexDigits.size());
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const int nHigh = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+        const int nLow = nHigh >= 0 ? HexValue(text[i + 2]) : -1;
+        if (nLow < 0)
+        {
+            result += text[i];
+            continue;
+        }
+        result += static_cast<char>(nHigh * kBase + nLow);
+        i += 2;
+    }
+    return result;
+}
+
+} // namespace
+
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
 {
     const UrlAuthority parts = SplitUrlAuthority(url);
@@ -100,16 +132,25 @@ std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
     if (uColon == std::string_view::npos)
         return std::nullopt;
 
-    return UrlCredentials{std::string(parts.userInfo->substr(0, uColon)),
-                          std::string(parts.userInfo->substr(uColon + 1)),
+    return UrlCredentials{PercentDecode(parts.userInfo->substr(0, uColon)),
+                          PercentDecode(parts.userInfo->substr(uColon + 1)),
                           std::string(parts.prefix).append(parts.hostAndPort).append(parts.rest)};
 }
 
 namespace
 {
 
-/// Where the host of a URL that a person or a log may see begins: after the last '@' before any '?' or '#', since a
-/// writer may leave a '/' unencoded in a password. npos for a text without "://".
+/// The last '@' of the text after "scheme://" that may end a login, npos when none may. A writer may leave a '/', '?'
+/// or '#' unencoded in a password, which starts at the first ':' of the login. With no ':' before the first '?' or '#',
+/// a password could only begin after them, inside a user name; an '@' there belongs to the query or the fragment.
+size_t LoginEnd(std::string_view afterScheme)
+{
+    const std::string_view beforeQuery = afterScheme.substr(0, afterScheme.find_first_of(kQueryOrFragment));
+    return (beforeQuery.find(':') != beforeQuery.npos ? afterScheme : beforeQuery).rfind('@');
+}
+
+/// Where the host of a URL that a person or a log may see begins: after the '@' that may end a login. npos for a text
+/// without "://" before its query.
 size_t ShownHostStart(std::string_view url, size_t& uAfterScheme)
 {
     const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
@@ -118,11 +159,19 @@ size_t ShownHostStart(std::string_view url, size_t& uAfterScheme)
         return url.npos;
 
     uAfterScheme = uSchemeEnd + kSchemeEnd.size();
-    const size_t uAt = beforeQuery.rfind('@');
-    return uAt != url.npos && uAt >= uAfterScheme ? uAt + 1 : uAfterScheme;
+    const size_t uAt = LoginEnd(url.substr(uAfterScheme));
+    return uAt != url.npos ? uAfterScheme + uAt + 1 : uAfterScheme;
 }
 
 } // namespace
+
+bool UrlHostMayBeLogin(std::string_view url)
+{
+    const UrlAuthority parts = SplitUrlAuthority(url);
+    const std::string_view afterScheme = url.substr(parts.prefix.size());
+    const size_t uAt = LoginEnd(afterScheme);
+    return uAt != afterScheme.npos && uAt >= afterScheme.size() - parts.rest.size();
+}
 
 std::string UrlForScreen(std::string_view url)
 {
@@ -145,7 +194,11 @@ std::string UrlForLog(std::string_view url)
         return std::string(url.substr(0, url.find('?')));
 
     const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
-    return std::string(url.substr(0, uAfterScheme)).append(beforeQuery.substr(uHost));
+    const std::string shown(url.substr(0, uAfterScheme));
+    // Past a '?' or '#', what follows the '@' may be the query as well as the host.
+    if (uHost > beforeQuery.size())
+        return shown + std::string(kMask);
+    return shown + std::string(beforeQuery.substr(uHost));
 }
 
 std::string MaskSecret(std::string_view secret)

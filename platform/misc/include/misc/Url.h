@@ -36,16 +36,26 @@ struct UrlCredentials
     std::string strUrl; ///< without the other two
 };
 
-/// Takes "user:password@" out of the authority, undecoded. Nothing when the URL has no password there.
+/// Takes "user:password@" out of the authority. The user and the password are percent-decoded, once, so that
+/// "pw%40x" is the password "pw@x"; a '%' without two hex digits after it stays as it is. Nothing when the URL has
+/// no password there.
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url);
 
-/// A URL as a log may show it: without query and fragment, and without everything from "://" to the last '@' before
-/// them, since a writer may leave a '/' unencoded in a password. "http://ann:pa/ss@host/a?pin=1" gives "http://host/a".
-/// A text without "://" loses only what follows a '?'.
+/// True when an '@' that may end a login (see UrlForLog()) stands after the end of the authority. A writer may leave
+/// a '/', '?' or '#' of a password unencoded, so that what SplitUrlAuthority() reads as host and port is then the user
+/// and the password: such a URL must not have its host or port logged or shown.
+bool UrlHostMayBeLogin(std::string_view url);
+
+/// A URL as a log may show it: without query and fragment, and without everything from "://" to the last '@' that
+/// may end a login, since a writer may leave a '/', '?' or '#' unencoded in a password. "http://ann:pa/ss@host/a?pin=1"
+/// gives "http://host/a". An '@' after a '?' or '#' may end a login only when a ':' stands before them, where a
+/// password may begin; then what comes after it may be the query as well as the host, and all of it gives way to
+/// "******": "http://ann:pa?ss@host/a" and "http://host:80/a?to=sip:u@pbx" give "http://******", while
+/// "http://host/a?to=sip:u@pbx" gives "http://host/a". A text without "://" loses only what follows a '?'.
 std::string UrlForLog(std::string_view url);
 
-/// A URL as a screen shows it to the phone's user: whole, but for the same login, which becomes "******".
-/// "http://ann:pa/ss@host/a?pin=1" gives "http://******@host/a?pin=1".
+/// A URL as a screen shows it to the phone's user: whole, but for everything from "://" to the same '@', which becomes
+/// "******@". "http://ann:pa/ss@host/a?pin=1" gives "http://******@host/a?pin=1".
 std::string UrlForScreen(std::string_view url);
 
 /// What a log shows in place of a secret: nothing of it, not even its length, only whether there is one.

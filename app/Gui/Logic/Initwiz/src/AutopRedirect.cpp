@@ -23,8 +23,8 @@ constexpr char DEFAULT_MODEL_FILE[] = "model-common.cfg";
 constexpr char CONFIG_SUFFIX[] = ".cfg";
 constexpr char FTP_SCHEME[] = "ftp://";
 constexpr std::string_view SCHEME_END = "://";
-/// These would end the login part of a URL early.
-constexpr char URL_DELIMITERS[] = ":/?#@";
+/// These would end the login part of a URL early, and a '%' would be read as the start of an escape.
+constexpr char URL_DELIMITERS[] = ":/?#@%";
 
 constexpr int MAX_FAILURES = 3;
 constexpr int FAILURE_PAUSE_MS = 3000;

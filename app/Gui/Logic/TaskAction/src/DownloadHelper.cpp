@@ -157,8 +157,10 @@ int CNetworkFileActionDownloadHelper::SaveHttpsBody(const std::string& strBody) 
 int CNetworkFileActionDownloadHelper::FtpDownload() const
 {
     const RemoteFile file(m_strUrl, "21");
+    // With an '@' after the authority, what was read as the port may be a password.
+    const std::string strShownPort = UrlHostMayBeLogin(m_strUrl) ? MaskSecret(file.strPort) : file.strPort;
     TA_INFO("dl_ftp_recv_to_file[RemoteFile[%s], user = %s, port = %s\n", UrlForLog(m_strUrl).c_str(),
-            m_strUser.c_str(), file.strPort.c_str());
+            m_strUser.c_str(), strShownPort.c_str());
     dl_result result;
     if (dl_ftp_recv_to_file(file.strHost, LeadingNumber(file.strPort), m_strUser, m_strPassword, file.strPath,
                             m_strSavedPath, result) != DL_OK)

@@ -105,8 +105,15 @@ bool Load_URL::http_parse_url(std::string_view url)
     }
 
     m_strFileName = parts.rest.substr(parts.rest.starts_with('/') ? 1 : 0);
-    TA_INFO("host=(%s), port=%d, filename=(%s)\n\n", m_strHost.c_str(), m_nPort, WithoutQuery(m_strFileName).c_str());
+    m_bHostMayBeLogin = UrlHostMayBeLogin(url);
+    TA_INFO("host=(%s), port=%s, filename=(%s)\n\n", Shown(m_strHost).c_str(), Shown(std::to_string(m_nPort)).c_str(),
+            Shown(WithoutQuery(m_strFileName)).c_str());
     return true;
+}
+
+std::string Load_URL::Shown(const std::string& strPart) const
+{
+    return m_bHostMayBeLogin ? MaskSecret(strPart) : strPart;
 }
 
 std::optional<std::string> Load_URL::http_get()
@@ -131,7 +138,7 @@ std::optional<int> Load_URL::http_query()
     if (!Connect())
         return std::nullopt;
 
-    TA_INFO("query header:\n%s \n\n", RequestText(WithoutQuery(m_strFileName), m_strHost).c_str());
+    TA_INFO("query header:\n%s \n\n", RequestText(Shown(WithoutQuery(m_strFileName)), Shown(m_strHost)).c_str());
     const std::string strRequest = RequestText(m_strFileName, m_strHost);
     if (send(m_socket.Get(), strRequest.data(), strRequest.size(), MSG_NOSIGNAL) != std::ssize(strRequest))
     {

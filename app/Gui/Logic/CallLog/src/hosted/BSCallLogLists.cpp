@@ -7,6 +7,7 @@
 #include <kva/DeviceFiles.h>
 #include <kvamsg/KvaMsgHandler.h>
 #include <misc/ClickAction.h>
+#include <misc/Url.h>
 #include <sundry/CommonUnits.h>
 #include <sundry/Status.h>
 #include <workers/NetworkFileAction.h>
@@ -123,7 +124,7 @@ std::string CBSCallLogModel::MyFreeLocalFile() const
 bool CBSCallLogModel::MyExecDownload(const std::string& strUrl, ListItemData& list)
 {
     const std::string strPath = MyFreeLocalFile();
-    HISTORY_INFO("CallLog: ExecDownload localPath[%s], remoteUrl[%s]\n", strPath.c_str(), strUrl.c_str());
+    HISTORY_INFO("CallLog: ExecDownload localPath[%s], remoteUrl[%s]\n", strPath.c_str(), UrlForLog(strUrl).c_str());
 
     const auto action = NS_TA::chReferObjectT<NS_TA::CNetworkFileAction>::Adopt(
         TaskAction_CreateNetworkFileAction(strPath.c_str(), strUrl.c_str()));
