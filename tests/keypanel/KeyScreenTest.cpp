@@ -25,7 +25,7 @@ TEST_F(KeyScreen, TilesShowLabelLampAndStateAndPassPressesOn)
 
     const int nDarkLamps = BoardSimulator::GetOutputs().nLedStatus;
     ReportStatus({{1, CN_BLF_STATUS_TALKING}});
-    EXPECT_THAT(Tiles(), ElementsAre("100", "Alice", "[red]", "Talking", "DND"));
+    EXPECT_THAT(Tiles(), ElementsAre("100", "Alice [red] Talking", "DND"));
     EXPECT_NE(BoardSimulator::GetOutputs().nLedStatus, nDarkLamps);
 
     Press(PHONE_KEY_LINE1);
@@ -65,13 +65,13 @@ TEST_F(KeyScreen, TheLastButtonTurnsPagesAndPointsToAHiddenPartyThatRings)
     vecItems[11] = {DT_BLF, "1002", 0, "Alice"};
     Start(vecItems);
     ReportStatus({{11, CN_BLF_STATUS_RINGING}});
-    EXPECT_THAT(Tiles(), ElementsAre("100", "301", "302", "303", "304", "305", "306", "307", "308", "[red flashing]",
-                                     "Page 1/2"));
+    EXPECT_THAT(Tiles(),
+                ElementsAre("100", "301", "302", "303", "304", "305", "306", "307", "308", "Page 1/2 [red flashing]"));
     Shot("line-keys");
 
     // The locked line key keeps its place.
     TurnPage();
-    EXPECT_THAT(Tiles(), ElementsAre("100", "310", "Alice", "[red flashing]", "Ringing", "Page 2/2"));
+    EXPECT_THAT(Tiles(), ElementsAre("100", "310", "Alice [red flashing] Ringing", "Page 2/2"));
     Press(PHONE_KEY_LINE1 + 1);
     EXPECT_EQ(Target(), "sip:310@pbx.example");
     Establish(Sip().Last(SIP_REQ_INVITE).SignedWParam());

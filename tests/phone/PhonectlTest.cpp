@@ -51,6 +51,15 @@ TEST_F(Phonectl, MessagesReachTheNeighboursAndShowInTheLog)
         EXPECT_TRUE(NeighbourGets(pszLine));
 }
 
+TEST_F(Phonectl, EachLineKeyIsOneLineWithItsLampAfterItsLabel)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(ScreenShows("line key: Support\nline key: Alice [green]\nline key: Bruno\n"));
+    EXPECT_TRUE(ScreenShows("line key: Call Park [green]\n"));
+    Ctl({"party", "1002", "talking"});
+    EXPECT_TRUE(ScreenShows("line key: Alice [red] Talking\n"));
+}
+
 TEST_F(Phonectl, PushedPagesAreShownAndFetchTheirPictures)
 {
     ASSERT_TRUE(Start());

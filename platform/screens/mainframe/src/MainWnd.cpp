@@ -178,7 +178,7 @@ ScreenDescription CMainWnd::Describe() const
     for (const QPointer<QWidget>& pPanel : m_vecLineKeyPanels)
     {
         if (pPanel != nullptr)
-            AppendVisibleTexts(pPanel, screen.vecLineKeys);
+            AppendTextsByChild(pPanel, screen.vecLineKeys);
     }
     if (m_pSoftKeyBar->isVisible())
         screen.vecSoftKeys = m_pSoftKeyBar->GetLabels();

@@ -12,7 +12,8 @@ struct ScreenDescription
     std::string strTitle;
     /// What the dialog shows, in reading order. Passwords stay masked, and an icon is its name in square brackets.
     std::vector<std::string> vecTexts;
-    std::vector<std::string> vecLineKeys; ///< the texts of the left column, then of the right one
+    /// A line for each shown key, the left column first: its label, lamp and state.
+    std::vector<std::string> vecLineKeys;
     std::string strFocus;                 ///< the current row of a list, or the caption of a form's current row
     std::vector<std::string> vecSoftKeys; ///< four labels, some of them blank; none while the bar is hidden
 
