@@ -37,15 +37,18 @@ int OpenFolder(std::string_view folder)
     return open(HostPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-/// Straight into the string, which starts at the size the file had and grows only when the file grew meanwhile.
-std::optional<std::string> ReadAll(int fd, size_t uExpected)
+/// Straight into the string, which starts at the size the file had and grows only when the file grew meanwhile, up to
+/// uMaxBytes.
+std::optional<std::string> ReadAll(int fd, size_t uExpected, size_t uMaxBytes)
 {
-    std::string strContent(uExpected + 1, '\0');
+    std::string strContent(std::min(uExpected, uMaxBytes - 1) + 1, '\0');
     size_t uFilled = 0;
     for (;;)
     {
+        if (uFilled == uMaxBytes)
+            return strContent;
         if (uFilled == strContent.size())
-            strContent.resize(2 * strContent.size());
+            strContent.resize(std::min(2 * strContent.size(), uMaxBytes));
         const ssize_t nRead = TEMP_FAILURE_RETRY(read(fd, strContent.data() + uFilled, strContent.size() - uFilled));
         if (nRead < 0)
             return std::nullopt;
@@ -161,7 +164,7 @@ std::optional<uint64_t> Size(std::string_view path)
     return static_cast<uint64_t>(info->st_size);
 }
 
-std::optional<std::string> Read(std::string_view path)
+std::optional<std::string> Read(std::string_view path, size_t uMaxBytes)
 {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const int fd = open(HostPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -171,7 +174,7 @@ std::optional<std::string> Read(std::string_view path)
     struct stat info = {};
     std::optional<std::string> content;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        content = ReadAll(fd, static_cast<size_t>(info.st_size));
+        content = uMaxBytes > 0 ? ReadAll(fd, static_cast<size_t>(info.st_size), uMaxBytes) : std::string();
     close(fd);
     return content;
 }
