@@ -159,11 +159,17 @@ TEST_F(BLFList, ABodyMayComeInAFileAndIsDroppedWhileTheAccountIsDown)
 TEST_F(BLFList, AMemberWithEndlessCallsOnEveryKeyReachesTheMenuUpToItsBound)
 {
     Start({{DT_BLF_LIST}, {DT_BLF_LIST}, {DT_BLF_LIST}, {DT_BLF_LIST}});
-    std::string strCalls;
-    for (size_t uCall = 0; uCall < 3 * MAX_BLF_LIST_ENTRIES; ++uCall)
-        strCalls += Dialog("early", "caller" + std::to_string(uCall));
-    Notify(ListBody(Resource("1001", "Alice"), DialogPart("1001", strCalls)));
+    const auto notifyCalls = [this](const std::string& strCaller) {
+        std::string strCalls;
+        for (size_t uCall = 0; uCall < 3 * MAX_BLF_LIST_ENTRIES; ++uCall)
+            strCalls += Dialog("early", strCaller + std::to_string(uCall));
+        Notify(ListBody(Resource("1001", "Alice"), DialogPart("1001", strCalls)));
+    };
+    notifyCalls("caller");
     EXPECT_THAT(Values(4), Each("1001"));
+    EXPECT_EQ(MenuLines().size(), MAX_PICKUP_RECORDS);
+    // Nor does the menu grow with lists of further callers.
+    notifyCalls("other");
     EXPECT_EQ(MenuLines().size(), MAX_PICKUP_RECORDS);
 
     // What a file holds beyond what a message can carry is not read.
