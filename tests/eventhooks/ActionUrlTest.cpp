@@ -118,7 +118,7 @@ TEST_F(ActionUrl, ASlowServerDoesNotHoldUpThePhonesOwnTransfers)
     };
 
     // A body at a little more than the least speed that a transfer may have.
-    const SlowServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(1200, 'x'),
+    const SlowServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'),
                           std::chrono::seconds(1));
     configParser_SetConfigString(cfg::AUHold, slow.Url("/hold"));
     StartPhone();

@@ -122,7 +122,7 @@ TEST_F(Pool, SlowServersOfBackgroundWorkDoNotHoldUpThePhonesOwnTransfers)
     // As slow as the limits let them be: header lines for the checks, and for the reports a body at a little more
     // than the least speed of a transfer.
     const SlowServer checked("HTTP/1.0 200 OK\r\n", "X-Wait: 1\r\n", 1s);
-    const SlowServer reported("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(1200, 'x'), 1s);
+    const SlowServer reported("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'), 1s);
     HttpServer books;
     books.Serve("/book.xml", "<book/>");
 
