@@ -154,6 +154,26 @@ TEST_F(Pool, SlowServersOfBackgroundWorkDoNotHoldUpThePhonesOwnTransfers)
     EXPECT_EQ(book->GetFileContent(), "<book/>");
 }
 
+TEST_F(Pool, BackgroundWorkThatPilesUpIsRefusedButThePhonesOwnIsNot)
+{
+    Receiver receiver;
+    const auto background = [this] {
+        const auto probe = Gated(TA_REQUEST_REMOTE_DOWNLOAD);
+        probe->SetBackground(true);
+        return probe;
+    };
+    for (int i = 0; i < BACKGROUND_MOST_WAITING; ++i)
+        ASSERT_TRUE(receiver.Start(background().data())) << i;
+    EXPECT_FALSE(receiver.Start(background().data()));
+    EXPECT_TRUE(receiver.Start(Make<Probe>(TA_REQUEST_REMOTE_DOWNLOAD).data()));
+
+    OpenGate();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_EQ(receiver.results.size(), static_cast<size_t>(BACKGROUND_MOST_WAITING) + 1);
+    EXPECT_TRUE(receiver.Start(background().data())) << "room again once the work is done";
+    ASSERT_TRUE(WaitForWorkers());
+}
+
 TEST_F(Pool, OnlyTheNewestWaitingContactSearchRuns)
 {
     Receiver receiver;

@@ -139,9 +139,26 @@ bool CTaskActionThreadManager::ExecAction(CTaskAction* pAction)
         return false;
     if (pAction->IsSync())
         return CTaskActionRef(pAction)->Exec();
+    if (pAction->IsBackground() && !HasRoomForBackground())
+        return false;
 
     CTaskActionThread* pTaskActionThread = GetIdleTaskThread(pAction->GetRequestType(), pAction->IsBackground());
     return KVA_CHECK(pTaskActionThread != 0) && pTaskActionThread->PostAction(pAction);
+}
+
+bool CTaskActionThreadManager::HasRoomForBackground()
+{
+    int nWaiting = 0;
+    for (size_t uIndex = kFirstBackgroundThread; uIndex < m_vecThreads.size(); ++uIndex)
+        nWaiting += m_vecThreads[uIndex]->Outstanding();
+    if (nWaiting < BACKGROUND_MOST_WAITING)
+    {
+        m_bBackgroundFull = false;
+        return true;
+    }
+    if (!m_bBackgroundFull.exchange(true))
+        TA_WARN("TaskAction: %d background actions wait already; further ones are dropped\n", nWaiting);
+    return false;
 }
 
 } // namespace NS_TA

@@ -24,6 +24,8 @@ public:
     bool PostAction(CTaskAction* pAction);
     /// True while no action runs or waits here.
     bool IsIdle() const { return m_nOutstanding == 0; }
+    /// The actions that run or wait here.
+    int Outstanding() const { return m_nOutstanding; }
 
     int TryThreadMessage(msgObject& msg) override;
 

@@ -2,6 +2,7 @@
 
 #include <workers/TaskAction.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,14 @@ class CTaskActionThread;
 
 inline constexpr char LDAP_THREAD_NAME[] = "ThreadPostLDAP";
 inline constexpr char CONTACT_SEARCH_THREAD_NAME[] = "ThreadLocalContactSearch";
+/// A server that stays slow while events keep coming holds each background action for up to a minute; past this
+/// many, new ones are dropped instead of piling up. A burst of calls brings a few dozen events.
+inline constexpr int BACKGROUND_MOST_WAITING = 100;
 
 /// The seven workers. LDAP searches have one to themselves and the local and combined searches another, so that
 /// they never wait behind a download; five serve everything else, of which background work may use the last two
-/// only. The phone's own work never waits behind background work. Any thread may use the pool.
+/// only. The phone's own work never waits behind background work, and background work is refused while
+/// BACKGROUND_MOST_WAITING actions run or wait on its workers. Any thread may use the pool.
 class CTaskActionThreadManager
 {
 public:
@@ -25,6 +30,7 @@ public:
     /// process exits, and not from a worker.
     static void RemoveInstance();
 
+    /// False when the action cannot run: no worker takes it, or it is background work and too much of that waits.
     bool ExecAction(CTaskAction* pAction);
     /// The worker that would take such an action now; null for an unknown type.
     CTaskActionThread* GetIdleTaskThread(int nRequestType, bool bBackground = false) const;
@@ -44,9 +50,12 @@ private:
     void AddThread(const std::string& strName);
     static void InitDownloadLib(const std::string& strTrustPath, const std::string& strServerCertFile);
     static void SetDownloadLibUserAgent();
+    /// Counts what runs or waits on the background workers, and logs once each time that they fill up.
+    bool HasRoomForBackground();
 
     static CTaskActionThreadManager* m_pTaskActionThreadManager;
     std::vector<std::unique_ptr<CTaskActionThread>> m_vecThreads;
+    std::atomic<bool> m_bBackgroundFull = false;
 };
 
 } // namespace NS_TA
