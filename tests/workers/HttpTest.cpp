@@ -173,6 +173,10 @@ TEST_F(Http, TheLogNamesTheHostAskedAndNothingOfALogin)
         EXPECT_TRUE(Log().Contains("Failed to connect to localhost port " + strDigits)) << pszEnd;
     }
     EXPECT_TRUE(m_plain.Requests().empty());
+    // Nor is a port that is no number read as its leading digits.
+    Log().Clear();
+    EXPECT_NE(Download("ftp://localhost:" + strDigits + "x/f"), 0);
+    EXPECT_TRUE(Log().Contains("FtpDownload err! res = -1, bad host, port or path"));
 }
 
 TEST_F(Http, PlainRedirectsAreFollowedWithinLimitsAndSecureOnesReported)
