@@ -4,6 +4,7 @@
 #include <callcore/ActionUrlData.h>
 #include <eventhooks/ActionUR.h>
 #include <protocol/ConfigSections.h>
+#include <testsupport/LoopbackPort.h>
 #include <testsupport/SlowServer.h>
 #include <viewcore/AfterInit.h>
 #include <workers/NetworkFileAction.h>
@@ -68,22 +69,34 @@ TEST_F(ActionUrl, AnEncodedLoginIsDecodedOnce)
     EXPECT_THAT(TakeFetched(), ElementsAre("/in"));
 }
 
-TEST_F(ActionUrl, NothingOfAPasswordIsLoggedWhateverItHolds)
+TEST_F(ActionUrl, TheLogNamesTheHostAskedAndNothingOfALogin)
 {
     StartPhone();
-    // The digits are what a reader that ends the host at the '/', '?' or '#' takes for a port.
-    const std::pair<std::string, std::string> logins[] = {
-        {"bob:SeCrEt?b", "SeCrEt"},
-        {"127.0.0.1:24680?b", "24680"},
-        {"localhost:13579/b", "13579"},
-        {"bob:97531#b", "97531"},
+    const LoopbackPort closed;
+    const std::string strPort = std::to_string(closed.Number());
+    const std::string strLogin = "@" + ServerAddress() + "/in";
+    // The host ends at the first '/', '?' or '#'. Where what stands there is no host and port, it may be a login.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"http://127.0.0.1:" + strPort + "/in?from=$remote",
+         "fetch http://127.0.0.1:" + strPort + "/in: Failed to connect to 127.0.0.1 port " + strPort, "from="},
+        {"http://localhost:" + strPort + "?b" + strLogin,
+         "fetch http://localhost:" + strPort + ": Failed to connect to localhost port " + strPort, "******"},
+        {"http://localhost:" + strPort + "/b" + strLogin, "fetch http://localhost:" + strPort + "/b" + strLogin,
+         "******"},
+        {"http://bob:SeCrEt?b" + strLogin, "Http download file: 'http://******'", "SeCrEt"},
+        {"http://bob:97531864#b" + strLogin, "Http download file: 'http://******'", "97531864"},
+        {"http://bob:pa/ss" + strLogin, "Http download file: 'http://******'", "pa/"},
     };
-    for (const auto& [strLogin, strSecret] : logins)
+    ActionUrlData call;
+    call.strRemote = "x@y";
+    for (const auto& [strUrl, strNamed, strHidden] : cases)
     {
-        configParser_SetConfigString(cfg::AUIncomingCall, "http://" + strLogin + "@" + ServerAddress() + "/in");
-        EXPECT_TRUE(ActionUR_SendUrlAndData(ACTION_URL_INCOMING_CALL, {}));
+        Log().Clear();
+        configParser_SetConfigString(cfg::AUIncomingCall, strUrl);
+        EXPECT_TRUE(ActionUR_SendUrlAndData(ACTION_URL_INCOMING_CALL, call));
         EXPECT_THAT(TakeFetched(), IsEmpty());
-        EXPECT_FALSE(Log().Contains(strSecret)) << strLogin;
+        EXPECT_TRUE(Log().Contains(strNamed)) << strUrl;
+        EXPECT_FALSE(Log().Contains(strHidden)) << strUrl;
     }
 }
 

@@ -147,38 +147,40 @@ TEST(Url, EncodesValuesAndHidesPasswords)
     EXPECT_EQ(PercentEncode("a b&%~:@\u00E9\n", ":"), "a%20b%26%25~:%40%C3%A9%0A");
     EXPECT_EQ(PercentEncodeOnly("*a b/@\u00E9\x7F", "/"), "*a%20b%2F@%C3%A9%7F");
 
-    // A URL, then what a log and what a screen show of it.
-    const std::tuple<const char*, const char*, const char*> hidden[] = {
+    // A URL, then what a log and what a screen show of it. The authority ends at the first '/', '?' or '#', its login
+    // at its last '@'; one that is not a valid host and port may be a login whose password holds such a character.
+    const std::tuple<const char*, const char*, const char*> shown[] = {
         {"http://u:p@ss@host:80/a?pin=1", "http://host:80/a", "http://******@host:80/a?pin=1"},
-        {"http://bob:pa/ss@127.0.0.1/", "http://127.0.0.1/", "http://******@127.0.0.1/"},
-        {"http://host:80/u:p@x", "http://x", "http://******@x"},
         {"http://u@host:80/", "http://host:80/", "http://******@host:80/"},
-        // With the '@' after a '?' or '#' and a ':' before them, the password may hold that character, or the query
-        // an '@'.
-        {"http://bob:SeCrEt?b@127.0.0.1:8080/in", "http://******", "http://******@127.0.0.1:8080/in"},
-        {"http://bob:12345?b@host/", "http://******", "http://******@host/"},
-        {"http://bob:12345#b@host/a?q=1", "http://******", "http://******@host/a?q=1"},
-        {"http://bob:1/2?3#4@host/a", "http://******", "http://******@host/a"},
-        {"http://host:80/in?from=sip:u@pbx", "http://******", "http://******@pbx"},
-        // Without a ':' before them, no password can reach past them.
+        {"http://u:p@host:80/a?to=sip:x@y", "http://host:80/a", "http://******@host:80/a?to=sip:x@y"},
+        {"http://127.0.0.1:9/in?from=x@y", "http://127.0.0.1:9/in", "http://127.0.0.1:9/in?from=x@y"},
+        {"http://[::1]/a?to=x@y", "http://[::1]/a", "http://[::1]/a?to=x@y"},
+        {"http://[::1]:8080/a#u:p@x", "http://[::1]:8080/a", "http://[::1]:8080/a#u:p@x"},
+        {"http://host:80/in/sip:u@pbx", "http://host:80/in/sip:u@pbx", "http://host:80/in/sip:u@pbx"},
         {"http://host?mail=a@b&pin=1", "http://host", "http://host?mail=a@b&pin=1"},
-        {"http://host/a#u:p@x", "http://host/a", "http://host/a#u:p@x"},
-        {"http://uc/info.do?account=sip:u@pbx", "http://uc/info.do", "http://uc/info.do?account=sip:u@pbx"},
-        {"http://host/u@x/a?to=b@c", "http://x/a", "http://******@x/a?to=b@c"},
-        {"http://host/a?pin=1", "http://host/a", "http://host/a?pin=1"},
-        {"Dial:100@host?x", "Dial:100@host", "Dial:100@host?x"},
+        {"http://bob:12345?b@host/", "http://bob:12345", "http://bob:12345?b@host/"},
+        {"http://bob:SeCrEt?b@127.0.0.1:8080/in", "http://******", "http://******"},
+        {"http://bob:97531864?b@host/in", "http://******", "http://******"},
+        {"https://bob:pa/ss@127.0.0.1/", "https://******", "https://******"},
+        {"http://bob:0#b@host/", "http://******", "http://******"},
+        {"http://bob:?b@host/", "http://******", "http://******"},
+        {"http://[::1/a", "http://******", "http://******"},
+        {"HTTP:/u:p@host/a?q", "HTTP:/host/a", "HTTP:/******@host/a?q"},
+        {"http:////u:p@host/", "http://******", "http://******"},
+        // A text without a scheme starts with its authority, as the request reads it.
+        {"annR:S3cr3tR@127.0.0.1:8099/pb.xml", "127.0.0.1:8099/pb.xml", "******@127.0.0.1:8099/pb.xml"},
+        {"host/a?to=http://u:p@other/", "host/a", "host/a?to=http://u:p@other/"},
+        {"Key:F1", "******", "******"},
+        {"/tmp/a.png", "/tmp/a.png", "/tmp/a.png"},
         {"", "", ""},
     };
-    for (const auto& [pszUrl, pszLogged, pszShown] : hidden)
+    for (const auto& [pszUrl, pszLogged, pszShown] : shown)
     {
         EXPECT_EQ(UrlForLog(pszUrl), pszLogged) << pszUrl;
         EXPECT_EQ(UrlForScreen(pszUrl), pszShown) << pszUrl;
+        // The logs that take a URL apart leave its host and port out where these leave the authority out.
+        EXPECT_EQ(UrlHostMayBeLogin(pszUrl), std::string_view(pszLogged).ends_with("******")) << pszUrl;
     }
-    // The logs that take a URL apart leave its host and port out where the log above does.
-    for (const char* pszUrl : {"http://bob:12345?b@host/", "http://host:80/in?from=sip:u@pbx", "http://host/u@x/a"})
-        EXPECT_TRUE(UrlHostMayBeLogin(pszUrl)) << pszUrl;
-    for (const char* pszUrl : {"http://host?mail=a@b", "http://uc/info.do?account=sip:u@pbx", "http://u:p@host/a"})
-        EXPECT_FALSE(UrlHostMayBeLogin(pszUrl)) << pszUrl;
 }
 
 TEST(Url, CredentialsComeOnlyFromTheAuthority)
@@ -195,6 +197,8 @@ TEST(Url, CredentialsComeOnlyFromTheAuthority)
         {"ftp://a%3Ab%2f:%2F%3f%23%3A%25%20@host/%40", "a:b/|/?#:% |ftp://host/%40"},
         {"http://u:%2540%4@host/", "u|%40%4|http://host/"},
         {"http://u:%zz%@host/", "u|%zz%|http://host/"},
+        {"http:/u:p@host/a", "u|p|http:/host/a"},
+        {"http://bob:12345?b@host/", "none"},
     };
     for (const auto& [pszUrl, pszSplit] : cases)
     {

@@ -168,17 +168,14 @@ TEST_F(Http, UrlsCannotChangeTheRequest)
     EXPECT_EQ(m_plain.LastRequest().strTarget, "/a%20b%20c/u:p@d?q=1%202");
 }
 
-TEST_F(Http, NothingOfALoginIsLoggedWhateverItsPasswordHolds)
+TEST_F(Http, TheLogNamesTheHostAskedAndNothingOfALogin)
 {
     m_plain.Serve("/*", "x");
-    // The digits are what a reader that ends the host at the '/', '?' or '#' takes for a port.
-    const LoopbackPort closed;
-    const std::string strDigits = std::to_string(closed.Number());
+    // What stands before the first '/', '?' or '#' is a login's password only where it is no host and port.
     const std::pair<std::string, std::string> logins[] = {
         {"bob:pa/ss", "pa/"},
-        {"localhost:" + strDigits + "/b", strDigits},
-        {"127.0.0.1:" + strDigits + "?b", strDigits},
-        {"localhost:" + strDigits + "#b", strDigits},
+        {"bob:SeCrEt?b", "SeCrEt"},
+        {"bob:97531864#b", "97531864"},
     };
     for (const auto& [strLogin, strSecret] : logins)
     {
@@ -188,9 +185,21 @@ TEST_F(Http, NothingOfALoginIsLoggedWhateverItsPasswordHolds)
         EXPECT_NE(Download("ftp" + strUrl.substr(std::string_view("http").size())), 0);
         EXPECT_FALSE(Log().Contains(strSecret)) << strLogin;
     }
-    EXPECT_TRUE(m_plain.Requests().empty());
-    EXPECT_TRUE(Log().Contains("http://127.0.0.1:" + std::to_string(m_plain.Port()) + "/f"));
     EXPECT_FALSE(Log().Contains("bob"));
+
+    const LoopbackPort closed;
+    const std::string strDigits = std::to_string(closed.Number());
+    for (const char* pszEnd : {"/b", "?b", "#b"})
+    {
+        Log().Clear();
+        EXPECT_NE(Download(WithLogin(m_plain.Url("/f"), "localhost:" + strDigits + pszEnd)), 0);
+        EXPECT_TRUE(Log().Contains("Failed to connect to localhost port " + strDigits)) << pszEnd;
+    }
+    EXPECT_TRUE(m_plain.Requests().empty());
+    // Nor is a port that is no number read as its leading digits.
+    Log().Clear();
+    EXPECT_NE(Download("ftp://localhost:" + strDigits + "x/f"), 0);
+    EXPECT_TRUE(Log().Contains("FtpDownload err! res = -1, bad host, port or path"));
 }
 
 TEST_F(Http, PlainRedirectsAreFollowedWithinLimitsAndSecureOnesReported)

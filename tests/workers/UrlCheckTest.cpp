@@ -105,17 +105,23 @@ TEST_F(UrlCheck, TheQueryStaysOutOfTheLog)
     EXPECT_FALSE(Log().Contains("4711x"));
 }
 
-TEST_F(UrlCheck, NothingOfALoginIsLoggedWhateverItsPasswordHolds)
+TEST_F(UrlCheck, TheLogNamesTheHostAskedAndNothingOfALogin)
 {
-    // The digits are what the check takes for a port, since it ends the host at the '/', '?' or '#'.
+    // What stands before the first '/', '?' or '#' is a login's password only where it is no host and port.
+    const std::string strServer = m_server.Url("/k").substr(std::string_view("http://").size());
+    for (const char* pszLogin : {"bob:pa/ss@", "bob:SeCrEt?b@", "bob:97531864#b@"})
+        EXPECT_EQ(Check("http://" + (pszLogin + strServer)), 73) << pszLogin;
+    EXPECT_FALSE(Log().Contains("bob"));
+
     const LoopbackPort closed;
     const std::string strDigits = std::to_string(closed.Number());
-    const std::string strServer = m_server.Url("/k").substr(std::string_view("http://").size());
     for (const char* pszRest : {"/b@", "?b@", "#b@"})
+    {
+        Log().Clear();
         EXPECT_EQ(Check("http://localhost:" + strDigits + pszRest + strServer), 73) << pszRest;
+        EXPECT_TRUE(Log().Contains("host=(localhost), port=" + strDigits)) << pszRest;
+    }
     EXPECT_TRUE(m_server.Requests().empty());
-    EXPECT_FALSE(Log().Contains(strDigits));
-    EXPECT_FALSE(Log().Contains("localhost"));
 }
 
 TEST_F(UrlCheck, TheRequestIsABareGet)

@@ -145,7 +145,8 @@ private:
         m_bConfigured = m_curl.pfnSetOption(m_pCurl, eOption, value) == CURLE_OK && m_bConfigured;
     }
 
-    /// libcurl's own text names the host and port that it read, which may then be the user and the password.
+    /// libcurl's own text names the host and port that it read, which may be a user and a password where the
+    /// authority is not a valid one (see UrlAuthority).
     std::string FailureText(const std::string& strUrl, CURLcode eFailure, const char* pszDetail) const
     {
         return UrlHostMayBeLogin(strUrl) ? m_curl.pfnDescribe(eFailure) : pszDetail;

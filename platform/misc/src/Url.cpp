@@ -1,5 +1,7 @@
 #include <misc/Url.h>
 
+#include <misc/Numbers.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -7,9 +9,15 @@
 namespace
 {
 
-constexpr std::string_view kSchemeEnd = "://";
 constexpr std::string_view kMask = "******";
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+constexpr std::string_view kAuthorityEnd = "/?#";
+constexpr std::string_view kQueryOrFragment = "?#";
+/// The transfer library reads a longer run as the start of a host.
+constexpr size_t kMaxSchemeLength = 40;
+/// The transfer library refuses a URL with more '/' after the scheme.
+constexpr size_t kMaxSchemeSlashes = 3;
+constexpr int kHighestPort = UINT16_MAX;
 
 template <class Predicate>
 std::string Encode(std::string_view value, Predicate isKept)
@@ -31,14 +39,9 @@ bool IsAmong(char ch, std::string_view characters)
     return characters.find(ch) != characters.npos;
 }
 
-bool IsLetter(char ch)
-{
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-}
-
 bool IsLetterOrDigit(char ch)
 {
-    return IsLetter(ch) || (ch >= '0' && ch <= '9');
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
 }
 
 bool IsUnreserved(char ch)
@@ -46,56 +49,52 @@ bool IsUnreserved(char ch)
     return IsLetterOrDigit(ch) || IsAmong(ch, "-._~");
 }
 
-constexpr std::string_view kAuthorityEnd = "/?#";
-constexpr std::string_view kQueryOrFragment = "?#";
-
 bool IsSchemeCharacter(char ch)
 {
     return IsLetterOrDigit(ch) || IsAmong(ch, "+-.");
 }
 
-/// Where the authority starts: after "scheme://", or 0 when the text does not begin with a scheme.
-size_t AuthorityStart(std::string_view url)
+/// "scheme:" and its '/', or nothing when the text does not start with a scheme.
+std::string_view SchemePrefix(std::string_view url)
 {
-    const size_t uSchemeEnd = url.find(kSchemeEnd);
-    const std::string_view scheme = url.substr(0, uSchemeEnd);
-    const bool bScheme = uSchemeEnd != url.npos && !scheme.empty() && IsLetter(scheme.front()) &&
-                         std::all_of(scheme.begin(), scheme.end(), IsSchemeCharacter);
-    return bScheme ? uSchemeEnd + kSchemeEnd.size() : 0;
+    const size_t uColon = std::find_if_not(url.begin(), url.end(), IsSchemeCharacter) - url.begin();
+    if (uColon == 0 || uColon > kMaxSchemeLength || url.substr(uColon, 2) != ":/")
+        return {};
+    const size_t uSlashes = url.substr(uColon + 1, kMaxSchemeSlashes).find_first_not_of('/');
+    return url.substr(0, uColon + 1 + std::min(uSlashes, kMaxSchemeSlashes));
 }
 
-} // namespace
-
-std::string PercentEncode(std::string_view value, std::string_view keep)
+/// Splits "user:password@host:port". The colons of an IPv6 address stand inside brackets.
+void SplitAuthority(std::string_view authority, UrlAuthority& parts)
 {
-    return Encode(value, [keep](char ch) { return IsUnreserved(ch) || IsAmong(ch, keep); });
-}
-
-std::string PercentEncodeOnly(std::string_view value, std::string_view encode)
-{
-    return Encode(value, [encode](char ch) { return ch >= '!' && ch <= '~' && !IsAmong(ch, encode); });
-}
-
-bool HasControlCharacters(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(),
-                       [](char ch) { return static_cast<uint8_t>(ch) < ' ' || ch == '\x7F'; });
-}
-
-UrlAuthority SplitUrlAuthority(std::string_view url)
-{
-    const size_t uStart = AuthorityStart(url);
-    const std::string_view authority = url.substr(uStart, url.find_first_of(kAuthorityEnd, uStart) - uStart);
     const size_t uAt = authority.rfind('@');
-    const bool bUserInfo = uAt != authority.npos;
-    return {.prefix = url.substr(0, uStart),
-            .userInfo = bUserInfo ? std::optional(authority.substr(0, uAt)) : std::nullopt,
-            .hostAndPort = bUserInfo ? authority.substr(uAt + 1) : authority,
-            .rest = url.substr(uStart + authority.size())};
+    if (uAt != authority.npos)
+        parts.userInfo = authority.substr(0, uAt);
+    const std::string_view text = parts.hostAndPort = authority.substr(parts.userInfo ? uAt + 1 : 0);
+    const size_t uColon = text.find(':', text.starts_with('[') ? text.find(']') : 0);
+    parts.host = text.substr(0, uColon);
+    if (uColon != text.npos)
+        parts.port = text.substr(uColon + 1);
 }
 
-namespace
+bool IsValidPort(std::string_view port)
 {
+    const std::optional<int> number = IsAllDigits(port) ? ParseNumber(port) : std::nullopt;
+    return number && *number >= 1 && *number <= kHighestPort;
+}
+
+bool IsValidAuthority(const UrlAuthority& parts)
+{
+    const bool bBracketsClose = !parts.host.starts_with('[') || parts.host.ends_with(']');
+    return bBracketsClose && (!parts.port || (!parts.host.empty() && IsValidPort(*parts.port)));
+}
+
+/// What logs and screens show for a URL whose authority is not a valid one.
+std::string Masked(const UrlAuthority& parts)
+{
+    const std::string_view scheme = parts.prefix.substr(0, parts.prefix.find(':'));
+    return scheme.empty() ? std::string(kMask) : std::string(scheme).append("://").append(kMask);
+}
 
 /// -1 for a character that is no hex digit.
 int HexValue(char ch)
@@ -125,6 +124,35 @@ std::string PercentDecode(std::string_view text)
 
 } // namespace
 
+std::string PercentEncode(std::string_view value, std::string_view keep)
+{
+    return Encode(value, [keep](char ch) { return IsUnreserved(ch) || IsAmong(ch, keep); });
+}
+
+std::string PercentEncodeOnly(std::string_view value, std::string_view encode)
+{
+    return Encode(value, [encode](char ch) { return ch >= '!' && ch <= '~' && !IsAmong(ch, encode); });
+}
+
+bool HasControlCharacters(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](char ch) { return static_cast<uint8_t>(ch) < ' ' || ch == '\x7F'; });
+}
+
+UrlAuthority SplitUrlAuthority(std::string_view url)
+{
+    UrlAuthority parts;
+    parts.prefix = SchemePrefix(url);
+    const std::string_view afterPrefix = url.substr(parts.prefix.size());
+    const std::string_view authority = afterPrefix.substr(0, afterPrefix.find_first_of(kAuthorityEnd));
+    parts.rest = afterPrefix.substr(authority.size());
+    SplitAuthority(authority, parts);
+    // The transfer library refuses more '/' after the scheme than it takes.
+    parts.bValid = IsValidAuthority(parts) && (parts.prefix.empty() || !afterPrefix.starts_with('/'));
+    return parts;
+}
+
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
 {
     const UrlAuthority parts = SplitUrlAuthority(url);
@@ -137,68 +165,29 @@ std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
                           std::string(parts.prefix).append(parts.hostAndPort).append(parts.rest)};
 }
 
-namespace
-{
-
-/// The last '@' of the text after "scheme://" that may end a login, npos when none may. A writer may leave a '/', '?'
-/// or '#' unencoded in a password, which starts at the first ':' of the login. With no ':' before the first '?' or '#',
-/// a password could only begin after them, inside a user name; an '@' there belongs to the query or the fragment.
-size_t LoginEnd(std::string_view afterScheme)
-{
-    const std::string_view beforeQuery = afterScheme.substr(0, afterScheme.find_first_of(kQueryOrFragment));
-    return (beforeQuery.find(':') != beforeQuery.npos ? afterScheme : beforeQuery).rfind('@');
-}
-
-/// Where the host of a URL that a person or a log may see begins: after the '@' that may end a login. npos for a text
-/// without "://" before its query.
-size_t ShownHostStart(std::string_view url, size_t& uAfterScheme)
-{
-    const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
-    const size_t uSchemeEnd = beforeQuery.find(kSchemeEnd);
-    if (uSchemeEnd == url.npos)
-        return url.npos;
-
-    uAfterScheme = uSchemeEnd + kSchemeEnd.size();
-    const size_t uAt = LoginEnd(url.substr(uAfterScheme));
-    return uAt != url.npos ? uAfterScheme + uAt + 1 : uAfterScheme;
-}
-
-} // namespace
-
 bool UrlHostMayBeLogin(std::string_view url)
 {
-    const UrlAuthority parts = SplitUrlAuthority(url);
-    const std::string_view afterScheme = url.substr(parts.prefix.size());
-    const size_t uAt = LoginEnd(afterScheme);
-    return uAt != afterScheme.npos && uAt >= afterScheme.size() - parts.rest.size();
-}
-
-std::string UrlForScreen(std::string_view url)
-{
-    size_t uAfterScheme = 0;
-    const size_t uHost = ShownHostStart(url, uAfterScheme);
-    if (uHost == url.npos)
-        return std::string(url);
-
-    std::string shown(url.substr(0, uAfterScheme));
-    if (uHost > uAfterScheme)
-        shown.append(kMask).append("@");
-    return shown.append(url.substr(uHost));
+    return !SplitUrlAuthority(url).bValid;
 }
 
 std::string UrlForLog(std::string_view url)
 {
-    size_t uAfterScheme = 0;
-    const size_t uHost = ShownHostStart(url, uAfterScheme);
-    if (uHost == url.npos)
-        return std::string(url.substr(0, url.find('?')));
+    const UrlAuthority parts = SplitUrlAuthority(url);
+    if (!parts.bValid)
+        return Masked(parts);
+    const std::string_view path = parts.rest.substr(0, parts.rest.find_first_of(kQueryOrFragment));
+    return std::string(parts.prefix).append(parts.hostAndPort).append(path);
+}
 
-    const std::string_view beforeQuery = url.substr(0, url.find_first_of(kQueryOrFragment));
-    const std::string shown(url.substr(0, uAfterScheme));
-    // Past a '?' or '#', what follows the '@' may be the query as well as the host.
-    if (uHost > beforeQuery.size())
-        return shown + std::string(kMask);
-    return shown + std::string(beforeQuery.substr(uHost));
+std::string UrlForScreen(std::string_view url)
+{
+    const UrlAuthority parts = SplitUrlAuthority(url);
+    if (!parts.bValid)
+        return Masked(parts);
+    std::string shown(parts.prefix);
+    if (parts.userInfo)
+        shown.append(kMask).append("@");
+    return shown.append(parts.hostAndPort).append(parts.rest);
 }
 
 std::string MaskSecret(std::string_view secret)

@@ -1,4 +1,4 @@
-// Putting values into URLs, and keeping secrets out of logs.
+// Putting values into URLs, reading them, and keeping secrets out of logs.
 #pragma once
 
 #include <optional>
@@ -15,18 +15,32 @@ std::string PercentEncodeOnly(std::string_view value, std::string_view encode);
 /// Such a text must not enter a request line, header or command: a line end would start another.
 bool HasControlCharacters(std::string_view text);
 
-/// The parts of "scheme://user:password@host:port/path?query#fragment", as views into the text.
+/// How the phone reads a URL: the one reading behind every request, its login, and what logs and screens show of it.
+/// It is the standard's, with the transfer library's guess for a text that names no scheme:
+/// - The scheme is a run of letters, digits, '+', '-' and '.' before a ':' and one to three '/' ("http://"). A text
+///   without one starts with its authority, which the request then asks by HTTP; so "ann:pw@host/a" has a login.
+/// - The authority runs from there to the first '/', '?' or '#'. What follows is path, query and fragment, whatever
+///   '@' or ':' they hold.
+/// - The user information is what stands before the authority's last '@': "user:password", percent-encoded.
+/// - The rest of the authority is the host, then after a ':' the port; an IPv6 address stands in brackets. The
+///   authority is a valid one when it has no port, or a host and a port that is a number from 1 to 65535.
+///
+/// Logs and screens show scheme, host and port as read, and never the user information. Where the authority is not
+/// a valid one, they show "scheme://******" and nothing more: its host and port are then likely to be a user and a
+/// password whose writer left a '/', '?' or '#' unencoded, as "http://bob:SeCrEt?b@host/" reads as host "bob", port
+/// "SeCrEt". "http://bob:12345?b@host/" is valid: the request goes to port 12345 of "bob", with no login, and the log
+/// names it so.
 struct UrlAuthority
 {
-    std::string_view prefix;                  ///< "scheme://"; empty for a text that starts with the authority
+    std::string_view prefix;                  ///< "scheme://" as written; empty without a scheme
     std::optional<std::string_view> userInfo; ///< "user:password", without its '@'
     std::string_view hostAndPort;
-    std::string_view rest; ///< from the '/', '?' or '#' that ends the authority on
+    std::string_view host;                ///< an IPv6 address with its brackets
+    std::optional<std::string_view> port; ///< what follows the ':' after the host
+    std::string_view rest;                ///< from the '/', '?' or '#' that ends the authority on
+    bool bValid = false;
 };
 
-/// The one reading of a URL's authority for requests and credentials: it follows "scheme://" (or starts the text when
-/// there is none) and ends at the first '/', '?' or '#'; its user information is what stands before its last '@'.
-/// An '@' or ':' in the path, query or fragment therefore never names the host or a login.
 UrlAuthority SplitUrlAuthority(std::string_view url);
 
 struct UrlCredentials
@@ -41,21 +55,15 @@ struct UrlCredentials
 /// no password there.
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url);
 
-/// True when an '@' that may end a login (see UrlForLog()) stands after the end of the authority. A writer may leave
-/// a '/', '?' or '#' of a password unencoded, so that what SplitUrlAuthority() reads as host and port is then the user
-/// and the password: such a URL must not have its host or port logged or shown.
+/// True when the authority is not a valid one: a log that names host or port on their own must then leave them out.
 bool UrlHostMayBeLogin(std::string_view url);
 
-/// A URL as a log may show it: without query and fragment, and without everything from "://" to the last '@' that
-/// may end a login, since a writer may leave a '/', '?' or '#' unencoded in a password. "http://ann:pa/ss@host/a?pin=1"
-/// gives "http://host/a". An '@' after a '?' or '#' may end a login only when a ':' stands before them, where a
-/// password may begin; then what comes after it may be the query as well as the host, and all of it gives way to
-/// "******": "http://ann:pa?ss@host/a" and "http://host:80/a?to=sip:u@pbx" give "http://******", while
-/// "http://host/a?to=sip:u@pbx" gives "http://host/a". A text without "://" loses only what follows a '?'.
+/// A URL as a log may show it: scheme, host, port and path, but no login, query or fragment, where queries carry PINs.
+/// "http://ann:pw@host:80/a?pin=1" gives "http://host:80/a".
 std::string UrlForLog(std::string_view url);
 
-/// A URL as a screen shows it to the phone's user: whole, but for everything from "://" to the same '@', which becomes
-/// "******@". "http://ann:pa/ss@host/a?pin=1" gives "http://******@host/a?pin=1".
+/// A URL as a screen shows it to the phone's user: whole, but with "******" for the user information.
+/// "http://ann:pw@host/a?pin=1" gives "http://******@host/a?pin=1".
 std::string UrlForScreen(std::string_view url);
 
 /// What a log shows in place of a secret: nothing of it, not even its length, only whether there is one.

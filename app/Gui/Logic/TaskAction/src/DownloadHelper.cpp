@@ -27,11 +27,14 @@ struct RemoteFile
     {
         std::string strIgnored;
         ParserURLPath(strUrl, strIgnored, strIgnored, strHost, strPath, strPort, pszDefaultPort);
+        // A port that is not a number from 1 to 65535 is not taken for its leading digits: as 0, it is refused.
+        nPort = UrlHostMayBeLogin(strUrl) ? 0 : LeadingNumber(strPort);
     }
 
     std::string strHost;
     std::string strPath;
     std::string strPort;
+    int nPort = 0;
 };
 
 int ErrorOf(int nStatus)
@@ -157,13 +160,12 @@ int CNetworkFileActionDownloadHelper::SaveHttpsBody(const std::string& strBody) 
 int CNetworkFileActionDownloadHelper::FtpDownload() const
 {
     const RemoteFile file(m_strUrl, "21");
-    // With an '@' after the authority, what was read as the port may be a password.
     const std::string strShownPort = UrlHostMayBeLogin(m_strUrl) ? MaskSecret(file.strPort) : file.strPort;
     TA_INFO("dl_ftp_recv_to_file[RemoteFile[%s], user = %s, port = %s\n", UrlForLog(m_strUrl).c_str(),
             m_strUser.c_str(), strShownPort.c_str());
     dl_result result;
-    if (dl_ftp_recv_to_file(file.strHost, LeadingNumber(file.strPort), m_strUser, m_strPassword, file.strPath,
-                            m_strSavedPath, result) != DL_OK)
+    if (dl_ftp_recv_to_file(file.strHost, file.nPort, m_strUser, m_strPassword, file.strPath, m_strSavedPath, result) !=
+        DL_OK)
         TA_INFO("FtpDownload err! res = %d, %s\n\n", result.nCode, result.strMessage.c_str());
     return ErrorOf(result.nCode);
 }
@@ -173,7 +175,7 @@ int CNetworkFileActionDownloadHelper::TftpDownload() const
     const RemoteFile file(m_strUrl, "69");
     TA_INFO("TftpDownload begin\n");
     dl_result result;
-    if (dl_tftp_recv_to_file(file.strHost, LeadingNumber(file.strPort), file.strPath, m_strSavedPath, result) != DL_OK)
+    if (dl_tftp_recv_to_file(file.strHost, file.nPort, file.strPath, m_strSavedPath, result) != DL_OK)
         TA_INFO("TftpDownload err! res = %d, %s\n\n", result.nCode, result.strMessage.c_str());
     TA_INFO("TftpDownload end\n");
     return ErrorOf(result.nCode);

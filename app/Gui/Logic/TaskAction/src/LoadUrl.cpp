@@ -98,26 +98,17 @@ bool Load_URL::http_parse_url(std::string_view url)
 
     // No login is sent, but a user name before the host must not be taken for the host.
     const UrlAuthority parts = SplitUrlAuthority(url);
-    const std::string_view authority = parts.hostAndPort;
-    const size_t uColon = authority.find(':');
-    m_strHost = authority.substr(0, uColon);
-    m_nPort = uColon != authority.npos ? LeadingNumber(authority.substr(uColon + 1)) : kDefaultPort;
-    if (m_nPort <= 0 || m_nPort > UINT16_MAX)
+    if (!parts.bValid)
     {
         TA_WARN("Invalid port in url\n");
         return false;
     }
 
+    m_strHost = parts.host;
+    m_nPort = parts.port ? LeadingNumber(*parts.port) : kDefaultPort;
     m_strFileName = parts.rest.substr(parts.rest.starts_with('/') ? 1 : 0);
-    m_bHostMayBeLogin = UrlHostMayBeLogin(url);
-    TA_INFO("host=(%s), port=%s, filename=(%s)\n\n", Shown(m_strHost).c_str(), Shown(std::to_string(m_nPort)).c_str(),
-            Shown(WithoutQuery(m_strFileName)).c_str());
+    TA_INFO("host=(%s), port=%d, filename=(%s)\n\n", m_strHost.c_str(), m_nPort, WithoutQuery(m_strFileName).c_str());
     return true;
-}
-
-std::string Load_URL::Shown(const std::string& strPart) const
-{
-    return m_bHostMayBeLogin ? MaskSecret(strPart) : strPart;
 }
 
 std::optional<std::string> Load_URL::http_get()
@@ -142,7 +133,7 @@ std::optional<int> Load_URL::http_query()
     if (!Connect())
         return std::nullopt;
 
-    TA_INFO("query header:\n%s \n\n", RequestText(Shown(WithoutQuery(m_strFileName)), Shown(m_strHost)).c_str());
+    TA_INFO("query header:\n%s \n\n", RequestText(WithoutQuery(m_strFileName), m_strHost).c_str());
     const std::string strRequest = RequestText(m_strFileName, m_strHost);
     if (send(m_socket.Get(), strRequest.data(), strRequest.size(), MSG_NOSIGNAL) != std::ssize(strRequest))
     {

@@ -33,9 +33,6 @@ private:
     using Select = int (chFD_SET::*)(int nWaitMs) const;
 
     bool http_parse_url(std::string_view url);
-    /// A part of the URL as the log may show it. With an '@' after the authority, host, port and path may be pieces of
-    /// a login whose password holds a '/', '?' or '#', and the log shows none of them.
-    std::string Shown(const std::string& strPart) const;
     /// The beginning of the body of a 200 answer.
     std::optional<std::string> http_get();
     /// Sends the request and gives the status.
@@ -52,7 +49,6 @@ private:
     std::string m_strHost;
     int m_nPort = 0;
     std::string m_strFileName;
-    bool m_bHostMayBeLogin = false;
     chDescriptor m_socket;
     bool m_bBodyTimedOut = false;
     Deadline m_checkDeadline;

@@ -16,14 +16,6 @@ struct Scheme
 constexpr Scheme kSchemes[] = {
     {"http://", NFP_HTTP}, {"https://", NFP_HTTPS}, {"ftp://", NFP_FTP}, {"tftp://", NFP_TFTP}};
 
-void SplitPort(std::string& strHost, std::string& strPort, const std::string& strDefaultPort)
-{
-    // The colons of an IPv6 address stand inside brackets.
-    const size_t uColon = strHost.find(':', strHost.starts_with('[') ? strHost.find(']') : 0);
-    strPort = uColon != strHost.npos ? strHost.substr(uColon + 1) : strDefaultPort;
-    strHost = strHost.substr(0, uColon);
-}
-
 } // namespace
 
 NetworkFileProtocolType GetNetworkFileProtocolType(const std::string& strUrl)
@@ -51,13 +43,12 @@ bool ParserURLPath(const std::string& strUrl, std::string& strUser, std::string&
         strPassword = std::move(login->strPassword);
     }
     const UrlAuthority url = SplitUrlAuthority(strUrl);
-    if (url.rest.starts_with('/'))
-    {
-        strHost = url.hostAndPort;
-        strPath = url.rest.substr(1);
-    }
+    if (!url.rest.starts_with('/'))
+        return true;
+    strHost = url.host;
+    strPath = url.rest.substr(1);
     if (!strHost.empty())
-        SplitPort(strHost, strPort, strDefaultPort);
+        strPort = url.port.value_or(strDefaultPort);
     return true;
 }
 
