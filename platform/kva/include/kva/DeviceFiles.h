@@ -49,6 +49,9 @@ std::optional<uint64_t> Size(std::string_view path);
 
 /// The whole content; nothing when the path is no regular file or cannot be read.
 std::optional<std::string> Read(std::string_view path);
+/// As Read(), but no more than the first `uMost` bytes, however large the file is or grows while it is read. Ask for
+/// one byte more than a bound to tell a file that exceeds it.
+std::optional<std::string> Read(std::string_view path, size_t uMost);
 
 /// Gives the file this content in one step that survives a power cut. On failure the old file stays whole.
 /// The folder must exist. A file that was private stays private.

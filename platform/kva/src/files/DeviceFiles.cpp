@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -37,25 +38,28 @@ int OpenFolder(std::string_view folder)
     return open(HostPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-/// Straight into the string, which starts at the size the file had and grows only when the file grew meanwhile.
-std::optional<std::string> ReadAll(int fd, size_t uExpected)
+/// Straight into the string, which starts at the size the file had and grows only when the file grew meanwhile, never
+/// beyond `uMost`.
+std::optional<std::string> ReadAll(int fd, size_t uExpected, size_t uMost)
 {
-    std::string strContent(uExpected + 1, '\0');
+    if (uMost == 0)
+        return std::string();
+    // The byte past the expected end shows that the file ends there without a second call.
+    std::string strContent(std::min(uExpected, uMost - 1) + 1, '\0');
     size_t uFilled = 0;
-    for (;;)
+    while (uFilled < uMost)
     {
         if (uFilled == strContent.size())
-            strContent.resize(2 * strContent.size());
+            strContent.resize(std::min(2 * strContent.size(), uMost));
         const ssize_t nRead = TEMP_FAILURE_RETRY(read(fd, strContent.data() + uFilled, strContent.size() - uFilled));
         if (nRead < 0)
             return std::nullopt;
         if (nRead == 0)
-        {
-            strContent.resize(uFilled);
-            return strContent;
-        }
+            break;
         uFilled += static_cast<size_t>(nRead);
     }
+    strContent.resize(uFilled);
+    return strContent;
 }
 
 bool WriteAll(int fd, std::string_view content)
@@ -163,6 +167,11 @@ std::optional<uint64_t> Size(std::string_view path)
 
 std::optional<std::string> Read(std::string_view path)
 {
+    return Read(path, std::numeric_limits<size_t>::max());
+}
+
+std::optional<std::string> Read(std::string_view path, size_t uMost)
+{
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const int fd = open(HostPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -171,7 +180,7 @@ std::optional<std::string> Read(std::string_view path)
     struct stat info = {};
     std::optional<std::string> content;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        content = ReadAll(fd, static_cast<size_t>(info.st_size));
+        content = ReadAll(fd, static_cast<size_t>(info.st_size), uMost);
     close(fd);
     return content;
 }
