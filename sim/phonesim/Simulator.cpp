@@ -34,6 +34,14 @@ Simulator::Simulator(bool bManual, std::vector<std::string> phoneArguments)
 
 bool Simulator::Run()
 {
+    if (msgGetThreadByName(SIMULATOR_THREAD_NAME))
+    {
+        std::fprintf(stderr,
+                     "phonesim: another phone runs on %s; stop it first, or give this one a root of its own with "
+                     "--root DIR\n",
+                     DeviceFiles::Root().c_str());
+        return false;
+    }
     if (!WatchSignals() || !uCSystemShareHelpergetGlobalObject().AttachLocalThread(*this) || !StartStandIns() ||
         !WatchBoard())
     {

@@ -222,4 +222,21 @@ TEST_F(SharedLine, TheMenuFollowsTheCallsAndTakesOneOver)
     EXPECT_THAT(Sip().Last(SIP_REQ_INVITE).ExtraText(), HasSubstr("appearance-index=3"));
 }
 
+TEST_F(SharedLine, AReportOfEndlessAppearancesListsTheFirstThousand)
+{
+    std::string strText;
+    for (const char* pszParty : {R"(""A"<sip:1@h>")", R"(""B"<sip:2@h>")", R"(""C"<sip:3@h>")"})
+    {
+        for (int nIndex = 1; nIndex <= 1000; ++nIndex)
+            strText += Appearance(std::to_string(nIndex), "active", pszParty);
+    }
+    Notify(strText);
+    ASSERT_TRUE(bsSCA_ShowSCAStatus(0));
+
+    // The list wraps around, so the last call comes just above the first.
+    Press(PHONE_KEY_UP);
+    EXPECT_THAT(Texts(), Contains("1000. A"));
+    EXPECT_THAT(Texts(), Not(Contains("1000. C")));
+}
+
 } // namespace

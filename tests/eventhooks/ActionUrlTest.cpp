@@ -4,7 +4,10 @@
 #include <callcore/ActionUrlData.h>
 #include <eventhooks/ActionUR.h>
 #include <protocol/ConfigSections.h>
+#include <testsupport/SlowServer.h>
 #include <viewcore/AfterInit.h>
+#include <workers/NetworkFileAction.h>
+#include <workers/TaskActionCallbackBase.h>
 
 namespace
 {
@@ -104,6 +107,33 @@ TEST_F(ActionUrl, TheResultIsAboutTheConfiguredUrlOnly)
     g_bAfterInit = false;
     EXPECT_FALSE(ActionUR_SendUrl(ACTION_URL_ON_HOOK));
     EXPECT_THAT(TakeFetched(), IsEmpty());
+}
+
+TEST_F(ActionUrl, ASlowServerDoesNotHoldUpThePhonesOwnTransfers)
+{
+    struct Receiver : NS_TA::CTaskActionCallbackBase
+    {
+        void OnTaskActionCallback(NS_TA::CTaskAction* /*pAction*/) override { bAnswered = true; }
+        bool bAnswered = false;
+    };
+
+    // A body at a little more than the least speed that a transfer may have.
+    const SlowServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'),
+                          std::chrono::seconds(1));
+    configParser_SetConfigString(cfg::AUHold, slow.Url("/hold"));
+    StartPhone();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(ActionUR_SendUrl(ACTION_URL_HOLD));
+    ASSERT_TRUE(WaitUntil([&] { return slow.Clients() >= 2; }));
+
+    Receiver receiver;
+    const auto own = NS_TA::chReferObjectT<NS_TA::CNetworkFileAction>::Adopt(
+        TaskAction_CreateNetworkFileAction("/tmp/own.xml", m_server.Url("/own.xml").c_str()));
+    own->SetSync(false);
+    own->SetCallback(&receiver);
+    ASSERT_TRUE(TaskAction_ExecAction(own.data()));
+    EXPECT_TRUE(WaitUntil([&] { return receiver.bAnswered; }, 10'000));
+    EXPECT_EQ(own->GetFileContent(), "fine");
 }
 
 TEST_F(ActionUrl, PhoneInformationFollowsTheStartTheAddressAndTheAccounts)

@@ -133,6 +133,24 @@ TEST_F(Anywhere, ABatchIsAnnouncedOnceAndOnlyWhenAllOfItSucceeded)
     EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_DELETED, 0, 0)));
 }
 
+TEST_F(Anywhere, AnEndlessListKeepsItsFirstLocationsAndDeletingAllAsksForThoseOnly)
+{
+    std::string strLocations;
+    for (size_t uLocation = 0; uLocation < 3 * MAX_ANYWHERE_LOCATIONS; ++uLocation)
+        strLocations += "<location><phoneNumber>" + std::to_string(uLocation) + "</phoneNumber></location>";
+    Serve(LIST, "<BroadWorksAnywhere><locations>" + strLocations + "</locations></BroadWorksAnywhere>");
+    EXPECT_TRUE(AnyWhere_RequestAllLocationList());
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_LIST_READ, 0, 0)));
+    EXPECT_EQ(AnyWhere_GetCachedLocationCount(), static_cast<int>(MAX_ANYWHERE_LOCATIONS));
+    TakeRequests();
+
+    AnyWhere_RequestDeleteAllLocation();
+    const std::vector<std::string> vecRequests = TakeRequests();
+    EXPECT_EQ(vecRequests.size(), MAX_ANYWHERE_LOCATIONS);
+    EXPECT_THAT(vecRequests, Contains("DELETE " + Location(std::to_string(MAX_ANYWHERE_LOCATIONS - 1))));
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(ANYWHERE_NOTIFY_DELETED, 0, 0)));
+}
+
 TEST_F(Anywhere, DroppedRequestsLeaveNeitherNotificationsNorFiles)
 {
     Serve(LIST, "<BroadWorksAnywhere/>");

@@ -145,6 +145,23 @@ TEST_F(Features, SimultaneousRingKeepsEachLinesListAsTheServerHasIt)
     EXPECT_FALSE(SRP_CheckNumberExit("111"));
 }
 
+TEST_F(Features, SimultaneousRingKeepsTheFirstLocationsOfAnEndlessList)
+{
+    std::string strLocations;
+    for (size_t uLocation = 0; uLocation < 3 * MAX_SIM_RING_LOCATIONS; ++uLocation)
+        strLocations += "<simRingLocation><address>" + std::to_string(uLocation) + "</address></simRingLocation>";
+    Serve("u0/services/SimultaneousRingPersonal", "<SimultaneousRingPersonal><active>true</active><incomingCalls/>"
+                                                  "<simRingLocations>" +
+                                                      strLocations + "</simRingLocations></SimultaneousRingPersonal>");
+    SRP_QuerySimultaneousRing(0);
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsMessage(SRP_NOTIFY_READ, 0, 0)));
+
+    SSimultaneousRing settings;
+    ASSERT_TRUE(SRP_GetSimultaneousRingInfo(settings, 0));
+    ASSERT_EQ(settings.vecLocations.size(), MAX_SIM_RING_LOCATIONS);
+    EXPECT_EQ(settings.vecLocations.back().strAddress, std::to_string(MAX_SIM_RING_LOCATIONS - 1));
+}
+
 TEST_F(Features, MobilityIsSetOnTheLineThatIsGiven)
 {
     const std::string strSettings =

@@ -103,6 +103,21 @@ TEST_F(Park, ALookupWithoutResultParksNothingAndStillEnds)
     EXPECT_THAT(TakeOutcomes(), ElementsAre(IsFinish()));
 }
 
+TEST_F(Park, AServerOfEndlessCallsIsAskedAboutTheFirstSixtyFourOnly)
+{
+    std::vector<std::pair<std::string, std::string>> vecCalls;
+    for (int nCall = 0; nCall < 100; ++nCall)
+        vecCalls.emplace_back("c" + std::to_string(nCall), "2000");
+    vecCalls.emplace_back("mine", "1002");
+    ServeCalls("u0", vecCalls);
+
+    callPark_CallPark(17, "7001", "1002", 0);
+    const std::vector<std::string> vecRequests = TakeRequests();
+    EXPECT_THAT(vecRequests, AllOf(SizeIs(1 + 64), Each(StartsWith("GET"))));
+    EXPECT_EQ(vecRequests.back(), "GET u0/calls/c63");
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(IsFinish()));
+}
+
 TEST_F(Park, AFailureAtAnyStepNamesTheLocalCall)
 {
     ServeCalls("u0", {{"a", "1002"}, {"b", "1003"}});

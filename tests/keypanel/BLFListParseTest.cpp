@@ -70,3 +70,26 @@ TEST_F(BLFListParse, ABodyThatIsCutAnywhereGivesOnlyItsWholeParts)
     EXPECT_THAT(EntriesOf(ListBody(Resource(std::string(500, '7'), "A"))),
                 ElementsAre("A " + std::string(127, '7') + " 3  "));
 }
+
+TEST_F(BLFListParse, ABodyOfEndlessMembersAndCallsBringsTheFirstOnly)
+{
+    std::string strMembers;
+    for (size_t uMember = 1; uMember <= MAX_BLF_LIST_ENTRIES + 500; ++uMember)
+        strMembers += Resource(std::to_string(uMember));
+    std::string strCalls;
+    for (size_t uCall = 0; uCall < MAX_BLF_LIST_ENTRIES; ++uCall)
+        strCalls += Dialog("early", "caller" + std::to_string(uCall));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {ListBody(strMembers), std::to_string(MAX_BLF_LIST_ENTRIES) + " 3 "},
+        {ListBody(Resource("1"), DialogPart("1", strCalls)), "1 1 caller" + std::to_string(MAX_BLF_LIST_ENTRIES - 1)},
+    };
+    for (const auto& [strBody, strLast] : cases)
+    {
+        CBLFListParse parse;
+        ASSERT_TRUE(parse.Parse(strBody));
+        ASSERT_EQ(parse.GetEntries().size(), MAX_BLF_LIST_ENTRIES);
+        const BLF_DATE& last = parse.GetEntries().back();
+        EXPECT_EQ(last.strNumber + " " + std::to_string(last.nStatus) + " " + last.strRemoteName, strLast);
+    }
+}

@@ -1,5 +1,6 @@
 #include "KeyFixture.h"
 
+#include <keypanel/BLFListParse.h>
 #include <kva/DeviceFiles.h>
 #include <kva/Registry.h>
 #include <misc/CharField.h>
@@ -153,6 +154,30 @@ TEST_F(BLFList, ABodyMayComeInAFileAndIsDroppedWhileTheAccountIsDown)
     Notify("/tmp/body", BLF_LIST_TEMPORARY_FILE);
     EXPECT_THAT(Values(1), ElementsAre(""));
     EXPECT_FALSE(DeviceFiles::Exists("/tmp/body"));
+}
+
+TEST_F(BLFList, AMemberWithEndlessCallsOnEveryKeyReachesTheMenuUpToItsBound)
+{
+    Start({{DT_BLF_LIST}, {DT_BLF_LIST}, {DT_BLF_LIST}, {DT_BLF_LIST}});
+    const auto notifyCalls = [this](const std::string& strCaller) {
+        std::string strCalls;
+        for (size_t uCall = 0; uCall < 3 * MAX_BLF_LIST_ENTRIES; ++uCall)
+            strCalls += Dialog("early", strCaller + std::to_string(uCall));
+        Notify(ListBody(Resource("1001", "Alice"), DialogPart("1001", strCalls)));
+    };
+    notifyCalls("caller");
+    EXPECT_THAT(Values(4), Each("1001"));
+    EXPECT_EQ(MenuLines().size(), MAX_PICKUP_RECORDS);
+    // Nor does the menu grow with lists of further callers.
+    notifyCalls("other");
+    EXPECT_EQ(MenuLines().size(), MAX_PICKUP_RECORDS);
+
+    // What a file holds beyond what a message can carry is not read.
+    Root().Write("/tmp/body", ListBody(Resource("1002")) + std::string(MAX_BLF_LIST_BODY_BYTES, ' ') +
+                                  DialogPart("1002", Dialog("confirmed")));
+    Notify("/tmp/body", 3);
+    EXPECT_THAT(Values(2), ElementsAre("1002", ""));
+    EXPECT_EQ(Light(0), DL_OFF);
 }
 
 TEST_F(BLFList, TheMenuPicksUpAtAMemberThatAlsoTalksAndClosesWithTheNetwork)

@@ -62,6 +62,8 @@ TEST_F(WholePhone, ARebootRequestRestartsThePhoneAndASecondSimulatorIsRefused)
     ASSERT_TRUE(Start());
     ChildProcess second({ProgramPath("phonesim"), "--headless"});
     EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("another phone runs on")) << "the refusal names the way out";
+    EXPECT_THAT(second.Output(), HasSubstr("--root DIR"));
 
     sysreboot(REBOOT_NORMAL);
     ASSERT_TRUE(Simulator().WaitForOutput("ready\n", 2));

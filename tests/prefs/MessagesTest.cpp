@@ -108,6 +108,15 @@ TEST_F(TextMessages, EventsShorterThanTheyClaimAreDropped)
     EXPECT_EQ(message.m_strFromUserName, std::string(100, 'x'));
 }
 
+TEST_F(TextMessages, AHugeTextIsKeptOnlyToItsBound)
+{
+    Receive(std::string(TEXT_MESSAGE_MOST_BYTES - 1, 'x') + "\u00e9" + std::string(1024 * 1024, 'y'));
+    const std::vector<std::string> vecTexts = ReadBox(MESSAGE_INBOX_ACTION);
+    ASSERT_THAT(vecTexts, SizeIs(1));
+    EXPECT_EQ(vecTexts.front(), std::string(TEXT_MESSAGE_MOST_BYTES - 1, 'x')) << "not cut within a character";
+    EXPECT_EQ(Log().Count("only the first"), 1u);
+}
+
 TEST_F(TextMessages, AMessageWaitsInTheOutboxUntilTheStackReportsSuccess)
 {
     const std::pair<std::string, std::string> targets[] = {

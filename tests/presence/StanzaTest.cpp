@@ -33,6 +33,18 @@ TEST_F(PresenceStanzas, RosterPushesAddRenameAndRemove)
     EXPECT_THAT(*Model().GetAllMapInfo(), IsEmpty());
 }
 
+TEST_F(PresenceStanzas, AnEndlessRosterKeepsTheBoundOfContacts)
+{
+    std::string strItems;
+    for (size_t uContact = 0; uContact < PRESENCE_MOST_CONTACTS; ++uContact)
+        strItems += "<item jid='c" + std::to_string(uContact) + "@x.test' subscription='both'/>";
+    PushIq("<iq type='set'><query xmlns='jabber:iq:roster'>" + strItems + "</query></iq>");
+    EXPECT_EQ(Model().GetAllMapInfo()->size(), PRESENCE_MOST_CONTACTS);
+    EXPECT_TRUE(Model().GetAllMapInfo()->contains("ann@x.test"));
+    EXPECT_FALSE(Model().GetAllMapInfo()->contains("c" + std::to_string(PRESENCE_MOST_CONTACTS - 1) + "@x.test"));
+    EXPECT_EQ(Log().Count("the others are left out"), 1u);
+}
+
 TEST_F(PresenceStanzas, PresencesSetStateAndStatus)
 {
     const std::pair<std::string, _PRESENCE_TYPE> cases[] = {

@@ -1,5 +1,8 @@
 #include "BrowserFixture.h"
 
+#include "element/ElementManager.h"
+#include "element/ElementStatus.h"
+
 #include <protocol/SipEvents.h>
 
 #include <QLineEdit>
@@ -24,6 +27,15 @@ protected:
                                               Field("p", "", Tag("Prompt", strText) + Tag("Default", strText)))},
             {"status", Page("Status", Tag("Message", strText, "Icon='Warning'"))},
         };
+    }
+
+    /// Closes the pages one by one.
+    size_t OpenPages()
+    {
+        size_t uPages = 0;
+        for (; TopDialog() == BROWSER && uPages < 1000; ++uPages)
+            Press(PHONE_KEY_CANCEL);
+        return uPages;
     }
 };
 
@@ -133,6 +145,60 @@ TEST_F(HostilePages, ABodyOfManyLinesGrowsAsItIsScrolled)
         Press(PHONE_KEY_RIGHT);
     EXPECT_THAT(Texts(), Contains("300"));
     EXPECT_LT(Widgets<QLabel>().size(), 1000U);
+}
+
+TEST_F(HostilePages, PagesThatKeepOpeningPagesStopAtTheBoundsOfOpenPages)
+{
+    // A menu whose entry opens an Execute page that opens the menu again and chooses its entry, slowly enough that
+    // the presses do not count as one run of keys.
+    const std::string strMenu = Page("TextMenu", Item("again", Tag("URI", m_server.Url("/execute"))));
+    m_server.Serve("/menu", strMenu);
+    m_server.Serve("/execute", Page("Execute",
+                                    Tag("ExecuteItem", "", "URI='" + m_server.Url("/menu") + "'") +
+                                        Tag("ExecuteItem", "", "URI='Key:OK'"),
+                                    "Beep='no'"));
+    const auto rounds = [&](size_t uRounds) {
+        for (size_t uRound = 0; uRound < uRounds; ++uRound)
+        {
+            Settle();
+            Advance(250);
+        }
+        return m_server.Requests().size();
+    };
+    Push(strMenu);
+    Press(PHONE_KEY_OK);
+    // Each round asks for a menu and an Execute page; those under way when the stack fills are asked for, not shown.
+    const size_t uRequests = rounds(2 * XB_MAX_OPEN_PAGES);
+    EXPECT_LT(uRequests, 3 * XB_MAX_OPEN_PAGES);
+    EXPECT_EQ(rounds(10), uRequests);
+    EXPECT_TRUE(Log().Contains("pages of"));
+    EXPECT_THAT(Texts(), ElementsAre("1.again"));
+    EXPECT_EQ(OpenPages(), XB_MAX_OPEN_PAGES);
+
+    const std::string strLarge = Page("FormattedTextScreen", Tag("Scroll", Repeat("<Line/>", 140'000)));
+    m_server.Serve("/large*", strLarge);
+    Execute({m_server.Url("/large1"), m_server.Url("/large2"), m_server.Url("/large3"), m_server.Url("/large4"),
+             m_server.Url("/large5")});
+    EXPECT_EQ(OpenPages(), XB_MAX_OPEN_PAGE_BYTES / strLarge.size());
+}
+
+TEST_F(HostilePages, StatusLinesOfEverNewSessionsStopAtTheirBound)
+{
+    m_server.On("/status/*", [](const HttpRequest& request) {
+        const std::string strSession = request.strPath.substr(request.strPath.rfind('/') + 1);
+        const std::string strLine = request.strTarget.ends_with("?clear") ? "" : Tag("Message", "line " + strSession);
+        return HttpReply(Page("Status", strLine, "SessionID='" + strSession + "' Timeout='0' Beep='no'"));
+    });
+    const size_t uSessions = XB_MAX_STATUS_SETS + 8;
+    for (size_t uSession = 0; uSession < uSessions; ++uSession)
+        Execute({m_server.Url("/status/" + std::to_string(uSession))});
+    EXPECT_THAT(Texts(), Contains("line 0"));
+    EXPECT_EQ(Log().Count("set dropped"), uSessions - XB_MAX_STATUS_SETS);
+
+    for (size_t uSession = 0; uSession < XB_MAX_STATUS_SETS; ++uSession)
+        Execute({m_server.Url("/status/" + std::to_string(uSession) + "?clear")});
+    EXPECT_EQ(m_server.Requests().size(), uSessions + XB_MAX_STATUS_SETS);
+    EXPECT_THAT(Texts(), Not(Contains(StartsWith("line "))));
 }
 
 } // namespace

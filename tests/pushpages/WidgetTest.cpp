@@ -1,6 +1,12 @@
 #include "BrowserFixture.h"
 
 #include "DlgXMLBrowser.h"
+#include "region/DlgFormattedTextScreen.h"
+#include "region/ListRegions.h"
+#include "region/UIRegionImageScreen.h"
+#include "region/UIRegionInput.h"
+#include "region/UIRegionTextScreen.h"
+#include "region/UIRegionTextStatus.h"
 #include "widget/AutoResizeLab.h"
 #include "widget/AutoResizeListView.h"
 #include "widget/FrmTextMenu.h"
@@ -9,11 +15,40 @@
 
 #include <ZVSTL/ZVList.h>
 #include <idleview/CustomNotify.h>
+#include <viewcore/ScreenLayout.h>
 
 namespace
 {
 
 using BrowserWidgets = BrowserFixture;
+
+template <class Region>
+std::unique_ptr<CUIRegionBase> MakeRegion()
+{
+    return std::make_unique<Region>();
+}
+
+/// What a region holds and shows: its time-out, its soft keys and where each of its widgets is.
+Strings Describe(const CUIRegionBase& region)
+{
+    Strings description{std::to_string(region.GetTimeout())};
+    for (const SoftkeyParam& softkey : region.GetSoftkey())
+        description.push_back(softkey.label);
+    for (const QWidget* pWidget : region.findChildren<QWidget*>())
+    {
+        const QRect place = pWidget->geometry();
+        const auto* pLabel = qobject_cast<const QLabel*>(pWidget);
+        description.push_back(QString("%1 %2,%3 %4x%5 %6")
+                                  .arg(pWidget->metaObject()->className())
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(pLabel != nullptr ? pLabel->text() : "")
+                                  .toStdString());
+    }
+    return description;
+}
 
 TEST(BrowserPaging, BreaksWhereTheHeightsFillAPage)
 {
@@ -132,6 +167,28 @@ TEST_F(BrowserWidgets, TheStatusRegionShowsTheLinesThatFit)
     CDlgXMLBrowser::Find()->UpdateUI({XET_EXECUTE, XB_TOP_ELEMENT, nullptr});
     EXPECT_THAT(Texts(), IsEmpty());
     EXPECT_THAT(SoftKeys(), Each(""));
+}
+
+TEST_F(BrowserWidgets, NoPageChangesNothingInAnyRegion)
+{
+    const std::pair<const char*, std::unique_ptr<CUIRegionBase> (*)()> REGIONS[] = {
+        {"menu", &MakeRegion<CUIRegionTextMenu>},
+        {"directory", &MakeRegion<CUIRegionDirectory>},
+        {"text", &MakeRegion<CUIRegionTextScreen>},
+        {"status", &MakeRegion<CUIRegionTextStatus>},
+        {"image", &MakeRegion<CUIRegionImageScreen>},
+        {"input", &MakeRegion<CUIRegionInput>},
+        {"formatted", &MakeRegion<CDlgFormattedTextScreen>},
+    };
+    for (const auto& [pszName, make] : REGIONS)
+    {
+        const std::unique_ptr<CUIRegionBase> pRegion = make();
+        pRegion->setGeometry(RECT_XMLBrowser);
+        const Strings before = Describe(*pRegion);
+        pRegion->Update(nullptr);
+        EXPECT_EQ(Describe(*pRegion), before) << pszName;
+    }
+    EXPECT_EQ(CUIRegionTextStatus().geometry(), QRect(0, 0, 360, 200));
 }
 
 } // namespace

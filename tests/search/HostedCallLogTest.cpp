@@ -136,6 +136,27 @@ TEST_F(HostedCallLog, FailuresAreReportedAsSuch)
     }
 }
 
+TEST_F(HostedCallLog, AnEndlessAnswerFillsAListOnlyToItsBound)
+{
+    const auto calls = [](size_t uCount) {
+        std::string strCalls;
+        for (size_t uCall = 0; uCall < uCount; ++uCall)
+            strCalls += "<callLogsEntry><phoneNumber>" + std::to_string(uCall) + "</phoneNumber></callLogsEntry>";
+        return strCalls;
+    };
+    const std::string strKind = calls(HOSTED_LOG_MOST_ENTRIES / 2);
+    m_server.Serve(kLogsPath + "Missed", "<missed>" + calls(HOSTED_LOG_MOST_ENTRIES + 1) + "</missed>");
+    m_server.Serve(kLogsPath, "<CallLogs><placed>" + strKind + "</placed><missed>" + strKind + "</missed><received>" +
+                                  strKind + "</received></CallLogs>");
+    for (const HOSTED_LOG_SOURCE eSource : {HOSTED_LOG_MISSED, HOSTED_LOG_ALL})
+    {
+        EXPECT_EQ(Download(eSource), HOSTED_LOAD_OK);
+        EXPECT_THAT(Names(eSource), SizeIs(HOSTED_LOG_MOST_ENTRIES));
+        EXPECT_EQ(m_page.m_nTotalCount, static_cast<int>(HOSTED_LOG_MOST_ENTRIES));
+        EXPECT_EQ(Log().Count("the rest is left out"), 1u);
+    }
+}
+
 TEST_F(HostedCallLog, ALoginWrittenIntoTheServerAddressStaysOutOfTheLog)
 {
     configParser_SetAccountString(cfg::AccountBroadsoftXSIHostAddr, 0, "me:hushhush@127.0.0.1");

@@ -4,6 +4,7 @@
 #include <paramdb/ConfigParser.h>
 #include <testsupport/HttpServer.h>
 #include <testsupport/LoopbackPort.h>
+#include <testsupport/SlowServer.h>
 #include <workers/TransferUrl.h>
 
 using Delivery = HttpReply::Delivery;
@@ -112,6 +113,28 @@ TEST_F(Http, SilentAndAbsentServersFail)
     port.AcceptSilently();
     for (const char* pszScheme : {"http", "https", "ftp", "tftp"})
         EXPECT_EQ(Download(pszScheme + strAddress), 80) << pszScheme;
+}
+
+TEST_F(Http, ADrippingServerIsGivenUpWithinTheLimits)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    // Each byte used to count as progress. Now a stretch of the 1 s time-out must bring 1 KiB, and the whole transfer
+    // ends after 12 of them.
+    const std::tuple<std::string, milliseconds, seconds, seconds> cases[] = {
+        {"x", milliseconds(200), seconds(0), seconds(4)},
+        {std::string(2048, 'x'), milliseconds(250), seconds(11), seconds(16)},
+    };
+    SetTransferOption(DL_OPTIONS_TIMEOUT, 1);
+    for (const auto& [strPiece, interval, least, most] : cases)
+    {
+        const SlowServer server("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", strPiece, interval);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Download(server.Url("/f")), 80);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, least) << strPiece.size();
+        EXPECT_LT(took, most) << strPiece.size();
+    }
 }
 
 TEST_F(Http, ShutdownCutsATransferShort)

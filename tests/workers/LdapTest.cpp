@@ -1,11 +1,126 @@
 #include "WorkersFixture.h"
 
+#include <dirclient/LdapClient.h>
 #include <dirclient/LdapOptions.h>
+#include <kva/Clock.h>
 #include <testsupport/LdapServer.h>
 #include <workers/LdapAction.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <thread>
+
 namespace
 {
+
+/// BER, as far as an LDAP server needs it: definite lengths, small message ids.
+std::string Ber(char chTag, const std::string& strBody)
+{
+    std::string strLength;
+    for (size_t uLeft = strBody.size(); uLeft > 0; uLeft >>= 8)
+        strLength.insert(strLength.begin(), static_cast<char>(uLeft & 0xff));
+    if (strBody.size() >= 0x80)
+        strLength.insert(strLength.begin(), static_cast<char>(0x80 | strLength.size()));
+    return chTag + (strBody.size() < 0x80 ? std::string(1, static_cast<char>(strBody.size())) : strLength) + strBody;
+}
+
+std::string Attribute(const std::string& strType, const std::string& strValue)
+{
+    return Ber(0x30, Ber(0x04, strType) + Ber(0x31, Ber(0x04, strValue)));
+}
+
+/// An LDAP server on loopback that answers the first search with as many entries as it is told to, whatever the
+/// client asked for. It stops when the client hangs up.
+class CraftedLdapServer
+{
+public:
+    using Entry = std::function<std::string(int nIndex)>;
+
+    CraftedLdapServer(int nEntries, Entry entry) : m_nEntries(nEntries), m_entry(std::move(entry))
+    {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t uSize = sizeof(address);
+        EXPECT_EQ(bind(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), uSize), 0);
+        EXPECT_EQ(listen(m_listener.Get(), 1), 0);
+        EXPECT_EQ(getsockname(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), &uSize), 0);
+        m_nPort = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~CraftedLdapServer() { m_thread.join(); }
+
+    int Port() const { return m_nPort; }
+
+private:
+    static constexpr int kWaitMs = 20'000;
+
+    static std::string Reply(char chMessageId, char chTag, const std::string& strBody)
+    {
+        return Ber(0x30, Ber(0x02, std::string(1, chMessageId)) + Ber(chTag, strBody));
+    }
+
+    /// The message id and the operation of the next request; 0 when the client has gone.
+    static std::pair<char, char> ReadRequest(int nLink)
+    {
+        std::string strHead(2, '\0');
+        if (poll(std::array{pollfd{nLink, POLLIN, 0}}.data(), 1, kWaitMs) <= 0 ||
+            recv(nLink, strHead.data(), 2, MSG_WAITALL) != 2)
+            return {0, 0};
+        size_t uLength = static_cast<unsigned char>(strHead[1]);
+        for (size_t uBytes = uLength & 0x7f; (uLength & 0x80) != 0 && uBytes > 0; --uBytes)
+        {
+            unsigned char byte = 0;
+            recv(nLink, &byte, 1, MSG_WAITALL);
+            uLength = ((uLength & 0x80) != 0 ? 0 : uLength << 8) | byte;
+        }
+        std::string strBody(uLength, '\0');
+        if (recv(nLink, strBody.data(), uLength, MSG_WAITALL) != static_cast<ssize_t>(uLength) || uLength < 4)
+            return {0, 0};
+        return {strBody[2], strBody[2 + strBody[1]]};
+    }
+
+    void Serve()
+    {
+        if (poll(std::array{pollfd{m_listener.Get(), POLLIN, 0}}.data(), 1, kWaitMs) <= 0)
+            return;
+        const chDescriptor link(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+        const timeval sendLimit{kWaitMs / MS_PER_SECOND, 0};
+        setsockopt(link.Get(), SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof(sendLimit));
+        const std::string strSuccess("\x0a\x01\x00\x04\x00\x04\x00", 7);
+        const auto send = [&](const std::string& strMessage) {
+            return ::send(link.Get(), strMessage.data(), strMessage.size(), MSG_NOSIGNAL) ==
+                   static_cast<ssize_t>(strMessage.size());
+        };
+        constexpr char kBind = 0x60;
+        constexpr char kSearch = 0x63;
+        for (;;)
+        {
+            const auto [chId, chOperation] = ReadRequest(link.Get());
+            if (chOperation == kBind)
+            {
+                send(Reply(chId, 0x61, strSuccess));
+            }
+            else if (chOperation == kSearch)
+            {
+                for (int nEntry = 0; nEntry < m_nEntries && send(Reply(chId, 0x64, m_entry(nEntry))); ++nEntry)
+                {
+                }
+                send(Reply(chId, 0x65, strSuccess));
+            }
+            else
+            {
+                return;
+            }
+        }
+    }
+
+    const int m_nEntries;
+    const Entry m_entry;
+    chDescriptor m_listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    int m_nPort = 0;
+    std::thread m_thread;
+};
 
 class Ldap : public WorkersFixture
 {
@@ -155,6 +270,51 @@ TEST_F(Ldap, ASilentServerDoesNotHoldTheWorker)
         Set(ZENVORO_LDAP_OPTIONS_TLS_MODE, nMode);
         EXPECT_EQ(Search("carl"), "55");
     }
+}
+
+} // namespace
+
+namespace
+{
+
+class CraftedLdap : public WorkersFixture
+{
+protected:
+    /// The hits and the error of a search of a server that sends that many entries.
+    std::pair<std::list<LDAPITEMINFO>, int> Search(int nEntries, const CraftedLdapServer::Entry& entry)
+    {
+        const CraftedLdapServer server(nEntries, entry);
+        zenvoro_ldap_config_init();
+        zenvoro_ldap_log_init(ZENVORO_LDAP_LOG_TO_APP_LOG, 0);
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_HOST, LdapServer::HOST);
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_PORT, server.Port());
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_NAME_FILTER, "(cn=%)");
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_NAME_ATTR, "cn");
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_NUMBER_ATTR, "telephoneNumber");
+        auto action = chReferObjectT<CLdapAction>::Adopt(TaskAction_CreateLdapAction());
+        action->SetNumber("p");
+        Run(action);
+        return {action->GetDataList(), action->GetTaskActionErrorType()};
+    }
+};
+
+TEST_F(CraftedLdap, AServerThatSendsWithoutEndGivesAtMostTheBound)
+{
+    const auto person = [](int nIndex) {
+        const std::string strNumber = std::to_string(nIndex);
+        return Ber(0x04, "cn=p" + strNumber) +
+               Ber(0x30, Attribute("cn", "p" + strNumber) + Attribute("telephoneNumber", strNumber));
+    };
+    const auto [hits, nError] = Search(ZENVORO_LDAP_MOST_HITS * 10, person);
+    EXPECT_EQ(nError, TA_NO_ERROR);
+    ASSERT_EQ(hits.size(), static_cast<size_t>(ZENVORO_LDAP_MOST_HITS));
+    EXPECT_EQ(hits.back().strNumber, std::to_string(ZENVORO_LDAP_MOST_HITS - 1));
+    EXPECT_EQ(Log().Count("the rest is left out"), 1u);
+
+    const auto huge = [](int) {
+        return Ber(0x04, "cn=p") + Ber(0x30, Attribute("cn", std::string(ZENVORO_LDAP_MOST_MESSAGE_BYTES, 'p')));
+    };
+    EXPECT_EQ(Search(1, huge).second, TA_LDAP_NO_RESULT);
 }
 
 } // namespace

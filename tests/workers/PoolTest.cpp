@@ -1,7 +1,11 @@
 #include "WorkersFixture.h"
 
 #include <kva/Messaging.h>
+#include <testsupport/HttpServer.h>
+#include <testsupport/SlowServer.h>
 #include <workers/TaskActionThread.h>
+
+#include <algorithm>
 
 #include <future>
 #include <thread>
@@ -110,6 +114,44 @@ TEST_F(Pool, BusyGeneralWorkersAreSkippedThenShared)
         EXPECT_EQ(probes[i]->strThread, "RandThread_" + std::to_string(i + 1));
     EXPECT_THAT(probes[5]->strThread, StartsWith("RandThread_"));
     EXPECT_EQ(probes[6]->strThread, probes[5]->strThread);
+}
+
+TEST_F(Pool, SlowServersOfBackgroundWorkDoNotHoldUpThePhonesOwnTransfers)
+{
+    using namespace std::chrono_literals;
+    // As slow as the limits let them be: header lines for the checks, and for the reports a body at a little more
+    // than the least speed of a transfer.
+    const SlowServer checked("HTTP/1.0 200 OK\r\n", "X-Wait: 1\r\n", 1s);
+    const SlowServer reported("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'), 1s);
+    HttpServer books;
+    books.Serve("/book.xml", "<book/>");
+
+    Receiver receiver;
+    std::vector<chReferObjectT<CNetworkFileAction>> background;
+    for (int i = 0; i < 5; ++i)
+    {
+        background.push_back(Transfer(checked.Url("/key")));
+        background.back()->SetCheckUrl(true);
+        ASSERT_TRUE(receiver.Start(background.back().data()));
+    }
+    for (int i = 0; i < 20; ++i)
+    {
+        background.push_back(Make<CNetworkFileAction>("/tmp/report", reported.Url("/event")));
+        background.back()->SetBackground(true);
+        ASSERT_TRUE(receiver.Start(background.back().data()));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return checked.Clients() >= 2; }));
+
+    const auto book = Make<CNetworkFileAction>("/tmp/book.xml", books.Url("/book.xml"));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(receiver.Start(book.data()));
+    const auto fetched = [&] {
+        return std::ranges::any_of(receiver.results,
+                                   [&](const CTaskActionRef& result) { return result.data() == book.data(); });
+    };
+    EXPECT_TRUE(WaitUntil(fetched, 10'000));
+    RecordProperty("book_ms", static_cast<int>((std::chrono::steady_clock::now() - start) / 1ms));
+    EXPECT_EQ(book->GetFileContent(), "<book/>");
 }
 
 TEST_F(Pool, OnlyTheNewestWaitingContactSearchRuns)

@@ -66,4 +66,21 @@ TEST_F(Ring, CallsThatRingTogetherKeepTheirOwnDownloads)
     EXPECT_EQ(Run(first), 46);
 }
 
+TEST_F(Ring, ARingBeyondTheLimitsIsNotSaved)
+{
+    HttpServer server;
+    server.Serve("/0.wav", "RIFF");
+    for (int nHop = 1; nHop <= 6; ++nHop)
+        server.Serve('/' + std::to_string(nHop) + ".wav",
+                     HttpReply::Redirect(server.Url('/' + std::to_string(nHop - 1) + ".wav")));
+    server.Serve("/large.wav", std::string(1024 * 1024 + 1, 'x'));
+    const std::pair<const char*, int> cases[] = {{"/5.wav", 0}, {"/6.wav", 80}, {"/large.wav", 80}};
+    for (const auto& [pszPath, nError] : cases)
+    {
+        const auto action = Find(server.Url(pszPath), "");
+        EXPECT_EQ(action->GetTaskActionErrorType(), nError) << pszPath;
+        EXPECT_EQ(action->GetLocalSavedPath().empty(), nError != 0) << pszPath;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <testsupport/HttpServer.h>
 #include <testsupport/LoopbackPort.h>
+#include <testsupport/SlowServer.h>
 
 #include <filesystem>
 #include <future>
@@ -64,6 +65,15 @@ TEST_F(UrlCheck, AStalledBodyTimesOut)
 {
     m_server.Serve("/key", {"OKOK", Delivery::StallBody});
     EXPECT_EQ(Check(m_server.Url("/key")), 76);
+}
+
+TEST_F(UrlCheck, AServerThatDripsHeaderLinesIsGivenUpInTime)
+{
+    // Each line comes well within its own limit, and a hundred of them are allowed.
+    const SlowServer server("HTTP/1.0 200 OK\r\n", "X-Wait: 1\r\n", std::chrono::milliseconds(500));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Check(server.Url("/key")), 73);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
 }
 
 TEST_F(UrlCheck, ShutdownDoesNotWaitForASilentServer)

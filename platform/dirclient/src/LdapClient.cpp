@@ -2,6 +2,7 @@
 
 #include "Query.h"
 
+#include <kva/Clock.h>
 #include <kva/DeviceFiles.h>
 #include <misc/CharField.h>
 #include <misc/LateLibrary.h>
@@ -35,6 +36,8 @@ struct LdapLibrary
     decltype(&ldap_sasl_bind_s) pfnBind = nullptr;
     decltype(&ldap_search_ext) pfnSearch = nullptr;
     decltype(&ldap_result) pfnResult = nullptr;
+    decltype(&ldap_msgtype) pfnMessageType = nullptr;
+    decltype(&ldap_abandon_ext) pfnAbandon = nullptr;
     decltype(&ldap_parse_result) pfnParseResult = nullptr;
     decltype(&ldap_first_entry) pfnFirstEntry = nullptr;
     decltype(&ldap_next_entry) pfnNextEntry = nullptr;
@@ -62,6 +65,8 @@ std::optional<LdapLibrary> OpenLibrary()
                            FindLateFunction(pLibrary, "ldap_sasl_bind_s", ldap.pfnBind) &&
                            FindLateFunction(pLibrary, "ldap_search_ext", ldap.pfnSearch) &&
                            FindLateFunction(pLibrary, "ldap_result", ldap.pfnResult) &&
+                           FindLateFunction(pLibrary, "ldap_msgtype", ldap.pfnMessageType) &&
+                           FindLateFunction(pLibrary, "ldap_abandon_ext", ldap.pfnAbandon) &&
                            FindLateFunction(pLibrary, "ldap_parse_result", ldap.pfnParseResult) &&
                            FindLateFunction(pLibrary, "ldap_first_entry", ldap.pfnFirstEntry) &&
                            FindLateFunction(pLibrary, "ldap_next_entry", ldap.pfnNextEntry) &&
@@ -121,6 +126,18 @@ using Connection = zenvoro_ldap_connection;
 /// For connecting, and for each step of logging in.
 constexpr timeval kBindTimeLimit{5, 0};
 
+/// The library would otherwise take in a message of any length that a server announces.
+bool LimitMessages(const Connection& connection)
+{
+    Sockbuf* pSocket = nullptr;
+    ber_len_t uMost = ZENVORO_LDAP_MOST_MESSAGE_BYTES;
+    connection.ldap.pfnGetOption(connection.pLdap, LDAP_OPT_SOCKBUF, &pSocket);
+    return connection.Check("connect",
+                            connection.ldap.pfnSocketControl(pSocket, LBER_SB_OPT_SET_MAX_INCOMING, &uMost) > 0
+                                ? LDAP_SUCCESS
+                                : LDAP_LOCAL_ERROR);
+}
+
 bool Open(Connection& connection)
 {
     const Settings& settings = connection.settings;
@@ -138,7 +155,7 @@ bool Open(Connection& connection)
            connection.Set(LDAP_OPT_RESTART, connection.ldap.pOptionOn) &&
            connection.Set(LDAP_OPT_NETWORK_TIMEOUT, &kBindTimeLimit) &&
            connection.Set(LDAP_OPT_TIMEOUT, &kBindTimeLimit) &&
-           connection.Check("connect", connection.ldap.pfnConnect(connection.pLdap));
+           connection.Check("connect", connection.ldap.pfnConnect(connection.pLdap)) && LimitMessages(connection);
 }
 
 bool ConfigureTls(const Connection& connection)
@@ -210,22 +227,48 @@ std::list<std::string> ValuesOf(const Connection& connection, LDAPMessage* pEntr
     return values;
 }
 
-std::list<Hit> HitsOf(const Connection& connection, LDAPMessage* pAnswer)
+/// The hits of one search so far. Those whose number is exactly the key go first: a caller's number also finds longer
+/// numbers, and the caller's own entry is the one to show. Texts are cut to what a node holds.
+class HitList
 {
-    LDAP* pLdap = connection.pLdap;
-    std::list<Hit> hits;
-    for (LDAPMessage* pEntry = connection.ldap.pfnFirstEntry(pLdap, pAnswer); pEntry != nullptr;
-         pEntry = connection.ldap.pfnNextEntry(pLdap, pEntry))
+public:
+    explicit HitList(const Connection& connection) : m_connection(connection) {}
+
+    /// False, and the entry is not or not wholly taken, once the list holds as many as it may.
+    bool Add(LDAPMessage* pEntry)
     {
-        const auto valuesOf = [&, pEntry](const std::string& strAttribute) {
-            return ValuesOf(connection, pEntry, strAttribute);
+        if (m_nEntries == ZENVORO_LDAP_MOST_HITS)
+            return false;
+
+        const auto valuesOf = [&](const std::string& strAttribute) {
+            return ValuesOf(m_connection, pEntry, strAttribute);
         };
-        hits.splice(hits.end(), dirclient::HitsOfEntry(connection.settings, valuesOf));
+        ++m_nEntries;
+        for (const Hit& hit : dirclient::HitsOfEntry(m_connection.settings, valuesOf))
+        {
+            if (m_nHits == ZENVORO_LDAP_MOST_HITS)
+                return false;
+            std::list<Hit>& hits = hit.strNumber == m_connection.strKey ? m_exact : m_others;
+            hits.push_back({hit.strName.substr(0, sizeof(zenvoro_ldap_node::szName) - 1),
+                            hit.strNumber.substr(0, sizeof(zenvoro_ldap_node::szNumber) - 1)});
+            ++m_nHits;
+        }
+        return true;
     }
-    // A caller's number also finds longer numbers, and the caller's own entry is the one to show.
-    std::stable_partition(hits.begin(), hits.end(), [&](const Hit& hit) { return hit.strNumber == connection.strKey; });
-    return hits;
-}
+
+    std::list<Hit> Take()
+    {
+        m_exact.splice(m_exact.end(), m_others);
+        return std::move(m_exact);
+    }
+
+private:
+    const Connection& m_connection;
+    std::list<Hit> m_exact;
+    std::list<Hit> m_others;
+    int m_nHits = 0;
+    int m_nEntries = 0;
+};
 
 zenvoro_ldap_node* MakeNodes(const std::list<Hit>& hits)
 {
@@ -256,6 +299,17 @@ void zenvoro_ldap_bind(zenvoro_ldap_handle* pHandle)
     *pHandle = Open(*pConnection) && Secure(*pConnection) && LogIn(*pConnection) ? pConnection.release() : nullptr;
 }
 
+namespace
+{
+
+/// What the server is asked to send at most; one that sends more is cut off all the same.
+int SizeLimit(const Settings& settings)
+{
+    return settings.nMaxHits > 0 ? std::min(settings.nMaxHits, ZENVORO_LDAP_MOST_HITS) : ZENVORO_LDAP_MOST_HITS;
+}
+
+} // namespace
+
 int zenvoro_ldap_search(zenvoro_ldap_handle* pHandle, zenvoro_ldap_search_param* pParameters, std::string_view key)
 {
     if (*pHandle == nullptr || key.empty())
@@ -274,11 +328,70 @@ int zenvoro_ldap_search(zenvoro_ldap_handle* pHandle, zenvoro_ldap_search_param*
     attributeTexts.push_back(nullptr);
 
     connection.strKey = key;
-    return connection.Check(
-        "search", connection.ldap.pfnSearch(connection.pLdap, settings.strBase.c_str(), LDAP_SCOPE_SUBTREE,
-                                            strFilter.c_str(), attributeTexts.data(), 0, nullptr, nullptr, nullptr,
-                                            std::max(settings.nMaxHits, 0), &pParameters->nMessageId));
+    return connection.Check("search",
+                            connection.ldap.pfnSearch(connection.pLdap, settings.strBase.c_str(), LDAP_SCOPE_SUBTREE,
+                                                      strFilter.c_str(), attributeTexts.data(), 0, nullptr, nullptr,
+                                                      nullptr, SizeLimit(settings), &pParameters->nMessageId));
 }
+
+namespace
+{
+
+using Message = std::unique_ptr<LDAPMessage, decltype(&ldap_msgfree)>;
+
+constexpr uint64_t kMicrosecondsPerMs = 1000;
+
+/// The next message of the search, null when the time is up or the link is lost.
+Message NextMessage(const Connection& connection, int nMessageId, uint64_t uDeadline)
+{
+    const uint64_t uLeftMs = uDeadline - std::min(uDeadline, kvaGetTickCount());
+    timeval timeLimit{static_cast<time_t>(uLeftMs / MS_PER_SECOND),
+                      static_cast<suseconds_t>(uLeftMs % MS_PER_SECOND * kMicrosecondsPerMs)};
+    LDAPMessage* pMessage = nullptr;
+    const int nKind = connection.ldap.pfnResult(connection.pLdap, nMessageId, LDAP_MSG_ONE, &timeLimit, &pMessage);
+    Message message(pMessage, connection.ldap.pfnFreeMessage);
+    if (nKind <= 0)
+    {
+        connection.Check("result", nKind == 0 ? LDAP_TIMEOUT : LDAP_SERVER_DOWN);
+        message.reset();
+    }
+    return message;
+}
+
+/// Hits are taken as they come, so that a server that sends more than it was asked for holds no more than them.
+bool ReadHits(const Connection& connection, int nMessageId, uint64_t uDeadline, HitList& hits)
+{
+    for (;;)
+    {
+        const Message message = NextMessage(connection, nMessageId, uDeadline);
+        if (!message)
+            return false;
+
+        switch (connection.ldap.pfnMessageType(message.get()))
+        {
+        case LDAP_RES_SEARCH_ENTRY:
+            if (hits.Add(message.get()))
+                break;
+            if (connection.settings.bLogging && connection.settings.nLogLevel >= APP_LOG_ERROR)
+                app_log(LOG_MODULE_PLATFORM, APP_LOG_ERROR,
+                        "LDAP search on %s: more than %d hits, the rest is left out",
+                        connection.settings.strHost.c_str(), ZENVORO_LDAP_MOST_HITS);
+            connection.ldap.pfnAbandon(connection.pLdap, nMessageId, nullptr, nullptr);
+            return true;
+        case LDAP_RES_SEARCH_RESULT: {
+            int nCode = LDAP_DECODING_ERROR;
+            connection.ldap.pfnParseResult(connection.pLdap, message.get(), &nCode, nullptr, nullptr, nullptr, nullptr,
+                                           0);
+            return nCode == LDAP_SIZELIMIT_EXCEEDED || connection.Check("result", nCode);
+        }
+        default:
+            // Referrals are not followed.
+            break;
+        }
+    }
+}
+
+} // namespace
 
 int zenvoro_ldap_result(zenvoro_ldap_handle* pHandle, int nMessageId, const zenvoro_ldap_time_limit* pTimeLimit,
                         zenvoro_ldap_node** ppFirst)
@@ -288,19 +401,14 @@ int zenvoro_ldap_result(zenvoro_ldap_handle* pHandle, int nMessageId, const zenv
         return 0;
 
     const Connection& connection = **pHandle;
-    timeval timeLimit{pTimeLimit->nSeconds, pTimeLimit->nMicroseconds};
-    LDAPMessage* pAnswer = nullptr;
-    const int nKind = connection.ldap.pfnResult(connection.pLdap, nMessageId, LDAP_MSG_ALL, &timeLimit, &pAnswer);
-    const std::unique_ptr<LDAPMessage, decltype(&ldap_msgfree)> pOwned(pAnswer, connection.ldap.pfnFreeMessage);
-    if (nKind <= 0)
-        return connection.Check("result", nKind == 0 ? LDAP_TIMEOUT : LDAP_SERVER_DOWN);
-
-    int nCode = LDAP_DECODING_ERROR;
-    connection.ldap.pfnParseResult(connection.pLdap, pAnswer, &nCode, nullptr, nullptr, nullptr, nullptr, 0);
-    if (nCode != LDAP_SIZELIMIT_EXCEEDED && !connection.Check("result", nCode))
+    const uint64_t uDeadline = kvaGetTickCount() +
+                               static_cast<uint64_t>(std::max(pTimeLimit->nSeconds, 0)) * MS_PER_SECOND +
+                               static_cast<uint64_t>(std::max(pTimeLimit->nMicroseconds, 0)) / kMicrosecondsPerMs;
+    HitList hits(connection);
+    if (!ReadHits(connection, nMessageId, uDeadline, hits))
         return 0;
 
-    *ppFirst = MakeNodes(HitsOf(connection, pAnswer));
+    *ppFirst = MakeNodes(hits.Take());
     return 1;
 }
 

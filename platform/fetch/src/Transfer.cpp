@@ -63,8 +63,6 @@ const CurlLibrary* Curl()
     return s_curl ? &*s_curl : nullptr;
 }
 
-/// The limit of a whole transfer, in time-outs: a server that drips must not hold a worker for days.
-constexpr int kTimeoutsPerTransfer = 24;
 constexpr size_t kMaxRedirectLength = 511;
 
 constexpr long kFirstSuccessStatus = 200;
@@ -263,15 +261,26 @@ private:
     /// Called at least once a second; not 0 gives up.
     static int OnProgress(void* pContext, curl_off_t, curl_off_t nReceived, curl_off_t, curl_off_t nSent)
     {
-        auto& self = *static_cast<CTransfer*>(pContext);
-        const Clock::time_point now = Clock::now();
-        if (std::exchange(self.m_nBytesMoved, nReceived + nSent) != nReceived + nSent)
-            self.m_lastProgress = now;
-
-        const std::chrono::seconds timeout(self.m_settings.nTimeoutSeconds);
         const chThreadLocal* pThread = msgGetCurrentThreadObject();
-        return now - self.m_lastProgress >= timeout || now - self.m_start >= timeout * kTimeoutsPerTransfer ||
+        return static_cast<CTransfer*>(pContext)->IsOutOfTime(nReceived + nSent) ||
                (pThread != nullptr && pThread->IsShuttingDown());
+    }
+
+    /// Each stretch of the time-out, counted from the start, must move its share of bytes, and the whole transfer
+    /// must end within its own limit. Bytes of headers do not count.
+    bool IsOutOfTime(curl_off_t nMoved)
+    {
+        const Clock::time_point now = Clock::now();
+        const std::chrono::seconds stretch(m_settings.nTimeoutSeconds);
+        if (now - m_start >= stretch * kTimeoutsPerTransfer)
+            return true;
+        if (now - m_stretchStart < stretch)
+            return false;
+        if (nMoved - m_nMovedBeforeStretch < curl_off_t{kLeastBytesPerSecond} * m_settings.nTimeoutSeconds)
+            return true;
+        m_stretchStart = now;
+        m_nMovedBeforeStretch = nMoved;
+        return false;
     }
 
     static CURLcode OnTlsContext(CURL*, void* pTlsContext, void* pContext)
@@ -288,8 +297,8 @@ private:
     bool m_bConfigured = true;
     Answer m_answer;
     const Clock::time_point m_start = Clock::now();
-    Clock::time_point m_lastProgress = m_start;
-    curl_off_t m_nBytesMoved = 0;
+    Clock::time_point m_stretchStart = m_start;
+    curl_off_t m_nMovedBeforeStretch = 0;
 };
 
 } // namespace

@@ -8,6 +8,13 @@ namespace fetch
 inline constexpr char kWebSchemes[] = "http,https";
 inline constexpr char kAllSchemes[] = "http,https,ftp,tftp";
 
+/// A transfer that moves less than this a second over a stretch of the time-out has stalled, however steadily it
+/// drips: a line of 256 kbit/s, slower than any that a desk phone sits on, carries thirty times as much.
+inline constexpr int kLeastBytesPerSecond = 1024;
+/// The limit of a whole transfer, redirections included, in time-outs. With the default of 5 s, a body at the size
+/// limit still has nearly twice the time that a line of 256 kbit/s needs for it.
+inline constexpr int kTimeoutsPerTransfer = 12;
+
 enum class Redirects
 {
     Follow,

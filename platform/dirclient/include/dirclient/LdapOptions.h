@@ -17,7 +17,7 @@ enum zenvoro_ldap_option
 {
     ZENVORO_LDAP_OPTIONS_PORT = 0,
     ZENVORO_LDAP_OPTIONS_VERSION = 1,    ///< 2 or 3
-    ZENVORO_LDAP_OPTIONS_MAXHITS = 2,    ///< entries; 0 leaves the limit to the server
+    ZENVORO_LDAP_OPTIONS_MAXHITS = 2,    ///< entries; 0, or more than ZENVORO_LDAP_MOST_HITS, asks for that many
     ZENVORO_LDAP_OPTIONS_MD5_ENABLE = 3, ///< only 0: binds are simple
     ZENVORO_LDAP_OPTIONS_HOST = 4,       ///< a name or an address
     ZENVORO_LDAP_OPTIONS_DN = 5,         ///< the bind name; empty for the user

@@ -16,7 +16,8 @@ enum dl_option
     DL_OPTIONS_SSL_TRUST = 4,               ///< DL_TRUST_FOLDER_ONLY
     DL_OPTIONS_MAX_REDIRECT = 5,            ///< number
     DL_OPTIONS_MAX_FILESIZE = 6,            ///< bytes of a body
-    DL_OPTIONS_TIMEOUT = 7,                 ///< seconds without progress; a whole transfer gets 24 times as long
+    DL_OPTIONS_TIMEOUT = 7,                 ///< seconds for a connection, and for each stretch of a transfer, which
+                                            ///< must move 1 KiB a second; a whole transfer gets 12 times as long
     DL_OPTIONS_USEIPV6 = 8,                 ///< 0 keeps to IPv4
     DL_OPTIONS_RING_CFG = 9,                ///< one dl_ring_entry
     DL_OPTIONS_SSL_CHECK_CN = 10,           ///< 0 accepts a trusted certificate that names another host

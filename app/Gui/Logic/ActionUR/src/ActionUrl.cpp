@@ -204,6 +204,8 @@ bool CActionUrl::Fetch(const std::string& strUrl)
     const auto action = NS_TA::CTaskActionRef::Adopt(TaskAction_CreateNetworkFileAction(REPLY_FILE, strUrl.c_str()));
     action->SetSync(false);
     action->SetRead(true);
+    // Nothing waits for the answer, and a slow server must not hold up the phone's own transfers.
+    action->SetBackground(true);
     action->SetCallback(this);
     return TaskAction_ExecAction(action.data());
 }

@@ -62,8 +62,14 @@ bool CAnywhereLocationsCmdParser::parseImpl(pugi::xml_node root)
     const pugi::xml_node list = root.child("locations");
     for (pugi::xml_node element = list.child("location"); element; element = element.next_sibling())
     {
-        if (element.type() == pugi::node_element)
-            m_arry.m_locatArr.emplace_back(ReadSummary(element)).strLocationUri = element.child_value("locationUri");
+        if (element.type() != pugi::node_element)
+            continue;
+        if (m_arry.size() == MAX_ANYWHERE_LOCATIONS)
+        {
+            AYW_WARN("more than %zu locations; the rest are left out\n", MAX_ANYWHERE_LOCATIONS);
+            break;
+        }
+        m_arry.m_locatArr.emplace_back(ReadSummary(element)).strLocationUri = element.child_value("locationUri");
     }
     AYW_INFO("m_arry.m_locatArr Size[%d]\n", static_cast<int>(m_arry.size()));
     return !list.empty();

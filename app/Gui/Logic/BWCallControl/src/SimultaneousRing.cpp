@@ -73,8 +73,16 @@ private:
     {
         m_settings.vecLocations.clear();
         for (const pugi::xml_node element : list.children("simRingLocation"))
+        {
+            if (m_settings.vecLocations.size() == MAX_SIM_RING_LOCATIONS)
+            {
+                FEATURE_WARN("more than %zu simultaneous ring locations; the rest are left out\n",
+                             MAX_SIM_RING_LOCATIONS);
+                break;
+            }
             m_settings.vecLocations.push_back(
                 {XSIIsTrue(element, "answerConfirmationRequired"), element.child_value("address")});
+        }
     }
 
     void Publish() override

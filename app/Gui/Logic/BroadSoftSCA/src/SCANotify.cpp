@@ -1,5 +1,7 @@
 #include "SCANotify.h"
 
+#include "SCALog.h"
+
 #include <misc/CharField.h>
 #include <misc/Numbers.h>
 
@@ -116,6 +118,11 @@ std::vector<SCA_Info> ParseAppearances(std::string_view text)
     std::vector<SCA_Info> vecAppearances;
     while (!text.empty())
     {
+        if (vecAppearances.size() == MAX_APPEARANCE_INDEX)
+        {
+            SCA_WARN("[SCA] a report of more than %d appearances; the rest are left out\n", MAX_APPEARANCE_INDEX);
+            break;
+        }
         const SCA_Info info = ReadAppearance(TakePiece(text, ','));
         if (info.nIndex >= 1 && info.nIndex <= MAX_APPEARANCE_INDEX)
             vecAppearances.push_back(info);

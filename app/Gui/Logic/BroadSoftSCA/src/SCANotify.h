@@ -6,7 +6,8 @@
 
 #include <string_view>
 
-/// No server has more; the bound keeps a wild index from growing the table of states without end.
+/// No server has more; the bound keeps a wild index from growing the table of states without end. As a sound report
+/// names each appearance once, it also bounds the appearances that one report may bring.
 inline constexpr int MAX_APPEARANCE_INDEX = 1000;
 
 inline constexpr std::string_view APPEARANCE_INDEX_FIELD = "appearance-index=";
@@ -22,5 +23,5 @@ struct AppearanceState
 /// That of CN_SCA_STATUS_NONE for a code that is no appearance's.
 const AppearanceState& DescribeAppearanceState(BLF_STATUS_CODE eStatus);
 
-/// The appearances that have a usable index, in the order of the text.
+/// The appearances that have a usable index, in the order of the text; the first MAX_APPEARANCE_INDEX of them.
 std::vector<SCA_Info> ParseAppearances(std::string_view text);

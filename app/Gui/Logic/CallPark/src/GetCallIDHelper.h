@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
 
 class CCallParkHelperBase;
+
+/// The calls of a server's list whose details a lookup may ask for, one request each: ten times the calls that the
+/// phone holds at once, so that the user's calls on other phones fit as well.
+inline constexpr size_t MAX_PARK_CANDIDATES = 64;
 
 struct CallsDetial
 {

@@ -16,6 +16,11 @@ void CAllCallsSummaryActionCmd::OnXSIActionResponse(const char* pszPath)
     std::list<std::string> listCallIds;
     for (const pugi::xml_node call : document.child("Calls").children("call"))
     {
+        if (listCallIds.size() == MAX_PARK_CANDIDATES)
+        {
+            PARK_WARN("the server lists more than %zu calls; the rest are not asked about\n", MAX_PARK_CANDIDATES);
+            break;
+        }
         if (const std::string strCallId = call.child_value("callId"); !strCallId.empty())
             listCallIds.push_back(strCallId);
     }

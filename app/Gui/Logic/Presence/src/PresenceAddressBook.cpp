@@ -101,7 +101,8 @@ bool CPresenceModel::ReadContacts(const pugi::xml_node& contacts)
 
     NS_TA::CPresenceRequestAction* pCards = TaskAction_CreatePresenceRequestAction();
     pCards->SetReqType(NS_TA::CPresenceRequestAction::REQ_CARDS);
-    for (pugi::xml_node contact = contacts.first_child(); contact; contact = contact.next_sibling("contact"))
+    for (pugi::xml_node contact = contacts.first_child(); contact && HasRoomForContact();
+         contact = contact.next_sibling("contact"))
     {
         const PresenceInfo info = ReadBookContact(contact);
         if (info.strContactID.empty())
@@ -128,6 +129,9 @@ void CPresenceModel::ReadGroup(const std::string& strName, const pugi::xml_node&
     GroupItem& item = m_listGroup.emplace_back(GroupItem{.strGroupName = strName});
     for (const pugi::xml_node& member : group.children(pszMember))
     {
+        // A contact may be listed twice, but a group of more entries than there are contacts says nothing more.
+        if (item.listContactID.size() == PRESENCE_MOST_CONTACTS)
+            break;
         const auto itJid = m_mapIdToJID.find(AttributeText(member, "id"));
         InsertIdToGroupList(itJid != m_mapIdToJID.end() ? itJid->second : "", item.listContactID);
     }

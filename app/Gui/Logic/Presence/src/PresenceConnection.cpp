@@ -95,6 +95,7 @@ void CPresenceModel::ClearAllInfo()
     m_mapChangeInfo.clear();
     m_listGroup.clear();
     m_mapIdToJID.clear();
+    m_bContactsFull = false;
     NotifyScreens(PRESENCE_NOTIFY_RELOAD);
 }
 

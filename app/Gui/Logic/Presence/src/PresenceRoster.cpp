@@ -8,6 +8,8 @@
 #include <misc/XmlFile.h>
 #include <presence/PresenceUtils.h>
 
+#include <utility>
+
 namespace
 {
 
@@ -149,6 +151,18 @@ void CPresenceModel::StoreContact(const PresenceInfo& info)
     m_mapChangeInfo[info.strContactID] = info;
 }
 
+bool CPresenceModel::HasRoomForContact()
+{
+    if (m_mapAllInfo.size() < PRESENCE_MOST_CONTACTS)
+    {
+        m_bContactsFull = false;
+        return true;
+    }
+    if (!std::exchange(m_bContactsFull, true))
+        PRESENCE_WARN("More than %zu contacts: the others are left out", PRESENCE_MOST_CONTACTS);
+    return false;
+}
+
 void CPresenceModel::SetUserPresenceData(const PresenceInfo& info)
 {
     PRESENCE_DEBUG("CPresenceModel::SetUserPresenceData");
@@ -197,7 +211,7 @@ bool CPresenceModel::ApplyRosterItem(const pugi::xml_node& item)
     const auto itStored = m_mapAllInfo.find(strJid);
     if (itStored == m_mapAllInfo.end())
     {
-        if ((strSubscription != "both" && strSubscription != "to") || IsUserJID(strJid))
+        if ((strSubscription != "both" && strSubscription != "to") || IsUserJID(strJid) || !HasRoomForContact())
             return false;
         PresenceInfo info{.strContactID = strJid, .strDisplayName = strName, .ePresenceType = PRESENCE_ONLINE};
         ReqContactAvatar(info);

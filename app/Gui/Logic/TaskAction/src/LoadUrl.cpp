@@ -34,6 +34,9 @@ constexpr int kConnectTries = 5;
 constexpr auto kConnectTimeLimit = 5s;
 constexpr auto kLineTimeLimit = 15s;
 constexpr auto kBodyTimeLimit = 5s;
+/// For the whole check, the connection included: a server that sends a header line now and then must not hold a
+/// worker for a hundred lines. The status line may still take all of its own limit, and the rest the body's.
+constexpr auto kCheckTimeLimit = kLineTimeLimit + kBodyTimeLimit;
 /// The longest that a silent server can hold up the end of a worker.
 constexpr auto kShutdownLag = 250ms;
 
@@ -77,6 +80,7 @@ Load_URL::Outcome Judge(std::string_view body)
 
 Load_URL::Outcome Load_URL::http_receive(std::string_view url)
 {
+    m_checkDeadline = Clock::now() + kCheckTimeLimit;
     if (!http_parse_url(url))
         return Outcome::NoAnswer;
     if (const std::optional<std::string> body = http_get())
@@ -267,6 +271,7 @@ std::optional<std::string> Load_URL::http_read_buffer(int nLength)
 
 bool Load_URL::WaitFor(Select select, Deadline deadline) const
 {
+    deadline = std::min(deadline, m_checkDeadline);
     int nReady = 0;
     while (nReady == 0 && !IsWorkerEnding())
     {

@@ -11,7 +11,8 @@ struct addrinfo;
 namespace NS_TA
 {
 
-/// Asks a server whether a URL works, with one HTTP/1.0 GET whose answer is "OK" or "NOK". Blocks, in real time.
+/// Asks a server whether a URL works, with one HTTP/1.0 GET whose answer is "OK" or "NOK". Blocks, in real time, for
+/// 20 seconds at most.
 /// One object serves one check.
 class Load_URL
 {
@@ -45,7 +46,7 @@ private:
     std::optional<int> ReadContentLength();
     std::optional<std::string> http_read_line();
     std::optional<std::string> http_read_buffer(int nLength);
-    /// False when the time runs out, or the worker is told to end.
+    /// False when the time, or that of the whole check, runs out, or the worker is told to end.
     bool WaitFor(Select select, Deadline deadline) const;
 
     std::string m_strHost;
@@ -54,6 +55,7 @@ private:
     bool m_bHostMayBeLogin = false;
     chDescriptor m_socket;
     bool m_bBodyTimedOut = false;
+    Deadline m_checkDeadline;
 };
 
 } // namespace NS_TA

@@ -21,6 +21,9 @@ constexpr size_t kLdapThread = 0;
 constexpr size_t kContactSearchThread = 1;
 constexpr size_t kFirstGeneralThread = 2;
 constexpr size_t kGeneralThreadCount = 5;
+/// Two workers are enough for reports and checks that nobody waits for, and leave three to the phone.
+constexpr size_t kBackgroundThreadCount = 2;
+constexpr size_t kFirstBackgroundThread = kFirstGeneralThread + kGeneralThreadCount - kBackgroundThreadCount;
 
 constexpr char kTrustPath[] = "/config/certs/";
 constexpr char kServerCertFile[] = "/config/certs/server/WebServer.pem";
@@ -102,7 +105,7 @@ void CTaskActionThreadManager::AddThread(const std::string& strName)
         TA_WARN("TaskAction: %s did not start\n", strName.c_str());
 }
 
-CTaskActionThread* CTaskActionThreadManager::GetIdleTaskThread(int nRequestType) const
+CTaskActionThread* CTaskActionThreadManager::GetIdleTaskThread(int nRequestType, bool bBackground) const
 {
     if (nRequestType < TA_REQUEST_LOCAL_FILE || nRequestType > TA_REQUEST_REMOTE_DOWNLOAD)
         return nullptr;
@@ -111,14 +114,18 @@ CTaskActionThread* CTaskActionThreadManager::GetIdleTaskThread(int nRequestType)
     if (nRequestType == TA_REQUEST_CONTACT_SEARCH || nRequestType == TA_REQUEST_SUPER_SEARCH)
         return m_vecThreads[kContactSearchThread].get();
 
-    for (size_t uIndex = kFirstGeneralThread; uIndex < m_vecThreads.size(); ++uIndex)
+    // Background work takes the last workers only; the phone's own work takes any idle one, and when there is none,
+    // waits only where background work never does.
+    const size_t uFirst = bBackground ? kFirstBackgroundThread : kFirstGeneralThread;
+    for (size_t uIndex = uFirst; uIndex < m_vecThreads.size(); ++uIndex)
     {
         if (m_vecThreads[uIndex]->IsIdle())
             return m_vecThreads[uIndex].get();
     }
+    const size_t uCount = bBackground ? kBackgroundThreadCount : kGeneralThreadCount - kBackgroundThreadCount;
     // Seeded anew each time: a burst within one second queues on one worker, in order.
     std::minstd_rand draw(static_cast<unsigned>(kvaGetTime()));
-    return m_vecThreads[kFirstGeneralThread + draw() % kGeneralThreadCount].get();
+    return m_vecThreads[uFirst + draw() % uCount].get();
 }
 
 bool CTaskActionThreadManager::IsIdle() const
@@ -133,7 +140,7 @@ bool CTaskActionThreadManager::ExecAction(CTaskAction* pAction)
     if (pAction->IsSync())
         return CTaskActionRef(pAction)->Exec();
 
-    CTaskActionThread* pTaskActionThread = GetIdleTaskThread(pAction->GetRequestType());
+    CTaskActionThread* pTaskActionThread = GetIdleTaskThread(pAction->GetRequestType(), pAction->IsBackground());
     return KVA_CHECK(pTaskActionThread != 0) && pTaskActionThread->PostAction(pAction);
 }
 

@@ -57,6 +57,8 @@ void CXMLBrowserManager::Enter(const char* pszUrl, bool bExitFirst)
 
     if (bExitFirst)
         Exit();
+    if (!Elements().HasRoomForPage())
+        return;
     Elements().LoadElement(pszUrl, LOAD_OPT_DOWNLOAD_AND_PARSE);
     ShowMessageBox(XB_TIP_LOADING, XB_TIP_UNTIL_REMOVED);
 }

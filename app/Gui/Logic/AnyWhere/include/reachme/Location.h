@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ struct SAYWLocation
     bool bCallControl = false;
 };
 
-/// All of a user's locations, in the server's order.
+/// The locations that the phone keeps from the server's list: many times what a user has, and few enough that deleting
+/// them all, one request every 20 ms on the GUI thread, holds it for two seconds.
+inline constexpr size_t MAX_ANYWHERE_LOCATIONS = 100;
+
+/// All of a user's locations, in the server's order, up to MAX_ANYWHERE_LOCATIONS.
 struct SAYWLocationArray
 {
     void clear() { *this = {}; }

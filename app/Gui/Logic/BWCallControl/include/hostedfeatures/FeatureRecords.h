@@ -2,6 +2,7 @@
 
 // The settings of one line's hosted services.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct SSimRingLocation
     bool bAnswerConfirmationRequired = false;
     std::string strAddress{};
 };
+
+/// The locations that a line keeps from the server's answer: ten times what the service offers a user, and few enough
+/// for a list screen and for the request that writes them back.
+inline constexpr size_t MAX_SIM_RING_LOCATIONS = 100;
 
 struct SSimultaneousRing
 {

@@ -29,6 +29,10 @@ enum HOSTED_LOG_SOURCE : int
 
 inline constexpr char HOSTED_LOG_ACTION_PATTERN[] = "broadsoft_calllog_x";
 
+/// What one list keeps of an answer: a thousand calls of each of the three kinds, ten times what the phone keeps of its
+/// own calls. An answer of tiny entries would otherwise bring some 65,000 of them within a download's size.
+inline constexpr size_t HOSTED_LOG_MOST_ENTRIES = 3000;
+
 namespace NS_CALLLOG
 {
 
@@ -88,7 +92,8 @@ private:
     bool MyExecDownload(const std::string& strUrl, ListItemData& list);
     std::string MyFreeLocalFile() const;
     static bool MyLoadDataFromFile(ListItemData& list, const std::string& strPath);
-    static void MyParseXmlData(const pugi::xml_node& node, ListItemData& list, CALL_TYPE eType);
+    /// False when the list is full, and the rest of the answer is to be left.
+    static bool MyParseXmlData(const pugi::xml_node& node, ListItemData& list, CALL_TYPE eType);
     static bool MyCopyList(CallLogSimpleListData& page, const ListItemData& list);
 
     std::map<std::string, ListItemData> m_mapListItem;

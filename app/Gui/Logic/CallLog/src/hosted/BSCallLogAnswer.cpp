@@ -62,16 +62,25 @@ bool CBSCallLogModel::MyLoadDataFromFile(ListItemData& list, const std::string& 
     }
 
     for (const pugi::xml_node& kind : root.children())
-        MyParseXmlData(kind, list, KindOfElement(kind.name()));
+    {
+        if (!MyParseXmlData(kind, list, KindOfElement(kind.name())))
+            break;
+    }
     std::stable_sort(list.listItem.begin(), list.listItem.end(),
                      [](const auto& first, const auto& second) { return first.m_strTime > second.m_strTime; });
     return true;
 }
 
-void CBSCallLogModel::MyParseXmlData(const pugi::xml_node& node, ListItemData& list, CALL_TYPE eType)
+bool CBSCallLogModel::MyParseXmlData(const pugi::xml_node& node, ListItemData& list, CALL_TYPE eType)
 {
     for (const pugi::xml_node& entry : node.children("callLogsEntry"))
     {
+        if (list.listItem.size() == HOSTED_LOG_MOST_ENTRIES)
+        {
+            HISTORY_WARN("CallLog: the server sent more than %zu calls; the rest is left out\n",
+                         HOSTED_LOG_MOST_ENTRIES);
+            return false;
+        }
         CallLogDetailData& call = list.listItem.emplace_back();
         call.m_eType = eType;
         for (const auto& [pszElement, pField] : kEntryFields)
@@ -83,6 +92,7 @@ void CBSCallLogModel::MyParseXmlData(const pugi::xml_node& node, ListItemData& l
             call.m_strDisplayName = call.m_strNumber;
         }
     }
+    return true;
 }
 
 int CBSCallLogModel::TransformTime2Time_t(const char* pszTime, int bWithSeconds)

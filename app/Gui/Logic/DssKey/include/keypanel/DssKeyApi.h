@@ -77,6 +77,11 @@ int dsskey_QueryBlfList();
 
 // The pickup menu.
 
+/// The calls that the menu holds, and hears of from one BLF list: several for every key of a phone with all its
+/// expansion modules. It keeps the message small and the contact look-ups few when a list puts one member with a great
+/// many calls on every key, and the menu small when list after list brings new ones.
+inline constexpr size_t MAX_PICKUP_RECORDS = 2000;
+
 /// Replaces the list by one line for each watched party that rings.
 bool dsskey_GetPickupMenuList(ZVList<std::string>& listLines);
 bool dsskey_GetPickupMenuItem(key_status& status, int nIndex);

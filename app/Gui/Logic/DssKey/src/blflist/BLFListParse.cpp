@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -116,6 +117,8 @@ void CBLFListParse::ParseList(pugi::xml_node list)
     {
         if (resource.type() != pugi::node_element)
             continue;
+        if (!HasRoom())
+            break;
 
         const pugi::xml_node name = resource.child("name");
         BLF_DATE& member = m_listBlfData.emplace_back();
@@ -186,8 +189,17 @@ void CBLFListParse::AddCall(BLF_DATE call)
     call.strName = itMember->strName;
     if (itMember->strRemoteName.empty() || itMember->strRemoteName == call.strRemoteName)
         *itMember = std::move(call);
-    else
+    else if (HasRoom())
         m_listBlfData.push_back(std::move(call));
+}
+
+bool CBLFListParse::HasRoom()
+{
+    if (m_listBlfData.size() < MAX_BLF_LIST_ENTRIES)
+        return true;
+    if (!std::exchange(m_bFull, true))
+        KEY_WARN("the BLF list has more than %zu entries; the rest are left out\n", MAX_BLF_LIST_ENTRIES);
+    return false;
 }
 
 BLF_STATUS_CODE CBLFListParse::Translate(const std::string& strState, std::string_view direction)

@@ -7,6 +7,7 @@
 #include "../keys/BLFKeys.h"
 
 #include <keypanel/BLFListParse.h>
+#include <keypanel/DssKeyApi.h>
 #include <keypanel/DssKeyCallPark.h>
 #include <keypanel/DssKeyManager.h>
 #include <kva/DeviceFiles.h>
@@ -135,15 +136,22 @@ void BLFList_PostKeyStatusUpdateMsg(int nLineId, const CBLFListParse& parse)
 {
     KEY_INFO("BLFList_PostKeyStatusUpdateMsg(nLineID[%d])\n", nLineId);
     g_listKeyStatus.clear();
+    bool bDropped = false;
     GetDsskeyManagerInstance()->ForEachAttachedKey<CDssKeyBLFList>([&](const CDssKeyBLFList& key) {
         if (key.GetLineID() != nLineId)
             return;
         for (const BLF_DATE& entry : parse.GetEntries())
         {
-            if (entry.strNumber == key.GetValue() && entry.strName == key.GetLabel())
-                g_listKeyStatus.push_back(MakeKeyStatus(key, entry));
+            if (entry.strNumber != key.GetValue() || entry.strName != key.GetLabel())
+                continue;
+            bDropped = g_listKeyStatus.size() == MAX_PICKUP_RECORDS;
+            if (bDropped)
+                return;
+            g_listKeyStatus.push_back(MakeKeyStatus(key, entry));
         }
     });
+    if (bDropped)
+        KEY_WARN("the pickup menu hears of the first %zu calls only\n", MAX_PICKUP_RECORDS);
     NotifyKeyStatus(PICKUP_CHANGES);
 }
 

@@ -51,7 +51,12 @@ std::string CDssKeyManager::GetBLFListDataInExtra(const msgObject& msg)
         return strExtra;
 
     KEY_INFO("dsskey: Load xml from %s\n", strExtra.c_str());
-    const std::string strBody = DeviceFiles::Read(strExtra).value_or("");
+    std::string strBody = DeviceFiles::Read(strExtra, MAX_BLF_LIST_BODY_BYTES + 1).value_or("");
+    if (strBody.size() > MAX_BLF_LIST_BODY_BYTES)
+    {
+        KEY_WARN("only the first %zu bytes of %s are read\n", MAX_BLF_LIST_BODY_BYTES, strExtra.c_str());
+        strBody.resize(MAX_BLF_LIST_BODY_BYTES);
+    }
     if (msg.lParam == BLF_LIST_TEMPORARY_FILE && !strBody.empty())
         DeviceFiles::Remove(strExtra);
     return strBody;

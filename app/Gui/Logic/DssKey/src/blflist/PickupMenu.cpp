@@ -6,6 +6,7 @@
 #include <audiopath/Voice.h>
 #include <callview/TalkUI.h>
 #include <dimmer/Backlight.h>
+#include <keypanel/DssKeyApi.h>
 #include <keypanel/DssKeyManager.h>
 #include <kvamsg/KvaMsgHandler.h>
 #include <protocol/SipEvents.h>
@@ -48,6 +49,8 @@ bool AddToKeyStatusList(const key_status& status, std::vector<key_status>& vecRe
         KEY_INFO("Is Exist In List ~!!\n");
         return false;
     }
+    if (vecRecords.size() == MAX_PICKUP_RECORDS)
+        return false;
     vecRecords.push_back(status);
     return true;
 }
@@ -130,14 +133,13 @@ bool CPickupMenu::ProcessMsgData(const msgObject& msg)
         vecRecords.push_back(*status);
     }
 
-    if (msg.lParam != PICKUP_COMPLETE_SET)
-        return TakeChanges(vecRecords);
-
-    TakeCompleteSet(vecRecords);
-    return true;
+    const bool bChanged = msg.lParam != PICKUP_COMPLETE_SET ? TakeChanges(vecRecords) : TakeCompleteSet(vecRecords);
+    if (m_listKeyStatus.size() == MAX_PICKUP_RECORDS)
+        KEY_WARN("the pickup menu is full; further calls are left out\n");
+    return bChanged;
 }
 
-void CPickupMenu::TakeCompleteSet(const Records& vecRecords)
+bool CPickupMenu::TakeCompleteSet(const Records& vecRecords)
 {
     const Records vecBefore = std::exchange(m_listKeyStatus, {});
     bool bAnyNew = false;
@@ -148,6 +150,7 @@ void CPickupMenu::TakeCompleteSet(const Records& vecRecords)
     }
     if (bAnyNew)
         PlayTone();
+    return true;
 }
 
 /// A key with an ended call keeps only those entries that the same message still reports as ringing.

@@ -30,7 +30,8 @@ private:
     void OnPickupUpdateMsg(const msgObject& msg);
     /// True when the list changed.
     bool ProcessMsgData(const msgObject& msg);
-    void TakeCompleteSet(const Records& vecRecords);
+    /// Always true.
+    bool TakeCompleteSet(const Records& vecRecords);
     bool TakeChanges(const Records& vecRecords);
     bool RemoveLineStatusExceptKept(const key_status& ended, const Records& vecKept);
     void PopupPickupMenu() const;

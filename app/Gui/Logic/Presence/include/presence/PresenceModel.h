@@ -15,6 +15,10 @@ namespace NS_TA
 class CPresenceRequestAction;
 }
 
+/// Contacts that the phone keeps, from the roster and the address book together: ten times a large team, and each may
+/// bring a picture of up to 32 KiB into /tmp, which lives in the phone's memory. Each new contact also costs a request.
+inline constexpr size_t PRESENCE_MOST_CONTACTS = 500;
+
 /// The user's contacts with their states, groups and pictures.
 ///
 ///     reset, locked --RefreshAllInfo--> logging in --success--> locked for 5 s --> running <--> offline
@@ -97,6 +101,8 @@ private:
     void ReadPhotoSignature(const pugi::xml_node& presence, const std::string& strStanza, PresenceInfo& info) const;
     bool ApplyRosterItem(const pugi::xml_node& item);
     void StoreContact(const PresenceInfo& info);
+    /// False, with one line in the log until there is room again, when PRESENCE_MOST_CONTACTS are kept.
+    bool HasRoomForContact();
 
     bool ReadContacts(const pugi::xml_node& contacts);
     void ReadGroup(const std::string& strName, const pugi::xml_node& group, const char* pszMember);
@@ -108,6 +114,7 @@ private:
     std::map<std::string, std::string> m_mapIdToJID; ///< the address book's groups name contacts by an id of its own
     std::list<GroupItem> m_listGroup;
     int m_nLastGroupCount = -1;
+    bool m_bContactsFull = false;
 
     std::string m_strJID;
     std::atomic<bool> m_bIniting = false;

@@ -11,6 +11,10 @@ namespace NS_SETTING
 
 class CTextMessageModel;
 
+/// What the phone keeps of a received text. A message sent as one datagram stays under 1300 bytes, and the phone's own
+/// are 255 characters at most; without this a full inbox could hold 50 events of 4 MiB, in memory and on the flash.
+inline constexpr size_t TEXT_MESSAGE_MOST_BYTES = 16 * 1024;
+
 /// Joins the text message store to the SIP stack and the screens.
 ///
 /// A box is named by its click action and holds 50 messages, newest first; an index counts within its box. Changes

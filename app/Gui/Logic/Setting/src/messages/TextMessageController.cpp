@@ -7,6 +7,7 @@
 #include <lines/AccountManager.h>
 #include <messagesview/MessageUI.h>
 #include <misc/CharField.h>
+#include <misc/Unicode.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SystemMessages.h>
@@ -60,7 +61,11 @@ std::optional<CTextMessageModel::ItemData> ReadReceivedMessage(const msgObject& 
         item.m_strToUserName = pAccount->GetUserName();
         item.m_strToServer = pAccount->GetServerName();
     }
-    item.m_strText.assign(static_cast<const char*>(msg.GetExtraData()), uLength);
+    const std::string_view text(static_cast<const char*>(msg.GetExtraData()), uLength);
+    item.m_strText = Utf8Prefix(text, TEXT_MESSAGE_MOST_BYTES);
+    if (item.m_strText.size() < text.size())
+        app_log(LOG_MODULE, APP_LOG_WARNING, "Text message of %zu bytes: only the first %zu are kept\n", text.size(),
+                item.m_strText.size());
     item.m_nTime = static_cast<int>(netGetLocalTime());
     item.m_nGroupType = MESSAGE_BOX_INBOX;
     item.m_eStatus = CTextMessageModel::STATUS_UNREAD;

@@ -30,7 +30,12 @@ public:
     void SetCharset(const std::string& strCharset) { m_strCharset = strCharset; }
 
     /// Only asks whether an "http://" URL answers "OK". Exec() is then always true; the error type tells the answer.
-    void SetCheckUrl(bool bCheckUrl) { m_bCheckUrl = bCheckUrl; }
+    /// A check runs in the background (see SetBackground()).
+    void SetCheckUrl(bool bCheckUrl)
+    {
+        m_bCheckUrl = bCheckUrl;
+        SetBackground(bCheckUrl);
+    }
     /// Wins over SetPut().
     void SetDelete(bool bDelete) { m_bDelete = bDelete; }
     bool IsDelete() const { return m_bDelete; }

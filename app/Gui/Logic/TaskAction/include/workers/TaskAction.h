@@ -83,6 +83,12 @@ public:
     void SetSync(bool bSync) { m_bSync = bSync; }
     bool IsSync() const { return m_bSync; }
 
+    /// For work that only tells a server of the user's choosing something, or asks it, and that nothing of the
+    /// phone's own waits for: action URLs, URL checks. The pool keeps such actions to two of its workers, so that a
+    /// slow server makes them wait and not the phone's own transfers.
+    void SetBackground(bool bBackground) { m_bBackground = bBackground; }
+    bool IsBackground() const { return m_bBackground; }
+
     /// The receiver may be changed, cleared or destroyed while the action runs.
     void SetCallback(CTaskActionCallbackBase* pReceiver);
     /// Null once the receiver is gone. Call through the pointer only on the receiver's thread; see SendToCallback().
@@ -108,6 +114,7 @@ private:
     std::atomic<TaskActionErrorType> m_eError = TA_UNKNOWN_ERROR;
     std::atomic<bool> m_bRead = true;
     std::atomic<bool> m_bSync = true;
+    std::atomic<bool> m_bBackground = false;
     mutable std::mutex m_routeMutex;
     std::shared_ptr<CResultRoute> m_pRoute;
 };

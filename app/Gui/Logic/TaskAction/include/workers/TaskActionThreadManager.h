@@ -14,7 +14,8 @@ inline constexpr char LDAP_THREAD_NAME[] = "ThreadPostLDAP";
 inline constexpr char CONTACT_SEARCH_THREAD_NAME[] = "ThreadLocalContactSearch";
 
 /// The seven workers. LDAP searches have one to themselves and the local and combined searches another, so that
-/// they never wait behind a download; five serve everything else. Any thread may use the pool.
+/// they never wait behind a download; five serve everything else, of which background work may use the last two
+/// only. The phone's own work never waits behind background work. Any thread may use the pool.
 class CTaskActionThreadManager
 {
 public:
@@ -26,7 +27,7 @@ public:
 
     bool ExecAction(CTaskAction* pAction);
     /// The worker that would take such an action now; null for an unknown type.
-    CTaskActionThread* GetIdleTaskThread(int nRequestType) const;
+    CTaskActionThread* GetIdleTaskThread(int nRequestType, bool bBackground = false) const;
     /// True while no worker runs an action or has one waiting.
     bool IsIdle() const;
 

@@ -17,6 +17,7 @@ public:
     /// Above 0, and never used for another element.
     int GetID() const { return m_nId; }
     XML_ELEMENT_TYPE GetType() const { return m_pData->type; }
+    size_t GetFileBytes() const { return m_pData->fileBytes; }
     void* GetData();
 
     /// Takes the tip away and beeps if the page asks for it.

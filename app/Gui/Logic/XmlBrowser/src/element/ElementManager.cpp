@@ -58,8 +58,26 @@ bool CElementManager::OnAction(int nElementId, XB_ACTION_TYPE eAction, void* pDa
     return true;
 }
 
+bool CElementManager::HasRoomFor(size_t uFileBytes) const
+{
+    size_t uOpenBytes = 0;
+    for (const auto& pOpen : m_vecStack)
+        uOpenBytes += pOpen->GetFileBytes();
+    if (m_vecStack.size() < XB_MAX_OPEN_PAGES && uOpenBytes + uFileBytes <= XB_MAX_OPEN_PAGE_BYTES)
+        return true;
+
+    XB_WARN("XMLBrowser: %zu pages of %zu bytes are open, no more\n", m_vecStack.size(), uOpenBytes);
+    return false;
+}
+
 void CElementManager::AddElement(std::unique_ptr<CElementHaveUIBase> pElement)
 {
+    if (!HasRoomFor(pElement->GetFileBytes()))
+    {
+        Browser().ExitMessageBox();
+        return;
+    }
+
     XB_INFO("XMLBrowser: add element [0x%X]\n", pElement->GetID());
     m_vecStack.emplace_back(std::move(pElement))->AfterCreate();
     Browser().UpdateWnd();

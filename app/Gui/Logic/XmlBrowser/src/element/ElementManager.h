@@ -3,8 +3,16 @@
 #include "ElementBase.h"
 #include "load/LoadTypes.h"
 
+/// Pages open at once. Every page opened from a page goes on top, a directory's next one too, and a page can open
+/// pages by pressing keys, with no end if its server wants. No service takes a user 32 pages deep.
+inline constexpr size_t XB_MAX_OPEN_PAGES = 32;
+/// Of the files of the open pages: four of the largest that the phone parses, which take some 10 MB each once
+/// parsed, where the pages of a service take a few kilobytes.
+inline constexpr size_t XB_MAX_OPEN_PAGE_BYTES = 4 * 1024 * 1024;
+
 /// Turns parsed pages into elements and keeps those that are shown as a stack, the page on the screen on top.
-/// An element may close itself or others from inside its action. GUI thread only.
+/// Past the bounds above, a new page is dropped with a log line and the open ones stay, and while the stack is full no
+/// page is opened. An element may close itself or others from inside its action. GUI thread only.
 class CElementManager
 {
 public:
@@ -12,6 +20,8 @@ public:
 
     /// XB_TOP_ELEMENT when no page is open.
     int GetTopElementID() const;
+    /// False, with a log line, while the stack is full.
+    bool HasRoomForPage() const { return HasRoomFor(0); }
     bool GetToUIData(XMLLogicToUIData& data) const;
     bool OnAction(int nElementId, XB_ACTION_TYPE eAction, void* pData);
 
@@ -29,6 +39,8 @@ public:
 private:
     CElementHaveUIBase* GetElement(int nElementId) const;
     void AddElement(std::unique_ptr<CElementHaveUIBase> pElement);
+    /// Logs when it has not.
+    bool HasRoomFor(size_t uFileBytes) const;
 
     std::vector<std::unique_ptr<CElementHaveUIBase>> m_vecStack;
 };

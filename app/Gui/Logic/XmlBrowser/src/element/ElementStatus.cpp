@@ -47,6 +47,15 @@ void CElementStatus::ReceiveStatusData(XBStatusData set)
         return;
     }
 
+    if (s_listSets.size() >= XB_MAX_STATUS_SETS)
+    {
+        LogStatusSet("too many status sessions, set dropped", set.attr);
+        return;
+    }
+
+    // The idle screen lays a long line out afresh for each step of its scrolling.
+    for (StatusItem& item : set.items)
+        item.text.resize(Utf8Prefix(item.text, XB_MAX_TEXT_BYTES).size());
     LogStatusSet("add status data", set.attr);
     const XBStatusData& kept = s_listSets.emplace_back(std::move(set));
     if (kept.attr.timeout > 0)
@@ -85,11 +94,7 @@ void CElementStatus::UpdateStatusView()
     for (const XBStatusData& set : s_listSets)
     {
         for (const StatusItem& item : set.items)
-        {
-            // The idle screen lays a long line out afresh for each step of its scrolling.
-            const std::string strText(Utf8Prefix(item.text, XB_MAX_TEXT_BYTES));
-            listLines.push_back({item.align, item.size, item.color, item.iconPath, strText, item.account});
-        }
+            listLines.push_back({item.align, item.size, item.color, item.iconPath, item.text, item.account});
     }
     IdleScreenUI_UpdateXMLBrowser(listLines);
 }

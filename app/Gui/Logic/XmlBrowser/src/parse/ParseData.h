@@ -67,6 +67,7 @@ struct XBConfigData
 struct XMLParseData
 {
     XML_ELEMENT_TYPE type = XET_NONE;
+    size_t fileBytes = 0; ///< of the page's file
     std::variant<XBTextMenuData, XBTextScreenData, XBInputData, XBDirectoryData, XBExecuteData, XBStatusData,
                  XBConfigData, XBImageScreenData, XBFormattedTextData>
         data;

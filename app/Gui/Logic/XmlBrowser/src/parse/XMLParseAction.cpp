@@ -76,6 +76,7 @@ PARSE_ERROR CXMLParseAction::ParseFile(XMLParseData& page) const
     // Parsed where it lies, since a page may be 1 MiB. The document points into the text, which must outlive it.
     std::string strText = DeviceFiles::Read(m_strFileName).value_or("");
     pugi::xml_document document;
+    page.fileBytes = strText.size();
     if (!LoadXmlTextInPlace(document, strText))
         return PARSE_MALFORMED;
 

@@ -37,6 +37,9 @@ CDlgFormattedTextScreen::CDlgFormattedTextScreen()
 
 void CDlgFormattedTextScreen::Update(void* pPageData)
 {
+    if (pPageData == nullptr)
+        return;
+
     const auto& page = *static_cast<const XBFormattedTextData*>(pPageData);
     m_pHeader->SetViewData(FirstLines(page.header, MAX_HEADER_LINES), true);
     m_pHeader->setGeometry(0, 0, width(), m_pHeader->height());

@@ -40,6 +40,9 @@ bool CUIRegionList::OnRegionKey(int iKey)
 
 void CUIRegionTextMenu::Update(void* pPageData)
 {
+    if (pPageData == nullptr)
+        return;
+
     const auto& page = *static_cast<const XBTextMenuData*>(pPageData);
     LayOut(page.attr, height()).SetData(page);
     SetPageAttr(page.attr, page.softkeys);
@@ -59,6 +62,9 @@ std::vector<XB_SOFTKEY_TYPE> CUIRegionTextMenu::GetDefaultSoftkeys() const
 
 void CUIRegionDirectory::Update(void* pPageData)
 {
+    if (pPageData == nullptr)
+        return;
+
     const auto& page = *static_cast<const XBDirectoryData*>(pPageData);
     LayOut(page.attr, DIRECTORY_LIST_BOTTOM).SetData(page);
     SetPageAttr(page.attr, page.softkeys);

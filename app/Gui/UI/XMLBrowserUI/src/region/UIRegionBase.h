@@ -19,7 +19,7 @@ public:
     ~CUIRegionBase() override;
 
     /// Takes the record of the region's page type, and copies what it needs: the page may be closed before the region
-    /// is deleted.
+    /// is deleted. Null changes nothing.
     virtual void Update(void* pPageData) = 0;
     /// -1 on a page without items.
     virtual int GetCurrentItem() const { return -1; }

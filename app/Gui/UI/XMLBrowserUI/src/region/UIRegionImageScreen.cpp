@@ -30,6 +30,9 @@ CUIRegionImageScreen::CUIRegionImageScreen() : m_pImageLabel(new QLabel(this))
 
 void CUIRegionImageScreen::Update(void* pPageData)
 {
+    if (pPageData == nullptr)
+        return;
+
     const auto& page = *static_cast<const XBImageScreenData*>(pPageData);
     m_pImageLabel->setGeometry(rect());
     DrawImage(page.attr.mode, page.image);

@@ -26,6 +26,9 @@ CUIRegionInput::CUIRegionInput()
 
 void CUIRegionInput::Update(void* pPageData)
 {
+    if (pPageData == nullptr)
+        return;
+
     const auto& page = *static_cast<const XBInputData*>(pPageData);
     m_pTitle->setWordWrap(page.attr.titleWrap);
     m_pTitle->SetTitleText(toPageText(page.attr.title));

@@ -44,6 +44,9 @@ AutoResizeLab* CUIRegionTextScreen::BorrowLabel(const QSize& leastSize, Qt::Alig
 
 void CUIRegionTextScreen::Update(void* pPageData)
 {
+    if (pPageData == nullptr)
+        return;
+
     const auto& page = *static_cast<const XBTextScreenData*>(pPageData);
     m_pTitle->setWordWrap(page.attr.titleWrap);
     m_pTitle->SetTitleText(toPageText(page.attr.title));

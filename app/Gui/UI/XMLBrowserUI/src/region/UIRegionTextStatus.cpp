@@ -8,10 +8,13 @@
 namespace
 {
 constexpr int STATUS_LINE_MIN_HEIGHT = 28;
-}
+/// Its place until the owner gives it one; the lines are laid out to the place it has when they come.
+constexpr QRect STATUS_FIRST_PLACE{0, 0, 360, 200};
+} // namespace
 
 CUIRegionTextStatus::CUIRegionTextStatus() : m_pListView(new AutoResizeListView(0, this))
 {
+    setGeometry(STATUS_FIRST_PLACE);
     m_pListView->SetWrapWord(false);
     m_pListView->SetRowHeight(0);
     m_pListView->SetLabMinimumHeight(STATUS_LINE_MIN_HEIGHT);
@@ -19,6 +22,9 @@ CUIRegionTextStatus::CUIRegionTextStatus() : m_pListView(new AutoResizeListView(
 
 void CUIRegionTextStatus::Update(void* pPageData)
 {
+    if (pPageData == nullptr)
+        return;
+
     std::vector<StatusItem> vecItems;
     for (const CustomNotify& line : *static_cast<const ZVList<CustomNotify>*>(pPageData))
     {
