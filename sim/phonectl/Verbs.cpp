@@ -93,10 +93,13 @@ std::optional<std::string> AskForBytes(const std::string& strThread, unsigned uR
     if (!uCSystemShareHelpergetGlobalObject().AttachLocalThread(queue))
         return std::nullopt;
     const std::optional<int> taken = Ask(strThread, WithBytes(uRequest, 0, 0, queue.GetThreadName()));
-    if (taken == 0)
-        FailUntaken();
-    if (!taken || *taken == 0)
+    if (!taken)
         return std::nullopt;
+    if (*taken == 0)
+    {
+        FailUntaken();
+        return std::nullopt;
+    }
 
     while (!queue.answer && chFD_SET(queue.GetWakeDescriptor()).readSelect(PATIENCE_MS) > 0)
         queue.DispatchPending();

@@ -1,5 +1,7 @@
 #include "MigrateFixture.h"
 
+#include <filesystem>
+
 using testing::HasSubstr;
 
 namespace
@@ -67,6 +69,18 @@ TEST_F(IniMigrationTest, AnUnusableMappingIsReported)
     EXPECT_THAT(Migrate("dev"), HasSubstr("No config translate record!"));
     DeviceFiles::Remove(kMappingFile);
     EXPECT_THAT(Migrate("dev"), HasSubstr("not exist !"));
+}
+
+/// The steps would otherwise make a mistyped root anew, with a settings file in it.
+TEST_F(IniMigrationTest, ARootThatIsNotThereIsNotMade)
+{
+    const std::string strMistyped = m_root.HostFolder() + "/mistyped";
+    setenv("PHONE_ROOT", strMistyped.c_str(), 1);
+    const std::string strLog = Migrate("all");
+    setenv("PHONE_ROOT", m_root.HostFolder().c_str(), 1);
+
+    EXPECT_THAT(strLog, HasSubstr("error: the device root " + strMistyped + " is no folder"));
+    EXPECT_FALSE(std::filesystem::exists(strMistyped));
 }
 
 TEST_F(IniMigrationTest, OnlyTheRightWordAndAnOpenGateChangeAnything)

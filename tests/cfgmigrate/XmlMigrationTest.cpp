@@ -4,6 +4,17 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -31,6 +42,71 @@ std::string Attributes(int nCount)
         strResult += " a" + std::to_string(i) + "=\"\"";
     return strResult;
 }
+
+/// A file that tells no size, as those of /proc do, and holds more than its size said: the environment of a process
+/// that waits for the end of its input. Each string is followed by a zero byte.
+class FileOfUntoldSize
+{
+public:
+    FileOfUntoldSize(const std::string& strDevicePath, std::vector<std::string> strings)
+    {
+        std::vector<char*> environment;
+        for (std::string& strText : strings)
+            environment.push_back(strText.data());
+        environment.push_back(nullptr);
+        char szProgram[] = "/bin/cat";
+        char* argv[] = {szProgram, nullptr};
+
+        // An environment may take a quarter of the stack's limit, up to six megabytes.
+        rlimit stack = {};
+        getrlimit(RLIMIT_STACK, &stack);
+        stack.rlim_cur = std::min<rlim_t>(STACK_BYTES, stack.rlim_max);
+
+        int input[2] = {-1, -1};
+        int started[2] = {-1, -1};
+        EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(started, O_CLOEXEC), 0);
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            setrlimit(RLIMIT_STACK, &stack);
+            dup2(input[0], STDIN_FILENO);
+            execve(argv[0], argv, environment.data());
+            _exit(write(started[1], "!", 1) == 1 ? 1 : 2);
+        }
+        close(input[0]);
+        close(started[1]);
+        m_input = input[1];
+
+        // The end of the pipe closes with the exec; until then the process still has this one's environment.
+        pollfd exec = {started[0], POLLIN, 0};
+        char failed = 0;
+        EXPECT_EQ(poll(&exec, 1, ChildProcess::DEFAULT_DEADLINE_MS), 1);
+        EXPECT_EQ(read(started[0], &failed, 1), 0) << "cannot start " << szProgram;
+        close(started[0]);
+
+        std::error_code error;
+        std::filesystem::create_symlink("/proc/" + std::to_string(m_pid) + "/environ",
+                                        DeviceFiles::HostPath(strDevicePath), error);
+        EXPECT_FALSE(error) << error.message();
+    }
+
+    FileOfUntoldSize(const FileOfUntoldSize&) = delete;
+    FileOfUntoldSize& operator=(const FileOfUntoldSize&) = delete;
+
+    ~FileOfUntoldSize()
+    {
+        close(m_input);
+        waitpid(m_pid, nullptr, 0);
+    }
+
+private:
+    static constexpr rlim_t STACK_BYTES = 32 << 20;
+
+    pid_t m_pid = -1;
+    int m_input = -1;
+};
 
 class XmlMigrationTest : public MigrateFixture
 {
@@ -166,12 +242,19 @@ TEST_F(XmlMigrationTest, UnusableOldFilesLeaveTheNewOnesAlone)
     }
 }
 
-/// Read as UTF-8, the last character would take its missing bytes from beyond the end of the text.
+/// Read as UTF-8, the last character would take its missing bytes from beyond the end of the text. In the second, which
+/// the parser reads as UTF-8 too, the first value's character hides a quote; read as bytes, its element is crowded.
 TEST_F(XmlMigrationTest, AFileThatEndsInsideACharacterIsRefused)
 {
-    m_root.Write(kData + "dialplan.xml", "\xEF\xBB\xBF<DialRule><Data rule='1'/>caf\xC3");
-    EXPECT_THAT(Migrate("dev"), HasSubstr("/config/data/dialplan.xml is refused: it ends inside a character"));
-    EXPECT_FALSE(DeviceFiles::Exists(kData + "DialPlan.xml"));
+    for (const std::string& strContent :
+         {std::string("\xEF\xBB\xBF<DialRule><Data rule='1'/>caf\xC3"),
+          "<?xml version='1.0'?><DialRule><Data b='\xF0'" + Attributes(65) + "/>caf\xC3"})
+    {
+        m_root.Write(kData + "dialplan.xml", strContent);
+        EXPECT_THAT(Migrate("dev"), HasSubstr("/config/data/dialplan.xml is refused: it ends inside a character"))
+            << strContent;
+        EXPECT_FALSE(DeviceFiles::Exists(kData + "DialPlan.xml"));
+    }
 }
 
 /// The rules of dialnow.xml hold what a careless count of tags would take for nesting, but are flat.
@@ -199,6 +282,18 @@ TEST_F(XmlMigrationTest, DeepFilesAreRefusedAndTheOthersStillConverted)
         EXPECT_THAT(Rows("DialNow.xml", "/dialnow/Data"), SizeIs(300)) << pszOpen;
         DeviceFiles::Remove(kData + "DialNow.xml");
     }
+}
+
+/// Had the size said before the read been trusted, the sound rules before the zero byte would have been converted.
+TEST_F(XmlMigrationTest, AFileThatTurnsOutLargerThanTheBoundIsRefused)
+{
+    std::vector<std::string> content(43, std::string(100 << 10, 'x'));
+    content.front() = "<DialRule><Data Prefix='9' Replace='00' Account='1'/></DialRule>";
+    const FileOfUntoldSize file(kData + "dialplan.xml", content);
+    EXPECT_EQ(DeviceFiles::Size(kData + "dialplan.xml"), 0u);
+
+    EXPECT_THAT(Migrate("dev"), HasSubstr("/config/data/dialplan.xml is refused: it is larger than 4194304 bytes"));
+    EXPECT_FALSE(DeviceFiles::Exists(kData + "DialPlan.xml"));
 }
 
 /// Unrefused, the first held the tool for half a minute, and the others' like took gigabytes on a larger scale. The
@@ -230,6 +325,7 @@ TEST_F(XmlMigrationTest, OversizedFilesAreRefusedAndTheOthersStillConverted)
          "it is larger than 4194304 bytes"},
         {"doorphonedata.xml", "<DoorPhone>" + Repeat("<item/>", 5'000) + "</DoorPhone>",
          "it holds more than 5000 nodes"},
+        {"doorphonedata.xml", "<DoorPhone/>" + Repeat("</item>", 5'000), "it holds more than 5000 nodes"},
         {"remotebook.xml", "<RemotePhoneBook>" + Repeat("<item" + Attributes(60) + "/>", 501) + "</RemotePhoneBook>",
          "it holds more than 30000 attributes"},
         {"remotebook.xml",

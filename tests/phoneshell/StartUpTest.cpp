@@ -29,6 +29,9 @@
 #include <QApplication>
 #include <QMetaType>
 
+#include <filesystem>
+#include <set>
+
 using namespace testing;
 
 namespace
@@ -280,6 +283,46 @@ TEST(Program, EndsWithStatusZeroWhenToldToQuit)
 
     msgPostMsgToThread(msgGetThreadByName(GUI_THREAD_NAME), TM_QUIT, 0, 0);
     EXPECT_EQ(phone.Wait(), 0) << phone.Output();
+}
+
+/// Every file and folder under a host folder.
+std::set<std::string> Tree(const std::string& strFolder)
+{
+    std::set<std::string> tree;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(strFolder))
+        tree.insert(entry.path());
+    return tree;
+}
+
+/// A root without the phone's files is no phone's: on a desktop, its own '/'. There, and when asked for help, the phone
+/// makes no file. The value of the log file is no option of its own, whatever it says.
+TEST(Program, StartsNothingWhenAskedForHelpOrOnARootWithoutAPhone)
+{
+    const DeviceRoot root;
+    ASSERT_TRUE(DeviceFiles::RemoveTree("/phone"));
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::set<std::string> before = Tree(root.HostFolder());
+    const std::string strNoPhone = "PHONE_ROOT=" + root.HostFolder() + " holds no phone image";
+    const struct
+    {
+        std::vector<std::string> arguments;
+        int nStatus;
+        std::vector<std::string> said;
+    } cases[] = {
+        {{"--help"}, 0, {"--log-level LEVELS", "--log-file FILE", "--control-channel "}},
+        {{"--control-channel", "--log-level=7"}, 1, {strNoPhone}},
+        {{"--log-file", "--help"}, 1, {strNoPhone}},
+    };
+    for (const auto& [arguments, nStatus, said] : cases)
+    {
+        std::vector<std::string> command = {ProgramPath("phoneapp")};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess phone(command);
+        EXPECT_EQ(phone.Wait(10'000), nStatus) << arguments.front() << "\n" << phone.Output();
+        for (const std::string& strText : said)
+            EXPECT_THAT(phone.Output(), HasSubstr(strText)) << arguments.front();
+        EXPECT_EQ(Tree(root.HostFolder()), before) << arguments.front();
+    }
 }
 
 TEST_F(StartUp, TakesTheLogLevelFromTheSettings)

@@ -4,6 +4,8 @@
 #include "PasswordState.h"
 #include "XmlTranslation.h"
 
+#include <kva/DeviceFiles.h>
+
 #include <string>
 
 /// The exit status is always 0: a failed step is logged, and must not stop the script that boots the phone.
@@ -13,6 +15,14 @@ int main(int argc, char* argv[])
     if (argc < 2)
     {
         MIGRATE_INFO("Usage: \n#%s [all|dev|pwd]\n", argv[0]);
+        return 0;
+    }
+
+    // A root that is not there is a mistyped one; the steps would make it anew, with a settings file of their own.
+    if (!DeviceFiles::IsFolder("/"))
+    {
+        MIGRATE_ERROR("the device root %s is no folder; PHONE_ROOT must name a phone's root",
+                      DeviceFiles::Root().c_str());
         return 0;
     }
 

@@ -1,7 +1,7 @@
 #include "TinyXmlFile.h"
 
 #include "MigrateLog.h"
-#include "TinyXmlNesting.h"
+#include "TinyXmlBounds.h"
 
 #include <kva/DeviceFiles.h>
 #include <kva/IniFile.h>
@@ -52,8 +52,6 @@ std::string ReasonOf(TinyXmlVerdict verdict)
         return "its elements nest more than " + std::to_string(kMaxTinyXmlNesting) + " deep";
     case TinyXmlVerdict::Overrun:
         return "it ends inside a character";
-    case TinyXmlVerdict::TooLarge:
-        return "it is larger than " + std::to_string(kMaxTinyXmlBytes) + " bytes";
     case TinyXmlVerdict::TooManyNodes:
         return "it holds more than " + std::to_string(kMaxTinyXmlNodes) + " nodes";
     case TinyXmlVerdict::TooManyAttributes:
@@ -64,9 +62,9 @@ std::string ReasonOf(TinyXmlVerdict verdict)
     return "";
 }
 
-bool Refuse(TiXmlDocument& document, const char* pszPath, TinyXmlVerdict verdict)
+bool Refuse(TiXmlDocument& document, const char* pszPath, const std::string& strReason)
 {
-    MIGRATE_WARN("%s is refused: %s", pszPath, ReasonOf(verdict).c_str());
+    MIGRATE_WARN("%s is refused: %s", pszPath, strReason.c_str());
     document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
     return false;
 }
@@ -75,21 +73,20 @@ bool Refuse(TiXmlDocument& document, const char* pszPath, TinyXmlVerdict verdict
 
 bool LoadTinyXml(TiXmlDocument& document, const char* pszPath)
 {
-    // A file too large for the parser is not even read.
-    if (DeviceFiles::Size(pszPath).value_or(0) > kMaxTinyXmlBytes)
-        return Refuse(document, pszPath, TinyXmlVerdict::TooLarge);
-
-    const auto raw = DeviceFiles::Read(pszPath);
+    // Of a file too large for the parser, no more is read than shows it, whatever its size said before.
+    const auto raw = DeviceFiles::Read(pszPath, kMaxTinyXmlBytes + 1);
     if (!raw)
     {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;
     }
+    if (raw->size() > kMaxTinyXmlBytes)
+        return Refuse(document, pszPath, "it is larger than " + std::to_string(kMaxTinyXmlBytes) + " bytes");
 
     const std::string text = AsTinyXmlReadsIt(*raw);
     const TinyXmlVerdict verdict = JudgeTinyXmlText(text);
     if (verdict != TinyXmlVerdict::Sound)
-        return Refuse(document, pszPath, verdict);
+        return Refuse(document, pszPath, ReasonOf(verdict));
     document.Parse(text.c_str());
     return !document.Error();
 }

@@ -34,9 +34,9 @@ bool Complain(const char* pszProblem, const char* pszValue)
 
 void run_cmd_parse(run_cmd_options* pOptions, int argc, char** argv, int /*nFlags*/)
 {
-    pOptions->pszSpecification = FindOption("--log-level", argc, argv);
+    pOptions->pszSpecification = FindOption(LOG_LEVEL_OPTION, argc, argv);
     pOptions->bLevelGiven = pOptions->pszSpecification != nullptr;
-    pOptions->pszLogFile = FindOption("--log-file", argc, argv);
+    pOptions->pszLogFile = FindOption(LOG_FILE_OPTION, argc, argv);
 }
 
 bool run_cmd_log_apply(const run_cmd_options* pOptions)

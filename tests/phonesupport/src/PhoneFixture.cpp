@@ -83,7 +83,9 @@ void PhoneFixture::StartPhone(std::vector<std::string> vecArguments)
         m_vecArgv.push_back(strArgument.data());
     m_vecArgv.push_back(nullptr);
 
-    m_pShell = std::make_unique<CPhoneShell>(static_cast<int>(m_vecArguments.size()), m_vecArgv.data());
+    const int nArguments = static_cast<int>(m_vecArguments.size());
+    m_pShell =
+        std::make_unique<CPhoneShell>(nArguments, m_vecArgv.data(), ReadPhoneCommandLine(nArguments, m_vecArgv.data()));
     QObject::connect(&CPopupStack::Instance(), &CPopupStack::Changed, qApp, [this] { OnBoxesChanged(); });
     Pump();
     for (const int nAccountId : m_vecAccounts)

@@ -38,7 +38,6 @@
 #include <prefs/SettingApi.h>
 #include <prefsview/SettingUI.h>
 #include <protocol/PhoneKeys.h>
-#include <protocol/ScreenControlMessages.h>
 #include <pushpages/XmlBrowserApi.h>
 #include <pushpagesview/XmlBrowserUI.h>
 #include <screencontrol/ScreenControl.h>
@@ -58,9 +57,7 @@
 
 #include <QFontDatabase>
 
-#include <algorithm>
 #include <cstdio>
-#include <string_view>
 #include <thread>
 
 namespace
@@ -171,16 +168,8 @@ void EnterFirstScreen()
     }
 }
 
-bool AsksForControlChannel(int argc, char** argv)
+void ApplyLogLevel(run_cmd_options options)
 {
-    return std::any_of(argv + 1, argv + argc,
-                       [](const char* pszArgument) { return std::string_view(pszArgument) == CONTROL_CHANNEL_OPTION; });
-}
-
-void ApplyLogLevel(int argc, char** argv)
-{
-    run_cmd_options options;
-    run_cmd_parse(&options, argc, argv, 0);
     run_cmd_log_apply(&options);
     if (options.bLevelGiven)
         return;
@@ -215,13 +204,13 @@ void FinishLibraries()
 
 } // namespace
 
-CPhoneShell::CPhoneShell(int argc, char** argv) : m_argc(argc), m_bControlChannel(AsksForControlChannel(argc, argv))
+CPhoneShell::CPhoneShell(int argc, char** argv, const PhoneCommandLine& commandLine) : m_argc(argc)
 {
     CreateApplication(argv);
     StartWithFontsRead();
     ShowIdleScreen();
     EnterFirstScreen();
-    ApplyLogLevel(m_argc, argv);
+    ApplyLogLevel(commandLine.log);
 }
 
 CPhoneShell::~CPhoneShell()
@@ -234,11 +223,9 @@ CPhoneShell::~CPhoneShell()
     ReleaseMainWndInstance();
 }
 
-void CPhoneShell::Run()
+void CPhoneShell::Run(bool bControlChannel)
 {
-    ScreenControl_Init();
-    if (m_bControlChannel)
-        ScreenControl_OpenChannel();
+    ScreenControl_Init(bControlChannel);
     QApplication::exec();
 }
 

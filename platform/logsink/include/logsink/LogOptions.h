@@ -1,6 +1,9 @@
 // The log options of a program's command line.
 #pragma once
 
+inline constexpr char LOG_LEVEL_OPTION[] = "--log-level";
+inline constexpr char LOG_FILE_OPTION[] = "--log-file";
+
 struct run_cmd_options
 {
     bool bLevelGiven = false;               ///< The command line set a level.

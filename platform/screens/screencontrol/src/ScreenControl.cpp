@@ -75,14 +75,11 @@ void AnnounceOnceShown()
 
 } // namespace
 
-void ScreenControl_Init()
+void ScreenControl_Init(bool bOpenChannel)
 {
     static CDesktopKeys s_desktopKeys;
     KvaMsgHandler_RegisterMsgHandle(TM_QUIT, TM_QUIT, OnQuit);
+    if (bOpenChannel)
+        KvaMsgHandler_RegisterMsgHandle(CONTROL_MSG_KEY, CONTROL_MSG_CAPTURE_SCREEN, OnRequest);
     AnnounceOnceShown();
-}
-
-void ScreenControl_OpenChannel()
-{
-    KvaMsgHandler_RegisterMsgHandle(CONTROL_MSG_KEY, CONTROL_MSG_CAPTURE_SCREEN, OnRequest);
 }

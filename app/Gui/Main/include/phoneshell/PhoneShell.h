@@ -1,5 +1,7 @@
 #pragma once
 
+#include <phoneshell/CommandLine.h>
+
 #include <memory>
 
 class QPhoneApplication;
@@ -10,20 +12,19 @@ class CPhoneShell
 {
 public:
     /// Starts every library, shows the idle screen, and picks the first screen and the log level. A library that
-    /// fails to start does not hold up the others.
-    CPhoneShell(int argc, char** argv);
+    /// fails to start does not hold up the others. `commandLine` is what ReadPhoneCommandLine() read from `argv`.
+    CPhoneShell(int argc, char** argv, const PhoneCommandLine& commandLine);
     /// Closes the screens, stops the threads and finishes the libraries.
     ~CPhoneShell();
 
     /// Runs the event loop until the application quits. The control channel of <protocol/ScreenControlMessages.h> is
-    /// open only when the command line holds its option.
-    void Run();
+    /// open only when asked for, as the command line does with its option.
+    void Run(bool bControlChannel);
 
 private:
     void CreateApplication(char** argv);
     void StartWithFontsRead();
 
     int m_argc; ///< Qt keeps a reference to it
-    bool m_bControlChannel;
     std::unique_ptr<QPhoneApplication> m_pApplication;
 };

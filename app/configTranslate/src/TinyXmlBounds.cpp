@@ -1,8 +1,9 @@
-#include "TinyXmlNesting.h"
+#include "TinyXmlBounds.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace
 {
@@ -14,7 +15,7 @@ namespace
 /// the encoding and the character references make it, and comments, CDATA, declarations, quoted values and unknown
 /// nodes hide what they hide from the parser. Where the parser would give up, the walk goes on, which can only count
 /// more than the parser would reach.
-class NestingWalk
+class BoundsWalk
 {
 public:
     using Verdict = TinyXmlVerdict;
@@ -22,40 +23,60 @@ public:
     static Verdict Judge(std::string_view text)
     {
         const bool bMarked = text.starts_with("\xEF\xBB\xBF");
-        NestingWalk walk(text, bMarked);
+        BoundsWalk walk(text, bMarked);
         // Without a byte order mark the parser reads bytes until the first declaration at the top, whose encoding
         // then decides how it reads the rest. Rather than follow that choice, the rest is walked both ways.
         if (!walk.Walk(!bMarked))
             return walk.Result();
 
-        NestingWalk asUtf8 = walk;
+        BoundsWalk asUtf8 = walk;
         asUtf8.m_bUtf8 = true;
         asUtf8.Walk(false);
         walk.Walk(false);
-        return std::max(walk.Result(), asUtf8.Result());
+        return FirstCrossed({&walk, &asUtf8});
     }
 
 private:
-    NestingWalk(std::string_view text, bool bUtf8) : m_text(text), m_bUtf8(bUtf8) {}
+    BoundsWalk(std::string_view text, bool bUtf8) : m_text(text), m_bUtf8(bUtf8) {}
 
-    Verdict Result() const
+    /// As TinyXmlVerdict orders them.
+    static constexpr Verdict kBounds[] = {Verdict::Overrun, Verdict::CrowdedElement, Verdict::TooManyNodes,
+                                          Verdict::TooManyAttributes, Verdict::TooDeep};
+
+    bool Crossed(Verdict bound) const
     {
-        if (m_bOverrun)
-            return Verdict::Overrun;
-        if (m_bCrowdedElement)
-            return Verdict::CrowdedElement;
-        if (m_nNodes > kMaxTinyXmlNodes)
-            return Verdict::TooManyNodes;
-        if (m_nAttributes > kMaxTinyXmlAttributes)
-            return Verdict::TooManyAttributes;
-        return m_nDepth > kMaxTinyXmlNesting ? Verdict::TooDeep : Verdict::Sound;
+        switch (bound)
+        {
+        case Verdict::Overrun:
+            return m_bOverrun;
+        case Verdict::CrowdedElement:
+            return m_bCrowdedElement;
+        case Verdict::TooManyNodes:
+            return m_nNodes > kMaxTinyXmlNodes;
+        case Verdict::TooManyAttributes:
+            return m_nAttributes > kMaxTinyXmlAttributes;
+        case Verdict::TooDeep:
+            return m_nDepth > kMaxTinyXmlNesting;
+        case Verdict::Sound:
+            break;
+        }
+        return false;
     }
 
-    bool Ended() const
+    /// The first bound that any of the walks crossed.
+    static Verdict FirstCrossed(std::initializer_list<const BoundsWalk*> walks)
     {
-        return m_nPos >= m_text.size() || m_bOverrun || m_nDepth > kMaxTinyXmlNesting || m_bCrowdedElement ||
-               m_nNodes > kMaxTinyXmlNodes || m_nAttributes > kMaxTinyXmlAttributes;
+        for (const Verdict bound : kBounds)
+        {
+            if (std::ranges::any_of(walks, [bound](const BoundsWalk* pWalk) { return pWalk->Crossed(bound); }))
+                return bound;
+        }
+        return Verdict::Sound;
     }
+
+    Verdict Result() const { return FirstCrossed({this}); }
+
+    bool Ended() const { return m_nPos >= m_text.size() || Result() != Verdict::Sound; }
     char Current() const { return m_text[m_nPos]; }
     bool At(std::string_view what) const { return m_text.substr(m_nPos).starts_with(what); }
 
@@ -307,5 +328,5 @@ std::string AsTinyXmlReadsIt(std::string_view raw)
 
 TinyXmlVerdict JudgeTinyXmlText(std::string_view text)
 {
-    return text.size() > kMaxTinyXmlBytes ? TinyXmlVerdict::TooLarge : NestingWalk::Judge(text);
+    return BoundsWalk::Judge(text);
 }

@@ -22,26 +22,26 @@ inline constexpr int kMaxTinyXmlAttributes = 30'000;
 /// their number. No older format has more than about seven to an element.
 inline constexpr int kMaxTinyXmlElementAttributes = 64;
 
+/// A text that crosses several bounds gets the first of them in this order.
 enum class TinyXmlVerdict
 {
     Sound,
-    /// Its elements nest more than kMaxTinyXmlNesting deep.
-    TooDeep,
     /// The parser would read past the end of the text, taking its last character for the start of a longer one.
     Overrun,
-    /// It is longer than kMaxTinyXmlBytes.
-    TooLarge,
+    /// One of its elements has more than kMaxTinyXmlElementAttributes attributes.
+    CrowdedElement,
     /// It holds more than kMaxTinyXmlNodes nodes.
     TooManyNodes,
     /// It holds more than kMaxTinyXmlAttributes attributes.
     TooManyAttributes,
-    /// One of its elements has more than kMaxTinyXmlElementAttributes attributes.
-    CrowdedElement
+    /// Its elements nest more than kMaxTinyXmlNesting deep.
+    TooDeep
 };
 
 /// The text as TinyXML's file loader hands it to its parser: up to the first zero byte, with every line break a line
 /// feed.
 std::string AsTinyXmlReadsIt(std::string_view raw);
 
-/// Whether the parser can be given the text, which is as AsTinyXmlReadsIt() gives it.
+/// Whether the parser can be given the text, which is as AsTinyXmlReadsIt() gives it. Its size is the caller's to
+/// bound, by kMaxTinyXmlBytes.
 TinyXmlVerdict JudgeTinyXmlText(std::string_view text);
