@@ -5,6 +5,7 @@
 #include <protocol/SystemMessages.h>
 #include <pushpagesview/XmlBrowserUI.h>
 #include <viewcore/MessageBox.h>
+#include <testsupport/FileOfUntoldSize.h>
 
 namespace
 {
@@ -120,6 +121,19 @@ TEST_F(Loading, EachFailureHasItsTip)
     Browse("/full");
     EXPECT_THAT(Texts(), ElementsAre("big"));
     Push(PageOfSize(MEBIBYTE + 1));
+    EXPECT_EQ(BoxText(), "File is too large !");
+    EXPECT_EQ(TopDialog(), IDLE);
+}
+
+TEST_F(Loading, APageThatHoldsMoreThanItsSizeSaidIsRefused)
+{
+    // Measured, it is empty; read, it is a page and more than a mebibyte after it, in strings of an
+    // environment's largest size.
+    std::vector<std::string> content(MEBIBYTE / 100'000 + 2, std::string(100'000, ' '));
+    content.front() = TextPage("big");
+    const FileOfUntoldSize page(PUSHED_PAGE_FILE, content);
+    Post(PHONE_MSG_PUSH_XML);
+    Settle();
     EXPECT_EQ(BoxText(), "File is too large !");
     EXPECT_EQ(TopDialog(), IDLE);
 }

@@ -16,7 +16,6 @@
 namespace
 {
 
-constexpr uint64_t MAX_PAGE_BYTES = 1024 * 1024;
 constexpr int LOAD_NAME_COUNT = 200;
 /// Execute pages that open more Execute pages would otherwise multiply until memory runs out.
 constexpr int MAX_DOWNLOADS = 64;
@@ -121,7 +120,7 @@ bool CXMLBrowserLoadMng::HasRoomFor(LOAD_FILE_TYPE eFileType) const
 
 bool CXMLBrowserLoadMng::ParseXml(const std::string& strPath)
 {
-    if (DeviceFiles::Size(strPath).value_or(0) > MAX_PAGE_BYTES)
+    if (DeviceFiles::Size(strPath).value_or(0) > XB_MAX_PAGE_BYTES)
     {
         ShowLoadError(XB_TIP_FILE_TOO_LARGE);
         return false;
@@ -199,7 +198,8 @@ void CXMLBrowserLoadMng::OnParseXmlDone(CXMLParseAction& action)
     if (action.GetErrorCode() != PARSE_OK)
     {
         XB_INFO("Parse XML Error. [%d]\n", action.GetErrorCode());
-        Browser().ShowMessageBox(XB_TIP_LAYOUT_ERROR, XB_TIP_ERROR_MS);
+        const bool bTooLarge = action.GetErrorCode() == PARSE_TOO_LARGE;
+        Browser().ShowMessageBox(bTooLarge ? XB_TIP_FILE_TOO_LARGE : XB_TIP_LAYOUT_ERROR, XB_TIP_ERROR_MS);
     }
     else if (request)
     {

@@ -73,6 +73,9 @@ struct XMLParseData
         data;
 };
 
+/// The largest page file that is parsed, whoever wrote it.
+inline constexpr size_t XB_MAX_PAGE_BYTES = 1024 * 1024;
+
 enum PARSE_ERROR : int
 {
     PARSE_OK = 0,
@@ -80,6 +83,7 @@ enum PARSE_ERROR : int
     PARSE_MALFORMED = 2,
     PARSE_OVER_LIMIT = 3,
     PARSE_NO_OBJECT = 4,
+    PARSE_TOO_LARGE = 5, ///< the file held more than its size said when it was measured
     PARSE_NO_TEXT = 6,
     PARSE_EMPTY_TEXT = 7,
     PARSE_REFUSED = 9,

@@ -74,7 +74,10 @@ PARSE_ERROR CXMLParseAction::ParseFile(XMLParseData& page) const
         return PARSE_NO_FILE;
 
     // Parsed where it lies, since a page may be 1 MiB. The document points into the text, which must outlive it.
-    std::string strText = DeviceFiles::Read(m_strFileName).value_or("");
+    // The file was measured before, but may have grown since: one byte more than the bound tells.
+    std::string strText = DeviceFiles::Read(m_strFileName, XB_MAX_PAGE_BYTES + 1).value_or("");
+    if (strText.size() > XB_MAX_PAGE_BYTES)
+        return PARSE_TOO_LARGE;
     pugi::xml_document document;
     page.fileBytes = strText.size();
     if (!LoadXmlTextInPlace(document, strText))
