@@ -8,6 +8,8 @@
 #include <protocol/SipEvents.h>
 #include <protocol/VoiceCommands.h>
 
+#include <chrono>
+
 class BLFList : public KeyFixture
 {
 protected:
@@ -178,6 +180,27 @@ TEST_F(BLFList, AMemberWithEndlessCallsOnEveryKeyReachesTheMenuUpToItsBound)
     Notify("/tmp/body", 3);
     EXPECT_THAT(Values(2), ElementsAre("1002", ""));
     EXPECT_EQ(Light(0), DL_OFF);
+}
+
+TEST_F(BLFList, AMemberWithAThousandEndedAndRingingCallsTakesNoLongerOnceTheMenuHoldsThem)
+{
+    Start({{DT_BLF_LIST}, {DT_BLF_LIST}});
+    std::string strCalls;
+    for (size_t uCall = 0; uCall < MAX_BLF_LIST_ENTRIES / 2; ++uCall)
+        strCalls +=
+            Dialog("early", "caller" + std::to_string(uCall)) + Dialog("confirmed", "other" + std::to_string(uCall));
+    const auto notifyTakes = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        Notify(ListBody(Resource("1001", "Alice"), DialogPart("1001", strCalls)));
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto firstTook = notifyTakes();
+    ASSERT_EQ(MenuLines().size(), MAX_BLF_LIST_ENTRIES);
+
+    // The second list finds its ringing calls on the menu and must weigh its ended ones against them: once for each
+    // key, not once for each ended call, which would take hundreds of times as long.
+    EXPECT_LT(notifyTakes(), 10 * firstTook + std::chrono::milliseconds(500));
+    EXPECT_EQ(MenuLines().size(), MAX_BLF_LIST_ENTRIES);
 }
 
 TEST_F(BLFList, TheMenuPicksUpAtAMemberThatAlsoTalksAndClosesWithTheNetwork)

@@ -13,6 +13,8 @@
 #include <windowmgr/UIManager.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -161,9 +163,15 @@ bool CPickupMenu::TakeChanges(const Records& vecRecords)
     for (auto it = vecRecords.begin(); it != vecRecords.end() && !IsNoneData(*it); ++it)
         (IsRinging(*it) ? vecRinging : vecEnded).push_back(*it);
 
+    // A key is trimmed once, however many of its calls ended: a second pass would find nothing more to remove, and a
+    // list of a thousand ended calls would weigh the menu against the ringing ones a thousand times.
     bool bRemoved = false;
+    std::set<std::pair<int, int>> setTrimmed;
     for (const key_status& ended : vecEnded)
-        bRemoved |= RemoveLineStatusExceptKept(ended, vecRinging);
+    {
+        if (setTrimmed.emplace(ended.nKey, ended.nLineId).second)
+            bRemoved |= RemoveLineStatusExceptKept(ended, vecRinging);
+    }
 
     bool bAdded = false;
     for (const key_status& ringing : vecRinging)
