@@ -4,8 +4,8 @@
 #include <protocol/SipEvents.h>
 #include <protocol/SystemMessages.h>
 #include <pushpagesview/XmlBrowserUI.h>
-#include <viewcore/MessageBox.h>
 #include <testsupport/FileOfUntoldSize.h>
+#include <viewcore/MessageBox.h>
 
 namespace
 {

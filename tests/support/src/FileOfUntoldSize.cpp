@@ -62,8 +62,8 @@ FileOfUntoldSize::FileOfUntoldSize(const std::string& strDevicePath, std::vector
     close(started[0]);
 
     std::error_code error;
-    std::filesystem::create_symlink("/proc/" + std::to_string(m_pid) + "/environ",
-                                    DeviceFiles::HostPath(strDevicePath), error);
+    std::filesystem::create_symlink("/proc/" + std::to_string(m_pid) + "/environ", DeviceFiles::HostPath(strDevicePath),
+                                    error);
     EXPECT_FALSE(error) << error.message();
 }
 
