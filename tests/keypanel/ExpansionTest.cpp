@@ -139,13 +139,16 @@ TEST_F(Expansion, AnOversizedPanelKeepsToItsShareOfTheStatuses)
 
 TEST_F(Expansion, AnAppliedBlockIsLoggedOnceBeforeTheKeysAndPrintedWhole)
 {
+    constexpr int LINE_KEYS = DSSKEYINFO::LINE_KEY_COUNT;
+    constexpr int MODULE_KEYS = DSSKEYINFO::KEYS_PER_EXP_MODULE;
     WriteKeys({{DT_BLF, "2"}}, FIRST_MODULE_FILE);
     StartWith({0}, {{DT_BLF, "3"}});
     Log().Clear();
     testing::internal::CaptureStdout();
-    ReportStatus({{0, 1}, {15, 2}, {16, 4}, {29, 5}, {30, 2}, {269, 7}});
+    ReportStatus({{0, 1}, {15, 2}, {16, 4}, {29, 5}, {LINE_KEYS, 2}, {LINE_KEYS + 5 * MODULE_KEYS + 39, 7}});
     const std::string strPrinted = testing::internal::GetCapturedStdout();
 
+    // Each key names "RemoteStatus" too as it takes its status: the block's line must come before all of theirs.
     std::vector<std::string> vecMentions;
     for (const LogCapture::Line& line : Log().Lines())
     {
@@ -156,15 +159,17 @@ TEST_F(Expansion, AnAppliedBlockIsLoggedOnceBeforeTheKeysAndPrintedWhole)
     EXPECT_EQ(vecMentions.front(), "DSSKEY: RemoteStatus:{1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2}");
     EXPECT_EQ(Log().Count("DSSKEY: RemoteStatus:"), 1U);
 
-    const auto zeros = [](int nCount) {
-        std::string strZeros;
-        for (int i = 0; i < nCount; ++i)
-            strZeros += "0,";
-        return strZeros;
+    // One printed row per panel: the status of each key, 0 where none was set.
+    const auto row = [](int nKeys, const std::map<int, int>& mapSet) {
+        std::string strRow;
+        for (int nKey = 0; nKey < nKeys; ++nKey)
+            strRow += std::to_string(mapSet.contains(nKey) ? mapSet.at(nKey) : 0) + ",";
+        return strRow + "\n";
     };
-    const std::string strIdleModule = zeros(40) + "\n";
-    EXPECT_EQ(strPrinted, "1," + zeros(14) + "2,4," + zeros(12) + "5,\n" + "2," + zeros(39) + "\n" + strIdleModule +
-                              strIdleModule + strIdleModule + strIdleModule + zeros(39) + "7,\n");
+    const std::string strIdleModule = row(MODULE_KEYS, {});
+    EXPECT_EQ(strPrinted, row(LINE_KEYS, {{0, 1}, {15, 2}, {16, 4}, {29, 5}}) + row(MODULE_KEYS, {{0, 2}}) +
+                              strIdleModule + strIdleModule + strIdleModule + strIdleModule +
+                              row(MODULE_KEYS, {{39, 7}}));
 }
 
 TEST_F(Expansion, AnAutomaticListCanFillTheModulesFirst)
