@@ -66,7 +66,7 @@ TEST_F(PictureTest, ThatComesAfterItsCallIsRemoved)
     EXPECT_THAT(PictureFiles(), IsEmpty());
 }
 
-TEST_F(PictureTest, ForNoCallIsShownOnNone)
+TEST_F(PictureTest, ForNoCallIsNeitherFetchedNorShown)
 {
     m_server.Serve("/a.png", "picture");
     talkLogic_EnterDialUI("");
@@ -74,7 +74,9 @@ TEST_F(PictureTest, ForNoCallIsShownOnNone)
     ASSERT_NE(CallOf(NO_CALL_ID), nullptr);
 
     Fetch(NO_CALL_ID, "/a.png");
+    EXPECT_THAT(m_server.Requests(), IsEmpty());
     EXPECT_EQ(CallOf(NO_CALL_ID)->m_strRemotePhoto, "");
+    EXPECT_EQ(CallOf(NO_CALL_ID)->GetCallerImageURL(), "");
     EXPECT_THAT(PictureFiles(), IsEmpty());
 }
 

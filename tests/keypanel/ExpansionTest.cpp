@@ -1,11 +1,18 @@
 #include "KeyFixture.h"
 
 #include <audiopath/Voice.h>
+#include <diversion/Forward.h>
 #include <expport/ExpSimulator.h>
 #include <keypanel/EXPHelper.h>
+#include <kva/Descriptor.h>
+#include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
 #include <misc/Text.h>
 #include <protocol/ExpansionMessages.h>
+#include <sundry/Bluetooth.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
 
 class Expansion : public KeyFixture
 {
@@ -40,6 +47,36 @@ protected:
         return Requests();
     }
 
+    /// Sends as any other program may, through the GUI thread's socket, and gives the reply.
+    std::optional<int> SendFromAnotherProcess(unsigned uMessage, int nWParam, int nLParam)
+    {
+        struct Frame
+        {
+            uint32_t uMessage, uWParam;
+            int32_t nLParam;
+            uint32_t uSequence, uExtraSize;
+        };
+        struct Reply
+        {
+            uint32_t uSequence;
+            int32_t nResult;
+        };
+
+        sockaddr_un address{AF_UNIX, {}};
+        DeviceFiles::HostPath(std::string("/var/run/queues/") + GUI_THREAD_NAME)
+            .copy(address.sun_path, sizeof address.sun_path - 1);
+        const chDescriptor link(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        const Frame frame{uMessage, static_cast<uint32_t>(nWParam), nLParam, 1, 0};
+        if (connect(link.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            send(link.Get(), &frame, sizeof frame, MSG_NOSIGNAL) != sizeof frame)
+            return std::nullopt;
+
+        Reply reply{};
+        if (!WaitUntil([&] { return recv(link.Get(), &reply, sizeof reply, 0) == sizeof reply; }))
+            return std::nullopt;
+        return reply.nResult;
+    }
+
     void Key(int nModule, int nRow, int nColumn, bool bDown)
     {
         const size_t uBefore = Notifications().Count(PHONE_MSG_EXP_KEY);
@@ -61,6 +98,31 @@ TEST_F(Expansion, TheChainIsCountedUpToAnotherModelAndItsKeysArrive)
     Key(0, 11, 0, false);
     EXPECT_THAT(Notifications().Of(PHONE_MSG_EXP_KEY),
                 ElementsAre(IsMessage(PHONE_MSG_EXP_KEY, 0x26000047, 0), IsMessage(PHONE_MSG_EXP_KEY, -1, 1)));
+}
+
+TEST_F(Expansion, AnotherProcessCannotPassForThePortOrAHeadset)
+{
+    Set(cfg::AlwaysForwardTarget, "5550199");
+    WriteKeys({{DT_FORWARD}}, FIRST_MODULE_FILE);
+    StartWith({EXP_CODE_DISPLAY_MODULE});
+    const int nForwardKey = DSSKEYINFO(DMT_EXP40, 0, 0);
+    const std::tuple<unsigned, int, int> forged[] = {
+        {PHONE_MSG_EXP_KEY, nForwardKey, 0}, {PHONE_MSG_EXP_KEY, nForwardKey, 1}, {EXP_MSG_MODULE_OUT, 0, DMT_EXP40},
+        {EHS_MSG_ADAPTER_IN, 1, 0},          {BT_NOTIFY_HEADSET_STATE, 1, 0},     {PHONE_MSG_REDIAL, 0, 0},
+    };
+    for (const auto& [uMessage, nWParam, nLParam] : forged)
+    {
+        EXPECT_EQ(SendFromAnotherProcess(uMessage, nWParam, nLParam), 0) << std::hex << uMessage;
+        EXPECT_EQ(Notifications().Count(uMessage), 0U) << std::hex << uMessage;
+    }
+    EXPECT_EQ(SendFromAnotherProcess(PHONE_MSG_ENUM_EXTENSION, 0, 0), DMT_EXP40 * 16 + 1)
+        << "other requests still pass";
+    EXPECT_FALSE(fwd_IsForwardOn());
+    EXPECT_EQ(voice_GetEHSIndex(), -1);
+
+    Key(0, 0, 0, true);
+    Key(0, 0, 0, false);
+    EXPECT_TRUE(fwd_IsForwardOn());
 }
 
 TEST_F(Expansion, WithoutThePortThePhoneHasNoModules)
@@ -139,13 +201,16 @@ TEST_F(Expansion, AnOversizedPanelKeepsToItsShareOfTheStatuses)
 
 TEST_F(Expansion, AnAppliedBlockIsLoggedOnceBeforeTheKeysAndPrintedWhole)
 {
+    constexpr int LINE_KEYS = DSSKEYINFO::LINE_KEY_COUNT;
+    constexpr int MODULE_KEYS = DSSKEYINFO::KEYS_PER_EXP_MODULE;
     WriteKeys({{DT_BLF, "2"}}, FIRST_MODULE_FILE);
     StartWith({0}, {{DT_BLF, "3"}});
     Log().Clear();
     testing::internal::CaptureStdout();
-    ReportStatus({{0, 1}, {15, 2}, {16, 4}, {29, 5}, {30, 2}, {269, 7}});
+    ReportStatus({{0, 1}, {15, 2}, {16, 4}, {29, 5}, {LINE_KEYS, 2}, {LINE_KEYS + 5 * MODULE_KEYS + 39, 7}});
     const std::string strPrinted = testing::internal::GetCapturedStdout();
 
+    // Each key names "RemoteStatus" too as it takes its status: the block's line must come before all of theirs.
     std::vector<std::string> vecMentions;
     for (const LogCapture::Line& line : Log().Lines())
     {
@@ -156,15 +221,17 @@ TEST_F(Expansion, AnAppliedBlockIsLoggedOnceBeforeTheKeysAndPrintedWhole)
     EXPECT_EQ(vecMentions.front(), "DSSKEY: RemoteStatus:{1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2}");
     EXPECT_EQ(Log().Count("DSSKEY: RemoteStatus:"), 1U);
 
-    const auto zeros = [](int nCount) {
-        std::string strZeros;
-        for (int i = 0; i < nCount; ++i)
-            strZeros += "0,";
-        return strZeros;
+    // One printed row per panel: the status of each key, 0 where none was set.
+    const auto row = [](int nKeys, const std::map<int, int>& mapSet) {
+        std::string strRow;
+        for (int nKey = 0; nKey < nKeys; ++nKey)
+            strRow += std::to_string(mapSet.contains(nKey) ? mapSet.at(nKey) : 0) + ",";
+        return strRow + "\n";
     };
-    const std::string strIdleModule = zeros(40) + "\n";
-    EXPECT_EQ(strPrinted, "1," + zeros(14) + "2,4," + zeros(12) + "5,\n" + "2," + zeros(39) + "\n" + strIdleModule +
-                              strIdleModule + strIdleModule + strIdleModule + zeros(39) + "7,\n");
+    const std::string strIdleModule = row(MODULE_KEYS, {});
+    EXPECT_EQ(strPrinted, row(LINE_KEYS, {{0, 1}, {15, 2}, {16, 4}, {29, 5}}) + row(MODULE_KEYS, {{0, 2}}) +
+                              strIdleModule + strIdleModule + strIdleModule + strIdleModule +
+                              row(MODULE_KEYS, {{39, 7}}));
 }
 
 TEST_F(Expansion, AnAutomaticListCanFillTheModulesFirst)

@@ -130,6 +130,19 @@ TEST_F(BetweenProcesses, AddressesDoNotCross)
     EXPECT_THAT(arrived, ElementsAre(TM_TIMER + 1));
 }
 
+TEST_F(BetweenProcesses, AnIdKeptInTheProcessComesOnlyFromItsOwnThreads)
+{
+    constexpr unsigned KEPT = 0x7000;
+    msgKeepInProcess(KEPT, KEPT + 1);
+    for (const unsigned uMessage : {KEPT, KEPT + 1, KEPT + 2})
+        msgPostMsgToThread(m_echo, ECHO_FORGE, 1, uMessage);
+    ASSERT_TRUE(WaitForNotification(KEPT + 2));
+    Post(KEPT, 2);
+
+    EXPECT_THAT(Notifications().InRange(KEPT, KEPT + 2), ElementsAre(IsMessage(KEPT + 2, 1), IsMessage(KEPT, 2)));
+    EXPECT_TRUE(Log().Contains("refused 0x7000 from another process"));
+}
+
 TEST_F(BetweenProcesses, QueuesArePrivateAndSurviveGarbage)
 {
     const std::string strFolder = DeviceFiles::HostPath("/var/run/queues");

@@ -88,6 +88,7 @@ void CMsgSubscription::Reset()
 
 bool KvaMsgHandler_Init()
 {
+    msgKeepInProcess(APP_NOTIFY_FIRST, APP_NOTIFY_LAST);
     return GuiThread().IsRunning() || uCSystemShareHelpergetGlobalObject().AttachLocalThread(GuiThread());
 }
 

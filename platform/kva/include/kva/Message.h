@@ -109,6 +109,10 @@ public:
         return ReadWireRecord<Record>(bytes.data() + uOffset, bytes.size() - uOffset);
     }
 
+    /// True when another process sent it, through the queue's socket. A copy keeps this.
+    bool IsFromOtherProcess() const { return m_bFromOtherProcess; }
+    void SetFromOtherProcess() { m_bFromOtherProcess = true; }
+
     /// The object that came with the message; null when there is none of that type.
     template <class T>
     T* Payload() const
@@ -125,6 +129,7 @@ public:
 private:
     std::unique_ptr<uint8_t[]> m_pExtra;
     int m_nExtraSize = 0;
+    bool m_bFromOtherProcess = false;
     msgPayload m_payload;
     std::shared_ptr<msgReplyRoute> m_pReplyRoute;
 };

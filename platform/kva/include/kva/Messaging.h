@@ -51,6 +51,12 @@ std::optional<int> msgTrySendMsgToThread(const msgThreadHandle& thread, msgObjec
 bool msgBroadpostThreadMsg(unsigned uMessage, uintptr_t wParam, intptr_t lParam);
 bool msgBroadpostThreadMsgEx(unsigned uMessage, uintptr_t wParam, intptr_t lParam, int nSize, const void* pData);
 
+/// Makes every queue of this process refuse the ids from `uFirst` to `uLast` when another process sends them: no
+/// handler sees them, and a sender that waits gets 0. For what only the process's own threads report, such as the
+/// keys of its devices, which a program that may write to the queues must not pass for. Call it before registering
+/// a handler for them; any thread may.
+void msgKeepInProcess(unsigned uFirst, unsigned uLast);
+
 /// Waits until all that was posted to other processes has left this one; for a program that is about to exit.
 bool msgFlushPosts(int nTimeoutMs = MSG_SEND_TIMEOUT_MS);
 
@@ -76,6 +82,7 @@ using KVA_MsgQueueHelper::msgBroadpostThreadMsg;
 using KVA_MsgQueueHelper::msgBroadpostThreadMsgEx;
 using KVA_MsgQueueHelper::msgFlushPosts;
 using KVA_MsgQueueHelper::msgGetThreadByName;
+using KVA_MsgQueueHelper::msgKeepInProcess;
 using KVA_MsgQueueHelper::msgPostMsgToThread;
 using KVA_MsgQueueHelper::msgPostMsgToThreadEx;
 using KVA_MsgQueueHelper::msgPostPayloadToThread;

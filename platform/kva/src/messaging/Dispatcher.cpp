@@ -1,6 +1,9 @@
 #include "Dispatcher.h"
 
+#include "KeptIds.h"
 #include "QueueSockets.h"
+
+#include <logsink/Log.h>
 
 #include <pthread.h>
 
@@ -156,8 +159,15 @@ int Dispatcher::DispatchPending(bool bWait)
 
 void Dispatcher::Deliver(Envelope envelope)
 {
-    const CurrentScope scope(*this);
     msgObject& msg = envelope.msg;
+    if (msg.IsFromOtherProcess() && KeptIds::Get().Contains(msg.message))
+    {
+        app_log(LOG_MODULE_PLATFORM, APP_LOG_WARNING, "queue \"%s\" refused 0x%x from another process",
+                m_thread.GetThreadName().c_str(), msg.message);
+        return msg.ReplyMessage(0);
+    }
+
+    const CurrentScope scope(*this);
     const bool bEndsLoop = msg.message == TM_QUIT && !m_bAttached;
 
     if (envelope.handler)

@@ -25,6 +25,7 @@ msgObject::msgObject(const msgObject& other)
     : msgObject(other.message, other.wParam, other.lParam, other.GetExtraSize(), other.GetExtraData())
 {
     lResult = other.lResult;
+    m_bFromOtherProcess = other.m_bFromOtherProcess;
     m_payload = other.m_payload;
 }
 

@@ -124,6 +124,7 @@ std::optional<size_t> QueueServer::Parse(const ConnectionPtr& pConnection, std::
 
         msgObject msg(request->message, request->wParam, request->lParam, static_cast<int>(request->extraSize),
                       bytes.data() + uExtraAt);
+        msg.SetFromOtherProcess();
         if (request->sequence != WIRE_POSTED)
             msg.SetReplyRoute(std::make_shared<SocketReplyRoute>(pConnection, request->sequence));
 

@@ -10,6 +10,11 @@
 
 #include <functional>
 
+/// The block from which the logic libraries take the ids of their notifications, and of the errands between their own
+/// threads. None of them crosses to another process, so the process refuses them from others (`msgKeepInProcess`).
+inline constexpr unsigned APP_NOTIFY_FIRST = 0x260;
+inline constexpr unsigned APP_NOTIFY_LAST = 0xa8d;
+
 /// The result is not the reply; see `msgObject::ReplyMessage`.
 using KvaMsgHandler = int (*)(msgObject& msg);
 
@@ -50,7 +55,7 @@ private:
 };
 
 /// Makes the calling thread the GUI thread. Comes before anything sets a timer or notifies. True when it already is;
-/// false when another phone runs on the same device root.
+/// false when another phone runs on the same device root. From here on the notification block is kept in the process.
 bool KvaMsgHandler_Init();
 /// Closes the GUI thread's queue, dropping its timers and waiting messages. Handlers stay registered.
 void KvaMsgHandler_Final();

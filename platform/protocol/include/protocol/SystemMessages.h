@@ -57,14 +57,17 @@ inline constexpr unsigned PHONE_MSG_REMOTE_CONTROL_B = 0x30021;
 /// (1 when a page starts, 0 when it ends), with the paging record.
 inline constexpr unsigned PHONE_MSG_LISTEN_MULTICAST = 0x30023;
 inline constexpr unsigned PHONE_MSG_WEB_BLFLISTCONFIG_CHANGE = 0x30029;
+/// A Bluetooth headset's buttons. phoneapp takes these two from its own threads only.
 inline constexpr unsigned PHONE_MSG_REDIAL = 0x3002a;
 inline constexpr unsigned PHONE_MSG_EXIT_FOCUSED_SESSION = 0x3002b;
 inline constexpr unsigned PHONE_REQUEST_LAST = 0x3002c;
 
-/// (module index, module type). These two go to the GUI thread; the same ids mean other things to a SIP client.
+/// (module index, module type). These two go to the GUI thread, from phoneapp's own threads only; the same ids mean
+/// other things to a SIP client.
 inline constexpr unsigned EXP_MSG_MODULE_IN = 0x40002;
 inline constexpr unsigned EXP_MSG_MODULE_OUT = 0x40003;
-/// (key code, 0 for a press): a key to inject.
+/// (key code, 0 for a press): a key of an expansion module or a headset, to inject. phoneapp takes it from its own
+/// threads only.
 inline constexpr unsigned PHONE_MSG_EXP_KEY = 0xa8006;
 
 /// To provisioning, with the path of a configuration file to apply.

@@ -11,8 +11,10 @@
 #include <keypanel/DssKeyManager.h>
 #include <keypanel/EXPHelper.h>
 #include <keypanelview/DssKeyUI.h>
+#include <kva/Messaging.h>
 #include <kvamsg/KvaMsgHandler.h>
 #include <padlock/KeyGuard.h>
+#include <protocol/ExpansionMessages.h>
 #include <protocol/SipEvents.h>
 #include <protocol/SystemMessages.h>
 #include <sharedline/SharedLineApi.h>
@@ -70,10 +72,20 @@ int dsskey_ManagerMSG(msgObject& msg)
     return Manager().ProcessMessage(msg);
 }
 
+/// The expansion port's threads, Bluetooth's and the headset's report keys and modules, and the drawing thread is asked
+/// by this process alone; a program that may write to its queues must not pass for them.
+void KeepPortMessagesInProcess()
+{
+    msgKeepInProcess(PHONE_MSG_EXP_KEY, PHONE_MSG_EXP_KEY);
+    msgKeepInProcess(EXP_MSG_MODULE_IN, EXP_MSG_MODULE_OUT);
+    msgKeepInProcess(EXP_MSG_DRAW, EXP_MSG_DRAW);
+}
+
 } // namespace
 
 void dsskey_Init()
 {
+    KeepPortMessagesInProcess();
     GetEXPHelperInstance()->InitEXP();
     Manager().Init();
     CPickupMenu::GetInstance()->Init();

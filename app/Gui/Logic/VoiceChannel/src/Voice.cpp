@@ -4,6 +4,7 @@
 
 #include <audiopath/RingFile.h>
 
+#include <kva/Messaging.h>
 #include <kvamsg/KvaMsgHandler.h>
 #include <paramdb/ConfigParser.h>
 #include <protocol/ExpansionMessages.h>
@@ -42,6 +43,8 @@ int voice_OnBTHSMSG(msgObject& msg)
 void voice_Init()
 {
     Manager().Init();
+    // Only the expansion port's own thread sees an adapter come and go.
+    msgKeepInProcess(EHS_MSG_ADAPTER_IN, EHS_MSG_ADAPTER_OUT);
     KvaMsgHandler_RegisterMsgHandle(EHS_MSG_ADAPTER_IN, EHS_MSG_ADAPTER_OUT, voice_OnEXPStatusChange);
     KvaMsgHandler_RegisterMsgHandle(BT_NOTIFY_HEADSET_STATE, BT_NOTIFY_HEADSET_STATE, voice_OnBTHSMSG);
 }

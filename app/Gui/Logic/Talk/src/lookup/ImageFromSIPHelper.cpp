@@ -32,6 +32,9 @@ std::string ExtensionOf(const std::string& strURL)
 
 void ShowPicture(int iCallID, const std::string& strPath)
 {
+    // A call that is still being dialled has no id either, so a picture for no call must not land on it.
+    if (iCallID == NO_CALL_ID)
+        return;
     const CSingleSession* pSession =
         FindSessionOfCall([iCallID](const CCallInfo& call) { return call.m_iCallID == iCallID; });
     if (pSession == nullptr)
@@ -105,8 +108,7 @@ void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
         return;
 
     const std::string strPath = download.key()->GetFilePath();
-    // A call that is still being dialled has no id either, so a picture announced for no call must not land on it.
-    if (pAction->IsOperationSucceed() && download.mapped() != NO_CALL_ID)
+    if (pAction->IsOperationSucceed())
         ShowPicture(download.mapped(), strPath);
     RemoveIfUnused(strPath);
     talklogic_DestroySipPicAction(download.key());

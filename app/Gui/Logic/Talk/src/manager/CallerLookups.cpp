@@ -68,7 +68,8 @@ bool CTalklogicManager::ProcessLdap(const LDAPSearchInfo& search, CCallInfo& cal
 void CTalklogicManager::UpdateCallerImage(int iCallID, const char* pszURL)
 {
     TALK_INFO("UpdateCallerImage\n");
-    if (pszURL == nullptr)
+    // The call being dialled has no id yet, and a picture for no call belongs to none.
+    if (pszURL == nullptr || iCallID == NO_CALL_ID)
         return;
 
     const std::string strURL = pszURL;

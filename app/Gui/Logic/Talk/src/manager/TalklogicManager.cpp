@@ -133,6 +133,8 @@ CTalklogicManager* CTalklogicManager::GetInstance()
 
 bool CTalklogicManager::Init()
 {
+    // A headset's buttons: the Bluetooth thread alone asks for these, and another program must not place a call so.
+    msgKeepInProcess(PHONE_MSG_REDIAL, PHONE_MSG_EXIT_FOCUSED_SESSION);
     for (const Registration& entry : REGISTRATIONS)
         KvaMsgHandler_RegisterMsgHandle(entry.uFirst, entry.uLast, entry.pHandler);
 
