@@ -13,10 +13,11 @@ struct HostedAnswer
     EntryList entries;
     std::string strNumberOfRecords; ///< both counters are empty when the server left them out
     std::string strTotalAvailableRecords;
+    bool bCut = false; ///< the page held more entries than were read
 };
 
-/// Nothing when the file is missing or holds no directory of a known kind.
-std::optional<HostedAnswer> ReadHostedAnswer(const std::string& strPath);
+/// Reads no more than `uRoom` entries. Nothing when the file is missing or holds no directory of a known kind.
+std::optional<HostedAnswer> ReadHostedAnswer(const std::string& strPath, size_t uRoom);
 /// The names in the server's list of custom directories, each once. Nothing when the file holds no such list.
 std::optional<std::list<std::string>> ReadCustomDirectoryNames(const std::string& strPath);
 
