@@ -269,6 +269,21 @@ TEST_F(HostedLists, CustomDirectoriesComeFromTheServer)
     EXPECT_FALSE(Directory_IsBroadSoftPersonal(FIRST));
 }
 
+TEST_F(HostedLists, TheSettingsKeepAHundredCustomDirectoriesOfAServerThatListsMore)
+{
+    Lines names;
+    for (int i = 0; i < 10'000; ++i)
+        names.push_back("D" + std::to_string(i));
+    ServeCustomList(names);
+    Load({cfg::BsftCustom});
+
+    const std::string strAll = configParser_GetConfigString(cfg::BsftCustomListAll);
+    EXPECT_EQ(std::count(strAll.begin(), strAll.end(), ','), 99);
+    EXPECT_THAT(strAll, EndsWith(",D99"));
+    EXPECT_EQ(configParser_GetConfigString(cfg::BsftCustomListUse), "D0,D1,D2,D3,D4");
+    EXPECT_EQ(Log().Count("more than 100 custom directories"), 1u);
+}
+
 TEST_F(HostedLists, TenDownloadsAtOnceKeepTheirAnswersApart)
 {
     ServeCustomList({"A", "B", "C", "D", "E", "F", "G"});

@@ -1,5 +1,7 @@
 #include "HostedAnswer.h"
 
+#include "../ContactsLog.h"
+
 #include <misc/Text.h>
 #include <misc/XmlFile.h>
 
@@ -205,6 +207,12 @@ std::optional<std::list<std::string>> ReadCustomDirectoryNames(const std::string
     std::set<std::string_view> seen;
     for (const pugi::xml_node directory : root.children("directory"))
     {
+        if (names.size() == kMaxCustomDirectories)
+        {
+            CONTACTS_WARN("ReadCustomDirectoryNames more than %zu custom directories; the others are left out\n",
+                          kMaxCustomDirectories);
+            break;
+        }
         const std::string_view name = directory.child_value("name");
         if (!name.empty() && seen.insert(name).second)
             names.emplace_back(name);
