@@ -6,6 +6,8 @@
 #include <sundry/ContactError.h>
 #include <workers/TaskActionThreadManager.h>
 
+#include <atomic>
+
 SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
 
 class HostedLists : public HostedFixture
@@ -106,6 +108,45 @@ TEST_F(HostedLists, ABrokenOrEndlessListSpoilsNoOther)
     EXPECT_EQ(Send(BROAD_MSG_CONFIG_CHANGE, ST_BS_DIRECTORY_LIST), CONTACT_ERR_NO_NETWORK);
     EXPECT_EQ(Notifications().Count(HOSTED_NOTIFY_RELOAD_REFUSED), 1u);
     EXPECT_THAT(Listing(FIRST), SizeIs(1));
+}
+
+TEST_F(HostedLists, AnEndlessDirectoryStopsAtFiveThousandEntries)
+{
+    struct Endless
+    {
+        const char* pszSwitch;
+        const char* pszRoot;
+        int nPerPage;
+        size_t uRequests;
+    };
+    const Endless directories[] = {
+        {cfg::BsftGroup, "Group", 1500, 4},
+        {cfg::BsftEnterprise, "Enterprise", 12'000, 1},
+    };
+    for (const Endless& directory : directories)
+    {
+        // Two thousand million people, and empty entries without end. A phone that believed it would take all
+        // memory, so the server owns up to a total that ends the paging once it has given 60,000 entries.
+        auto nPages = std::make_shared<std::atomic<int>>(0);
+        m_server.On(m_strBase + directory.pszRoot, [directory, nPages](const HttpRequest&) {
+            const bool bOwnsUp = ++*nPages * directory.nPerPage >= 60'000;
+            std::string strEntries;
+            for (int i = 0; i < directory.nPerPage; ++i)
+                strEntries += "<entry/>";
+            return Element(directory.pszRoot,
+                           Counters(directory.nPerPage, bOwnsUp ? directory.nPerPage : 2'000'000'000) + strEntries);
+        });
+    }
+    Load({cfg::BsftGroup, cfg::BsftEnterprise});
+
+    int nSource = 1;
+    for (const Endless& directory : directories)
+    {
+        const std::string strAction = "OpenSubPage(broadsoft_phonebook_" + std::to_string(++nSource) + ')';
+        EXPECT_THAT(Requests(m_strBase + directory.pszRoot), SizeIs(directory.uRequests)) << directory.pszRoot;
+        EXPECT_THAT(Listing(strAction), AllOf(SizeIs(5000), Each(", "))) << directory.pszRoot;
+        EXPECT_EQ(Log().Count(std::string(directory.pszRoot) + "] holds 5000 entries"), 1u) << directory.pszRoot;
+    }
 }
 
 TEST_F(HostedLists, ReopeningAListThatFailedHalfWayStartsItAfresh)
@@ -226,6 +267,21 @@ TEST_F(HostedLists, CustomDirectoriesComeFromTheServer)
                 UnorderedElementsAre("GET My%20personal%2Fa%3F", "GET %2E%2E", "GET Sales2"));
     EXPECT_EQ(Directory_GetBroadSoftGroupName(1), "My personal/a?");
     EXPECT_FALSE(Directory_IsBroadSoftPersonal(FIRST));
+}
+
+TEST_F(HostedLists, TheSettingsKeepAHundredCustomDirectoriesOfAServerThatListsMore)
+{
+    Lines names;
+    for (int i = 0; i < 10'000; ++i)
+        names.push_back("D" + std::to_string(i));
+    ServeCustomList(names);
+    Load({cfg::BsftCustom});
+
+    const std::string strAll = configParser_GetConfigString(cfg::BsftCustomListAll);
+    EXPECT_EQ(std::count(strAll.begin(), strAll.end(), ','), 99);
+    EXPECT_THAT(strAll, EndsWith(",D99"));
+    EXPECT_EQ(configParser_GetConfigString(cfg::BsftCustomListUse), "D0,D1,D2,D3,D4");
+    EXPECT_EQ(Log().Count("more than 100 custom directories"), 1u);
 }
 
 TEST_F(HostedLists, TenDownloadsAtOnceKeepTheirAnswersApart)

@@ -3,6 +3,10 @@
 #include <kva/DeviceFiles.h>
 #include <navtree/MenuTitleManager.h>
 #include <sundry/ContactError.h>
+#include <workers/TaskActionThread.h>
+#include <workers/TaskActionThreadManager.h>
+
+#include <atomic>
 
 using RemoteLoading = RemoteFixture;
 
@@ -157,6 +161,47 @@ TEST_F(RemoteLoading, StopsAtFourLevelsAndFiveThousandEntries)
     EXPECT_EQ(Book().Update(false), FILE_STATUS_DOWNLOADING);
     Settle();
     EXPECT_EQ(CurrentListing().size(), 5000u) << "released entries make room again";
+}
+
+TEST_F(RemoteLoading, AnEndlessBookStopsAtAThousandLinksAndFetchesFourPagesAtOnce)
+{
+    // Every page is a menu of a hundred new pages. A phone that follows them all would take every byte of memory, so
+    // the server gives out links for no more pages than a sound phone asks for and a few hundred more.
+    std::atomic<int> nLinkedPages = 0;
+    m_server.On("/*", [&](const HttpRequest& request) {
+        std::string strLinks;
+        for (int i = 0; i < 100 && nLinkedPages < 1200; ++i)
+            strLinks += Link("L" + std::to_string(i), request.strPath + '/' + std::to_string(i));
+        ++nLinkedPages;
+        return MenuPage(strLinks);
+    });
+    m_server.Hold();
+    const Lines sources = {"/1", "/2", "/3", "/4", "/5"};
+    Start(sources);
+
+    const NS_TA::CTaskActionThreadManager* pPool = NS_TA::CTaskActionThreadManager::GetInstance();
+    EXPECT_TRUE(WaitUntil([&] {
+        return Requests().size() >= 4 && pPool->GetIdleTaskThread(NS_TA::TA_REQUEST_REMOTE_DOWNLOAD)->IsIdle();
+    }));
+    EXPECT_THAT(Requests(), UnorderedElementsAre("GET /1", "GET /2", "GET /3", "GET /4"));
+    EXPECT_EQ(OpenResult("OpenSubPage(remote_phonebook_5)"), NET_LIST_DOWNLOADING) << "a page that waits its turn";
+
+    m_server.Release();
+    Settle();
+    EXPECT_EQ(Requests().size(), sources.size() + 1000) << "one page for each link kept";
+    EXPECT_EQ(Log().Count("the book holds 1000 links"), 1u);
+    int nLinksBelow = 0;
+    for (const std::string& strSource : sources)
+    {
+        for (int i = 0; i < 100; ++i)
+        {
+            ContactRemoteListData list;
+            EXPECT_EQ(Book().GetContactList(&list, m_server.Url(strSource + '/' + std::to_string(i))), NET_LIST_OK);
+            nLinksBelow += list.nTotalCount;
+        }
+    }
+    EXPECT_EQ(nLinksBelow, 500) << "the first five hundred links are on the pages of the sources";
+    EXPECT_THAT(Listing("OpenSubPage(remote_phonebook_5)"), SizeIs(100));
 }
 
 TEST_F(RemoteLoading, ADownloadThatWasRestartedAddsNothing)

@@ -196,6 +196,9 @@ private:
     void OnDeleteAnswer(const std::string& strUrl);
     static void OnPostAnswer(const std::string& strBodyFile);
 
+    /// Entries of one list, be it a directory or a search; the server's own search reaches those beyond. The same as
+    /// the remote phone book keeps.
+    static constexpr int m_nMaxListEntries = 5000;
     static CContactBroadSoftModel* m_pInst;
 
     std::map<std::string, std::unique_ptr<ListItemData>> m_mapListItem;

@@ -8,6 +8,7 @@
 #include <kva/Locks.h>
 #include <workers/TaskActionCallbackBase.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -34,8 +35,8 @@ class CContactRemoteAction;
 class CContactRemoteSearchAction;
 class CContactRemoteSearchHelper;
 
-/// GUI thread only, except where a member says otherwise. `m_treeLock` guards the tree and changes to the slots; a
-/// search helper's lock comes before it. An empty URL argument means the current page.
+/// GUI thread only, except where a member says otherwise. `m_treeLock` guards the tree, its counts, the downloads and
+/// changes to the slots; a search helper's lock comes before it. An empty URL argument means the current page.
 class CContactRemoteModel : public NS_TA::CTaskActionCallbackBase
 {
 public:
@@ -151,7 +152,7 @@ public:
     bool IsSearchOn() const;
 
     // Filling the tree: any thread. The adds give 0, or -1 when the parent is gone, the URL is in the tree already or
-    // the limit of entries is reached.
+    // the limit of entries, or of links, is reached.
     bool ParseDownloadedFile(const std::string& strPath, const std::string& strUrl);
     /// Runs `step` under the tree's lock if the download saved as `strPath` is still the one that its page waits for.
     bool MyFillPage(const std::string& strPath, const std::string& strUrl, const std::function<void()>& step);
@@ -164,7 +165,8 @@ public:
     void MySortChildrenByUrl(const std::string& strUrl);
     /// 0 when the key is free, otherwise the lowest n for which "key(n)" is.
     int MyFindMixedUrlTimes(const std::string& strUrl) const;
-    /// Starts the download of a page that is ready, and gives the page's status.
+    /// Starts the download of a page that is ready, or queues it while enough downloads are under way, and gives the
+    /// page's status: a queued page counts as downloading.
     FileDownloadStatus MyExecDownload(const std::string& strUrl);
     FileDownloadStatus MyFindStatusByUrl(const std::string& strUrl) const;
 
@@ -191,6 +193,8 @@ private:
     bool MyAddNodeByUrl(const std::string& strParentUrl, ItemData data);
     int MyAddItem(std::shared_ptr<const ContactRemoteItemBase> pItem, const std::string& strUrl,
                   FileDownloadStatus eStatus, const std::string& strParentUrl);
+    int MyAddLink(std::shared_ptr<const ContactRemoteItemBase> pItem, const std::string& strUrl,
+                  FileDownloadStatus eStatus, const std::string& strParentUrl);
     bool MySetStatusByUrl(const std::string& strUrl, FileDownloadStatus eStatus);
     bool MyReleaseTree(const std::string& strUrl);
     int MyClear1stLevelChildren();
@@ -204,6 +208,7 @@ private:
 
     void RepalceUrl(std::string& strUrl) const;
     bool MyStartDownload(ItemData& page);
+    void MyEndDownload();
     bool MyLoadDataFromFile(const std::string& strPath, const std::string& strUrl);
     bool MyExecDownloadTopChildren();
     bool MyCancelDownload(const std::string& strUrl);
@@ -219,6 +224,11 @@ private:
     void MyForgetSearches();
 
     static constexpr int m_nMaxUnitCount = 5000;
+    /// Menus, hot keys, page keys and groups, all sources together. A link brings at most one page, so this also
+    /// bounds the pages of one load; a book of 5000 entries needs a few hundred of them.
+    static constexpr int m_nMaxLinkCount = 1000;
+    /// Downloads under way at once, which leaves one of the five general workers to the phone's other transfers.
+    static constexpr int m_nMaxDownloads = 4;
     static constexpr int m_nMaxLevel = 4;
     static CContactRemoteModel* m_pInst;
 
@@ -227,6 +237,10 @@ private:
     std::string m_strCurUrl;
     std::string m_strDisplayName;
     int m_nUnitCount = 0;
+    int m_nLinkCount = 0;
+    bool m_bLinkLimitLogged = false;        ///< once for each time that the limit is reached
+    int m_nDownloads = 0;                   ///< started and not yet come back
+    std::deque<std::string> m_queueWaiting; ///< the keys of pages that wait for a download to end, oldest first
     mutable chCriticalSection m_treeLock;
     /// For each running search, the action that will carry its answer to whoever asked.
     std::map<NS_TA::CTaskAction*, NS_TA::chReferObjectT<CContactRemoteSearchAction>> m_mapCallBack;

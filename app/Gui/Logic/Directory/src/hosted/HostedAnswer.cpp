@@ -1,5 +1,7 @@
 #include "HostedAnswer.h"
 
+#include "../ContactsLog.h"
+
 #include <misc/Text.h>
 #include <misc/XmlFile.h>
 
@@ -59,6 +61,12 @@ constexpr Field<BroadSoftCustomUser> kCustomFields[] = {
     {"impId", &BroadSoftCustomUser::strImpId},
 };
 
+struct Room
+{
+    size_t uEntries;
+    bool bCut = false;
+};
+
 template <class Texts, size_t Count>
 void ReadField(pugi::xml_node element, const Field<Texts> (&fields)[Count], Texts& texts)
 {
@@ -92,12 +100,18 @@ void ReadEntryElement(pugi::xml_node element, BroadSoftCustomUser& user)
     user.strMobile = CommonAPI_TrimWhitespaceFromString(user.strMobile);
 }
 
+/// A page may hold more than the list has room for; those are left unread, and `bCut` tells of them.
 template <class Entry>
-EntryList ReadEntries(pugi::xml_node parent, const char* pszEntryElement)
+EntryList ReadEntries(pugi::xml_node parent, const char* pszEntryElement, Room& room)
 {
     EntryList entries;
     for (const pugi::xml_node entryElement : parent.children(pszEntryElement))
     {
+        if (entries.size() == room.uEntries)
+        {
+            room.bCut = true;
+            break;
+        }
         auto pEntry = std::make_shared<Entry>();
         for (const pugi::xml_node element : entryElement.children())
             ReadEntryElement(element, *pEntry);
@@ -108,44 +122,44 @@ EntryList ReadEntries(pugi::xml_node parent, const char* pszEntryElement)
 
 /// Some servers list the people straight under the root.
 template <class Entry>
-EntryList ReadColleagues(pugi::xml_node root, const char* pszDirectoryElement)
+EntryList ReadColleagues(pugi::xml_node root, const char* pszDirectoryElement, Room& room)
 {
-    return root.child("entry") ? ReadEntries<Entry>(root, "entry")
-                               : ReadEntries<Entry>(root.child(pszDirectoryElement), "directoryDetails");
+    return root.child("entry") ? ReadEntries<Entry>(root, "entry", room)
+                               : ReadEntries<Entry>(root.child(pszDirectoryElement), "directoryDetails", room);
 }
 
-std::optional<EntryList> MyLoadGroupXml(pugi::xml_node root)
+std::optional<EntryList> MyLoadGroupXml(pugi::xml_node root, Room& room)
 {
-    return ReadColleagues<ContactBroadSoftGroup>(root, "groupDirectory");
+    return ReadColleagues<ContactBroadSoftGroup>(root, "groupDirectory", room);
 }
 
-std::optional<EntryList> MyLoadEnterpriseXml(pugi::xml_node root)
+std::optional<EntryList> MyLoadEnterpriseXml(pugi::xml_node root, Room& room)
 {
-    return ReadColleagues<ContactBroadSoftEnterprise>(root, "enterpriseDirectory");
+    return ReadColleagues<ContactBroadSoftEnterprise>(root, "enterpriseDirectory", room);
 }
 
-std::optional<EntryList> MyLoadPersonalXml(pugi::xml_node root)
+std::optional<EntryList> MyLoadPersonalXml(pugi::xml_node root, Room& room)
 {
-    return ReadEntries<ContactBroadSoftPersonal>(root, "entry");
+    return ReadEntries<ContactBroadSoftPersonal>(root, "entry", room);
 }
 
-std::optional<EntryList> MyLoadCommonXml(pugi::xml_node root)
+std::optional<EntryList> MyLoadCommonXml(pugi::xml_node root, Room& room)
 {
-    return ReadEntries<ContactBroadSoftCommon>(root, "commonPhoneEntry");
+    return ReadEntries<ContactBroadSoftCommon>(root, "commonPhoneEntry", room);
 }
 
-std::optional<EntryList> MyLoadCustomXml(pugi::xml_node root)
+std::optional<EntryList> MyLoadCustomXml(pugi::xml_node root, Room& room)
 {
     const pugi::xml_node contacts = root.child("contacts");
     if (!contacts)
         return std::nullopt;
-    return ReadEntries<ContactBroadSoftCustom>(contacts, "contact");
+    return ReadEntries<ContactBroadSoftCustom>(contacts, "contact", room);
 }
 
 struct Reader
 {
     std::string_view root;
-    std::optional<EntryList> (*pRead)(pugi::xml_node root);
+    std::optional<EntryList> (*pRead)(pugi::xml_node root, Room& room);
 };
 
 constexpr Reader kReaders[] = {
@@ -153,18 +167,19 @@ constexpr Reader kReaders[] = {
     {"GroupCommon", MyLoadCommonXml}, {"EnterpriseCommon", MyLoadCommonXml}, {"Directory", MyLoadCustomXml},
 };
 
-std::optional<HostedAnswer> ReadPage(pugi::xml_node root, const Reader& reader)
+std::optional<HostedAnswer> ReadPage(pugi::xml_node root, const Reader& reader, size_t uRoom)
 {
-    std::optional<EntryList> entries = reader.pRead(root);
+    Room room{uRoom};
+    std::optional<EntryList> entries = reader.pRead(root, room);
     if (!entries)
         return std::nullopt;
     return HostedAnswer{std::move(*entries), root.child_value("numberOfRecords"),
-                        root.child_value("totalAvailableRecords")};
+                        root.child_value("totalAvailableRecords"), room.bCut};
 }
 
 } // namespace
 
-std::optional<HostedAnswer> ReadHostedAnswer(const std::string& strPath)
+std::optional<HostedAnswer> ReadHostedAnswer(const std::string& strPath, size_t uRoom)
 {
     // Servers answer in Latin-1 as often as in UTF-8; the loader goes by the declaration.
     pugi::xml_document document;
@@ -174,7 +189,7 @@ std::optional<HostedAnswer> ReadHostedAnswer(const std::string& strPath)
         for (const Reader& reader : kReaders)
         {
             if (reader.root == root.name())
-                return ReadPage(root, reader);
+                return ReadPage(root, reader, uRoom);
         }
     }
     return std::nullopt;
@@ -192,6 +207,12 @@ std::optional<std::list<std::string>> ReadCustomDirectoryNames(const std::string
     std::set<std::string_view> seen;
     for (const pugi::xml_node directory : root.children("directory"))
     {
+        if (names.size() == kMaxCustomDirectories)
+        {
+            CONTACTS_WARN("ReadCustomDirectoryNames more than %zu custom directories; the others are left out\n",
+                          kMaxCustomDirectories);
+            break;
+        }
         const std::string_view name = directory.child_value("name");
         if (!name.empty() && seen.insert(name).second)
             names.emplace_back(name);

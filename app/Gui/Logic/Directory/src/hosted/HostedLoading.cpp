@@ -12,6 +12,8 @@
 #include <misc/Url.h>
 #include <workers/NetworkFileAction.h>
 
+#include <algorithm>
+
 namespace NS_DIRECTORY
 {
 namespace
@@ -164,9 +166,13 @@ void CContactBroadSoftModel::OnListAnswer(const NS_TA::CNetworkFileAction& actio
 
 bool CContactBroadSoftModel::MyLoadDataFromFile(const std::string& strUrl, const std::string& strPath, bool bFirstPage)
 {
-    std::optional<HostedAnswer> answer = ReadHostedAnswer(strPath);
     ListItemData* pList = MyFindItemData(strUrl);
-    if (!answer || pList == nullptr)
+    if (pList == nullptr)
+        return false;
+    // The user's own additions to the personal directory may have gone past the limit.
+    const int nRoom = bFirstPage ? m_nMaxListEntries : std::max(m_nMaxListEntries - EntryCountOf(*pList), 0);
+    std::optional<HostedAnswer> answer = ReadHostedAnswer(strPath, static_cast<size_t>(nRoom));
+    if (!answer)
         return false;
 
     const std::string& strPageSize = answer->strNumberOfRecords;
@@ -183,7 +189,11 @@ bool CContactBroadSoftModel::MyLoadDataFromFile(const std::string& strUrl, const
     pList->listItem.splice(pList->listItem.end(), answer->entries);
     pList->nTotalAvailableRecords = LeadingNumber(strTotal, pList->nTotalAvailableRecords);
     pList->nNumberOfRecords = LeadingNumber(strPageSize, pList->nNumberOfRecords);
-    if (bMayGoOn && EntryCountOf(*pList) < pList->nTotalAvailableRecords)
+    const bool bServerHasMore = bMayGoOn && EntryCountOf(*pList) < pList->nTotalAvailableRecords;
+    if (EntryCountOf(*pList) >= m_nMaxListEntries && (bServerHasMore || answer->bCut))
+        CONTACTS_WARN("CContactBroadSoftModel::MyLoadDataFromFile [%s] holds %d entries; no more are asked for\n",
+                      UrlForLog(strUrl).c_str(), m_nMaxListEntries);
+    else if (bServerHasMore)
         MyRequestNextPage(strUrl, *pList, strPageSize);
     return true;
 }

@@ -56,8 +56,15 @@ FileDownloadStatus CContactRemoteModel::MyExecDownload(const std::string& strUrl
     return page.eStatus;
 }
 
+/// The caller holds the tree's lock. A page that finds all places taken waits, with no file yet, for MyEndDownload().
 bool CContactRemoteModel::MyStartDownload(ItemData& page)
 {
+    if (m_nDownloads >= m_nMaxDownloads)
+    {
+        m_queueWaiting.push_back(page.strUrl);
+        return true;
+    }
+
     std::string strRemoteUrl = page.strUrl;
     if (IsSearchContact(page.strUrl))
         RepalceUrl(strRemoteUrl);
@@ -67,7 +74,28 @@ bool CContactRemoteModel::MyStartDownload(ItemData& page)
         Directory_CreateContactRemoteAction(page.strAwaitedFile.c_str(), strRemoteUrl.c_str()));
     action->SetSync(false);
     action->SetCallback(this);
-    return TaskAction_ExecAction(action.data());
+    if (!TaskAction_ExecAction(action.data()))
+        return false;
+    ++m_nDownloads;
+    return true;
+}
+
+/// Gives the place of a download that has come back to the pages that have waited longest. One that was released,
+/// cancelled or started meanwhile is passed over.
+void CContactRemoteModel::MyEndDownload()
+{
+    const chAutoLock lock(m_treeLock);
+    --m_nDownloads;
+    while (m_nDownloads < m_nMaxDownloads && !m_queueWaiting.empty())
+    {
+        Node* pPage = m_tree.Find(m_queueWaiting.front());
+        m_queueWaiting.pop_front();
+        if (pPage == nullptr)
+            continue;
+        ItemData& page = pPage->GetData();
+        if (page.eStatus == FILE_STATUS_DOWNLOADING && page.strAwaitedFile.empty() && !MyStartDownload(page))
+            page.eStatus = FILE_STATUS_FAILED;
+    }
 }
 
 void CContactRemoteModel::RepalceUrl(std::string& strUrl) const
@@ -131,6 +159,7 @@ void CContactRemoteModel::OnPageDownloaded(const CContactRemoteAction& action)
     const std::string strKey = CutAfterSearchScript(strUrl);
     const FileDownloadStatus eOutcome = action.IsOperationSucceed() ? FILE_STATUS_LOADED : FILE_STATUS_FAILED;
     DeviceFiles::Remove(action.GetFilePath());
+    MyEndDownload();
     {
         const chAutoLock lock(m_treeLock);
         Node* pPage = MyFindAwaitingPage(action.GetFilePath(), strUrl);
@@ -195,6 +224,7 @@ bool CContactRemoteModel::MyExecDownloadTopChildren()
 {
     // All sources are emptied before the first starts: a link may have moved from one to another, and keys are unique.
     const chAutoLock lock(m_treeLock);
+    m_queueWaiting.clear();
     const Node::Children& sources = m_tree.GetRoot()->GetChildren();
     for (const auto& pSource : sources)
     {

@@ -133,9 +133,12 @@ bool CContactRemoteMixedParser::ReadGroup(pugi::xml_node element, const std::str
         return true;
 
     // Finding a free name and taking it is one step, or two pages that are read at once could share a group.
-    std::string strGroup;
-    if (!m_model.MyFillPage(strPath, strUrl, [&] { strGroup = AddGroup(name.value(), strUrl); }))
+    std::optional<std::string> group;
+    if (!m_model.MyFillPage(strPath, strUrl, [&] { group = AddGroup(name.value(), strUrl); }))
         return false;
+    if (!group)
+        return true;
+    const std::string& strGroup = *group;
     for (const pugi::xml_node unit : element.children("Unit"))
     {
         if (!m_model.MyFillPage(strPath, strUrl, [&] { m_model.MyAddUnitContact(ReadBookUnit(unit), strGroup); }))
@@ -144,14 +147,16 @@ bool CContactRemoteMixedParser::ReadGroup(pugi::xml_node element, const std::str
     return m_model.MyFillPage(strPath, strUrl, [&] { m_model.MySortChildrenByUrl(strGroup); });
 }
 
-std::string CContactRemoteMixedParser::AddGroup(const std::string& strName, const std::string& strUrl)
+/// Nothing when the book has no room for the group.
+std::optional<std::string> CContactRemoteMixedParser::AddGroup(const std::string& strName, const std::string& strUrl)
 {
     ContactRemoteMenu group;
     group.m_strName = strName;
     if (const int nTimes = strName.empty() ? 0 : m_model.MyFindMixedUrlTimes(strName); nTimes != 0)
         group.m_strName += CommonAPI_FormatString("(%d)", nTimes);
     group.m_strUrl = group.m_strName;
-    m_model.MyAddMenuContact(group, FILE_STATUS_LOADED, strUrl);
+    if (m_model.MyAddMenuContact(group, FILE_STATUS_LOADED, strUrl) != 0)
+        return std::nullopt;
     return group.m_strUrl;
 }
 

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
+
 namespace NS_DIRECTORY
 {
 
@@ -65,7 +67,7 @@ public:
 
 private:
     bool ReadGroup(pugi::xml_node element, const std::string& strPath, const std::string& strUrl);
-    std::string AddGroup(const std::string& strName, const std::string& strUrl);
+    std::optional<std::string> AddGroup(const std::string& strName, const std::string& strUrl);
 };
 
 /// Passes a page to the parser that was chosen last; at first, to the menu parser.

@@ -85,22 +85,41 @@ int CContactRemoteModel::MyAddItem(std::shared_ptr<const ContactRemoteItemBase> 
     return MyAddNodeByUrl(strParentUrl, std::move(data)) ? kAdded : kRefused;
 }
 
+/// A server may link page to page without end; what lies past the limit is neither kept nor fetched.
+int CContactRemoteModel::MyAddLink(std::shared_ptr<const ContactRemoteItemBase> pItem, const std::string& strUrl,
+                                   FileDownloadStatus eStatus, const std::string& strParentUrl)
+{
+    const chAutoLock lock(m_treeLock);
+    if (m_nLinkCount >= m_nMaxLinkCount)
+    {
+        if (!std::exchange(m_bLinkLimitLogged, true))
+            CONTACTS_WARN("CContactRemoteModel::MyAddLink the book holds %d links; [%s] and later ones are left out\n",
+                          m_nMaxLinkCount, LOGGED_URL(strUrl));
+        return kRefused;
+    }
+
+    const int nResult = MyAddItem(std::move(pItem), strUrl, eStatus, strParentUrl);
+    if (nResult == kAdded)
+        ++m_nLinkCount;
+    return nResult;
+}
+
 int CContactRemoteModel::MyAddMenuContact(const ContactRemoteMenu& menu, FileDownloadStatus eStatus,
                                           const std::string& strParentUrl)
 {
-    return MyAddItem(std::make_shared<ContactRemoteMenu>(menu), menu.m_strUrl, eStatus, strParentUrl);
+    return MyAddLink(std::make_shared<ContactRemoteMenu>(menu), menu.m_strUrl, eStatus, strParentUrl);
 }
 
 int CContactRemoteModel::MyAddHotKeyContact(const ContactRemoteHotKey& key, FileDownloadStatus eStatus,
                                             const std::string& strParentUrl)
 {
-    return MyAddItem(std::make_shared<ContactRemoteHotKey>(key), key.m_strUrl, eStatus, strParentUrl);
+    return MyAddLink(std::make_shared<ContactRemoteHotKey>(key), key.m_strUrl, eStatus, strParentUrl);
 }
 
 int CContactRemoteModel::MyAddPageKeyContact(const ContactRemotePageKey& key, FileDownloadStatus eStatus,
                                              const std::string& strParentUrl)
 {
-    return MyAddItem(std::make_shared<ContactRemotePageKey>(key), key.m_strUrl, eStatus, strParentUrl);
+    return MyAddLink(std::make_shared<ContactRemotePageKey>(key), key.m_strUrl, eStatus, strParentUrl);
 }
 
 int CContactRemoteModel::MyAddUnitContact(const ContactRemoteUnit& unit, const std::string& strParentUrl)
@@ -166,8 +185,11 @@ void CContactRemoteModel::MyEmptyPage(Node& page)
 {
     for (const auto& pChild : page.GetChildren())
     {
-        if (Base2Unit(pChild->GetData().pItem.get()) != nullptr)
+        const ContactRemoteItemBase* pItem = pChild->GetData().pItem.get();
+        if (Base2Unit(pItem) != nullptr)
             --m_nUnitCount;
+        else if (pItem != nullptr && m_nLinkCount-- == m_nMaxLinkCount)
+            m_bLinkLimitLogged = false;
         MyEmptyPage(*pChild);
     }
     page.RemoveChildren();
