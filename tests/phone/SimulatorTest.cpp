@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace testing;
 
@@ -79,6 +81,24 @@ TEST_F(WholePhone, ASignalDuringStartUpStillEndsInOrder)
 
     simulator.Signal(SIGTERM);
     EXPECT_EQ(simulator.Wait(), 0) << simulator.Output();
+}
+
+TEST(RunScript, RootWithoutAFolderIsRefusedInWords)
+{
+    // The --help at the end only keeps a script that took the next option for the folder from building and starting
+    // a phone here: it prints its usage and ends with 0 instead.
+    const std::vector<std::vector<std::string>> withoutFolder = {
+        {"--root", "--headless", "--help"},
+        {"--root=", "--help"},
+    };
+    for (const std::vector<std::string>& arguments : withoutFolder)
+    {
+        std::vector<std::string> command = {SourcePath("run")};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess run(command);
+        EXPECT_EQ(run.Wait(), 2) << arguments[0] << ": " << run.Output();
+        EXPECT_THAT(run.Output(), HasSubstr("--root needs a folder")) << arguments[0];
+    }
 }
 
 } // namespace
