@@ -273,16 +273,21 @@ TEST_F(StartUp, ASecondPhoneOnTheSameRootRefusesToStart)
     EXPECT_THAT(second.Output(), HasSubstr("running on this root"));
 }
 
+/// The second image has no factory settings, which a phone's image need not hold: each of their items has a default.
 TEST(Program, EndsWithStatusZeroWhenToldToQuit)
 {
-    const DeviceRoot root;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ChildProcess phone({ProgramPath("phoneapp")});
-    // By the time it misses its keypad device, its queue is open.
-    ASSERT_TRUE(phone.WaitForOutput("/dev/keypad0")) << phone.Output();
+    for (const char* pszLeftOut : {"", "/phone/factory"})
+    {
+        const DeviceRoot root;
+        ASSERT_TRUE(*pszLeftOut == '\0' || DeviceFiles::RemoveTree(pszLeftOut));
+        ChildProcess phone({ProgramPath("phoneapp")});
+        // By the time it misses its keypad device, its queue is open.
+        ASSERT_TRUE(phone.WaitForOutput("/dev/keypad0")) << pszLeftOut << "\n" << phone.Output();
 
-    msgPostMsgToThread(msgGetThreadByName(GUI_THREAD_NAME), TM_QUIT, 0, 0);
-    EXPECT_EQ(phone.Wait(), 0) << phone.Output();
+        msgPostMsgToThread(msgGetThreadByName(GUI_THREAD_NAME), TM_QUIT, 0, 0);
+        EXPECT_EQ(phone.Wait(), 0) << pszLeftOut << "\n" << phone.Output();
+    }
 }
 
 /// Every file and folder under a host folder.

@@ -1,6 +1,5 @@
 #include <kva/DeviceFiles.h>
 #include <kvamsg/KvaMsgHandler.h>
-#include <paramdb/ConfigFiles.h>
 #include <phoneshell/PhoneShell.h>
 
 #include <cstdio>
@@ -9,25 +8,23 @@
 namespace
 {
 
-/// A root without the factory settings is no phone's, such as a desktop's own '/': the phone would make its folders
-/// and queues there.
+/// Where a phone's image is installed. A root without it is no phone's, such as a desktop's own '/', where the phone
+/// would make its folders and queues. Nothing inside it is asked for: the factory settings, for one, may be left out,
+/// since each of their items has a default.
+constexpr char kImageFolder[] = "/phone";
+
 bool RootHoldsPhoneImage()
 {
-    for (const char* pszFile : {cfg::kFactorySystemIni, cfg::kFactoryUserIni})
-    {
-        if (!DeviceFiles::IsFile(pszFile))
-        {
-            const std::string strRoot = DeviceFiles::Root();
-            const std::string strWhere =
-                strRoot.empty() ? "'/' (PHONE_ROOT is unset or empty)" : "PHONE_ROOT=" + strRoot;
-            std::fprintf(stderr,
-                         "phoneapp: the device root %s holds no phone image (%s is missing); set PHONE_ROOT to a "
-                         "phone's root, such as the build/root of ./run\n",
-                         strWhere.c_str(), pszFile);
-            return false;
-        }
-    }
-    return true;
+    if (DeviceFiles::IsFolder(kImageFolder))
+        return true;
+
+    const std::string strRoot = DeviceFiles::Root();
+    const std::string strWhere = strRoot.empty() ? "'/' (PHONE_ROOT is unset or empty)" : "PHONE_ROOT=" + strRoot;
+    std::fprintf(stderr,
+                 "phoneapp: the device root %s holds no phone image (%s is missing); set PHONE_ROOT to a phone's "
+                 "root, such as the build/root of ./run\n",
+                 strWhere.c_str(), kImageFolder);
+    return false;
 }
 
 } // namespace
