@@ -1,6 +1,7 @@
 #include "PresenceFixture.h"
 
 #include <kva/Clock.h>
+#include <kva/DeviceFiles.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
 #include <testsupport/XmppServer.h>
@@ -175,6 +176,18 @@ TEST_F(PresenceServer, ANewPhotoHashReplacesTheAvatar)
     Post(PRESENCE_NOTIFY_PRESENCE_PUSHED, 0, 0,
          AsExtra("<presence from='ann@x.test'><x xmlns='vcard-temp:x:update'><photo>2</photo></x></presence>"));
     EXPECT_EQ(Root().Read("/tmp/ann@x.test.png"), "NEW");
+}
+
+TEST_F(PresenceServer, ARemovedContactTakesItsAvatarAlong)
+{
+    LogIn();
+    Advance(kLockMs);
+    ASSERT_TRUE(DeviceFiles::Exists("/tmp/ann@x.test.png"));
+
+    Post(PRESENCE_NOTIFY_IQ_PUSHED, 0, 0,
+         AsExtra("<iq type='set'><query xmlns='jabber:iq:roster'><item jid='ann@x.test' subscription='remove'/>"
+                 "</query></iq>"));
+    EXPECT_FALSE(DeviceFiles::Exists("/tmp/ann@x.test.png"));
 }
 
 TEST_F(PresenceServer, ARosterChangeOnAnotherClientIsPushed)

@@ -3,6 +3,7 @@
 
 #include "PresenceLog.h"
 
+#include <kva/DeviceFiles.h>
 #include <misc/Text.h>
 #include <misc/XmlElements.h>
 #include <misc/XmlFile.h>
@@ -220,6 +221,9 @@ bool CPresenceModel::ApplyRosterItem(const pugi::xml_node& item)
     }
     if (strSubscription == "remove")
     {
+        // A server that keeps adding and removing contacts would otherwise fill the folder, which lies in memory.
+        if (!itStored->second.strAvatarFile.empty())
+            DeviceFiles::Remove(PRESENCE_AVATAR_FOLDER + itStored->second.strAvatarFile);
         m_mapAllInfo.erase(itStored);
         m_mapChangeInfo[strJid] = {.strContactID = strJid};
         return true;
