@@ -23,13 +23,15 @@ bool HasControlCharacters(std::string_view text);
 ///   '@' or ':' they hold.
 /// - The user information is what stands before the authority's last '@': "user:password", percent-encoded.
 /// - The rest of the authority is the host, then after a ':' the port; an IPv6 address stands in brackets. The
-///   authority is a valid one when it has no port, or a host and a port that is a number from 1 to 65535.
+///   authority is a valid one when its brackets close, no fourth '/' follows the scheme, and it has no port, or a
+///   host and a port that is a number from 1 to 65535: "host:" and "host:0" are not.
 ///
 /// Logs and screens show scheme, host and port as read, and never the user information. Where the authority is not
 /// a valid one, they show "scheme://******" and nothing more: its host and port are then likely to be a user and a
 /// password whose writer left a '/', '?' or '#' unencoded, as "http://bob:SeCrEt?b@host/" reads as host "bob", port
 /// "SeCrEt". "http://bob:12345?b@host/" is valid: the request goes to port 12345 of "bob", with no login, and the log
-/// names it so.
+/// names it so. An empty port is not valid either, though the transfer library then asks the default port: in
+/// "http://bob:?b@host/" the ':' starts the password "?b", which a screen would otherwise show.
 struct UrlAuthority
 {
     std::string_view prefix;                  ///< "scheme://" as written; empty without a scheme
