@@ -182,23 +182,44 @@ TEST_F(HostilePages, PagesThatKeepOpeningPagesStopAtTheBoundsOfOpenPages)
     EXPECT_EQ(OpenPages(), XB_MAX_OPEN_PAGE_BYTES / strLarge.size());
 }
 
-TEST_F(HostilePages, StatusLinesOfEverNewSessionsStopAtTheirBound)
+TEST_F(HostilePages, StatusLinesOfEverNewSessionsStopAtTheirBounds)
 {
-    m_server.On("/status/*", [](const HttpRequest& request) {
+    // Every line of a set holds its session's name too: ten lines of a long name keep it eleven times.
+    struct Sessions
+    {
+        size_t uNameBytes;
+        size_t uLines;
+        size_t uSent;
+        size_t uKept;
+    };
+    const size_t uLongName = 40'000;
+    const Sessions CASES[] = {
+        {1, 1, XB_MAX_STATUS_SETS + 8, XB_MAX_STATUS_SETS},
+        {uLongName, 10, 8, XB_MAX_STATUS_BYTES / (11 * uLongName)},
+    };
+    const Sessions* pCase = CASES;
+    m_server.On("/status/*", [&](const HttpRequest& request) {
         const std::string strSession = request.strPath.substr(request.strPath.rfind('/') + 1);
+        const std::string strName = strSession + std::string(pCase->uNameBytes, 'n');
         const std::string strLine = request.strTarget.ends_with("?clear") ? "" : Tag("Message", "line " + strSession);
-        return HttpReply(Page("Status", strLine, "SessionID='" + strSession + "' Timeout='0' Beep='no'"));
+        return HttpReply(Page("Status", Repeat(strLine, static_cast<int>(pCase->uLines)),
+                              "SessionID='" + strName + "' Timeout='0' Beep='no'"));
     });
-    const size_t uSessions = XB_MAX_STATUS_SETS + 8;
-    for (size_t uSession = 0; uSession < uSessions; ++uSession)
-        Execute({m_server.Url("/status/" + std::to_string(uSession))});
-    EXPECT_THAT(Texts(), Contains("line 0"));
-    EXPECT_EQ(Log().Count("set dropped"), uSessions - XB_MAX_STATUS_SETS);
+    for (const Sessions& sessions : CASES)
+    {
+        pCase = &sessions;
+        const size_t uDropped = Log().Count("set dropped");
+        const size_t uRequests = m_server.Requests().size();
+        for (size_t uSession = 0; uSession < sessions.uSent; ++uSession)
+            Execute({m_server.Url("/status/" + std::to_string(uSession))});
+        EXPECT_THAT(Texts(), Contains("line 0")) << sessions.uNameBytes;
+        EXPECT_EQ(Log().Count("set dropped") - uDropped, sessions.uSent - sessions.uKept) << sessions.uNameBytes;
 
-    for (size_t uSession = 0; uSession < XB_MAX_STATUS_SETS; ++uSession)
-        Execute({m_server.Url("/status/" + std::to_string(uSession) + "?clear")});
-    EXPECT_EQ(m_server.Requests().size(), uSessions + XB_MAX_STATUS_SETS);
-    EXPECT_THAT(Texts(), Not(Contains(StartsWith("line "))));
+        for (size_t uSession = 0; uSession < sessions.uKept; ++uSession)
+            Execute({m_server.Url("/status/" + std::to_string(uSession) + "?clear")});
+        EXPECT_EQ(m_server.Requests().size() - uRequests, sessions.uSent + sessions.uKept);
+        EXPECT_THAT(Texts(), Not(Contains(StartsWith("line ")))) << sessions.uNameBytes;
+    }
 }
 
 } // namespace

@@ -21,6 +21,14 @@ void LogStatusSet(const char* pszEvent, const StatusAttr& attr)
     XB_INFO("%s. sessionId[%s], timeout[%d]\n", pszEvent, attr.sessionId.c_str(), attr.timeout);
 }
 
+size_t TextBytes(const XBStatusData& set)
+{
+    size_t uBytes = set.attr.sessionId.size();
+    for (const StatusItem& item : set.items)
+        uBytes += item.account.size() + item.text.size() + item.iconPath.size() + item.sessionId.size();
+    return uBytes;
+}
+
 } // namespace
 
 void CElementStatus::AfterCreate()
@@ -47,19 +55,26 @@ void CElementStatus::ReceiveStatusData(XBStatusData set)
         return;
     }
 
-    if (s_listSets.size() >= XB_MAX_STATUS_SETS)
-    {
-        LogStatusSet("too many status sessions, set dropped", set.attr);
-        return;
-    }
-
     // The idle screen lays a long line out afresh for each step of its scrolling.
     for (StatusItem& item : set.items)
         item.text.resize(Utf8Prefix(item.text, XB_MAX_TEXT_BYTES).size());
+    if (!HasRoomFor(set))
+    {
+        LogStatusSet("no room for more status lines, set dropped", set.attr);
+        return;
+    }
     LogStatusSet("add status data", set.attr);
     const XBStatusData& kept = s_listSets.emplace_back(std::move(set));
     if (kept.attr.timeout > 0)
         timerSetThreadTimer(timerIdOf(kept), kept.attr.timeout * MS_PER_SECOND);
+}
+
+bool CElementStatus::HasRoomFor(const XBStatusData& set)
+{
+    size_t uKeptBytes = 0;
+    for (const XBStatusData& kept : s_listSets)
+        uKeptBytes += TextBytes(kept);
+    return s_listSets.size() < XB_MAX_STATUS_SETS && uKeptBytes + TextBytes(set) <= XB_MAX_STATUS_BYTES;
 }
 
 bool CElementStatus::OnTimer(uintptr_t uTimerId)
