@@ -149,8 +149,8 @@ TEST_F(HostilePages, ABodyOfManyLinesGrowsAsItIsScrolled)
 
 TEST_F(HostilePages, PagesThatKeepOpeningPagesStopAtTheBoundsOfOpenPages)
 {
-    // A menu whose entry opens an Execute page that opens the menu again and chooses its entry, slowly enough that
-    // the presses do not count as one run of keys.
+    // A menu whose entry opens an Execute page that opens the menu again and chooses its entry: fewer presses than
+    // make a run of keys, quickly enough that the browser's idle time never ends it.
     const std::string strMenu = Page("TextMenu", Item("again", Tag("URI", m_server.Url("/execute"))));
     m_server.Serve("/menu", strMenu);
     m_server.Serve("/execute", Page("Execute",
@@ -161,7 +161,7 @@ TEST_F(HostilePages, PagesThatKeepOpeningPagesStopAtTheBoundsOfOpenPages)
         for (size_t uRound = 0; uRound < uRounds; ++uRound)
         {
             Settle();
-            Advance(250);
+            Advance(50);
         }
         return m_server.Requests().size();
     };

@@ -4,8 +4,9 @@
 #include "load/LoadTypes.h"
 
 /// Pages open at once. Every page opened from a page goes on top, a directory's next one too, and a page can open
-/// pages by pressing keys, with no end if its server wants. No service takes a user 32 pages deep.
-inline constexpr size_t XB_MAX_OPEN_PAGES = 32;
+/// pages by pressing keys, with no end if its server wants. A directory paged by 30 entries reaches nearly 4,000
+/// entries before it stops at this depth, where a menu tree of a service is a few pages deep.
+inline constexpr size_t XB_MAX_OPEN_PAGES = 128;
 /// Of the files of the open pages: four of the largest that the phone parses, which take some 10 MB each once
 /// parsed, where the pages of a service take a few kilobytes.
 inline constexpr size_t XB_MAX_OPEN_PAGE_BYTES = 4 * 1024 * 1024;
