@@ -215,6 +215,8 @@ TEST_F(XmlMigrationTest, AFileThatTurnsOutLargerThanTheBoundIsRefused)
     std::vector<std::string> content(43, std::string(100 << 10, 'x'));
     content.front() = "<DialRule><Data Prefix='9' Replace='00' Account='1'/></DialRule>";
     const FileOfUntoldSize file(kData + "dialplan.xml", content);
+    if (!file.Made())
+        GTEST_SKIP() << "no process here takes an environment of " << content.size() << " strings of 100 KiB";
     EXPECT_EQ(DeviceFiles::Size(kData + "dialplan.xml"), 0u);
 
     EXPECT_THAT(Migrate("dev"), HasSubstr("/config/data/dialplan.xml is refused: it is larger than 4194304 bytes"));

@@ -132,6 +132,7 @@ TEST_F(Loading, APageThatHoldsMoreThanItsSizeSaidIsRefused)
     std::vector<std::string> content(MEBIBYTE / 100'000 + 2, std::string(100'000, ' '));
     content.front() = TextPage("big");
     const FileOfUntoldSize page(PUSHED_PAGE_FILE, content);
+    ASSERT_TRUE(page.Made());
     Post(PHONE_MSG_PUSH_XML);
     Settle();
     EXPECT_EQ(BoxText(), "File is too large !");

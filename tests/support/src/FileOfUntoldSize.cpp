@@ -16,11 +16,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 namespace
 {
 constexpr rlim_t STACK_BYTES = 32 << 20;
+/// What a child that could not start writes back.
+constexpr char TOO_BIG = 'b';
+constexpr char OTHER_FAILURE = '!';
 } // namespace
 
 FileOfUntoldSize::FileOfUntoldSize(const std::string& strDevicePath, std::vector<std::string> strings)
@@ -48,7 +52,8 @@ FileOfUntoldSize::FileOfUntoldSize(const std::string& strDevicePath, std::vector
         setrlimit(RLIMIT_STACK, &stack);
         dup2(input[0], STDIN_FILENO);
         execve(argv[0], argv, environment.data());
-        _exit(write(started[1], "!", 1) == 1 ? 1 : 2);
+        const char cError = errno == E2BIG ? TOO_BIG : OTHER_FAILURE;
+        _exit(write(started[1], &cError, 1) == 1 ? 1 : 2);
     }
     close(input[0]);
     close(started[1]);
@@ -56,10 +61,16 @@ FileOfUntoldSize::FileOfUntoldSize(const std::string& strDevicePath, std::vector
 
     // The end of the pipe closes with the exec; until then the process still has this one's environment.
     pollfd exec = {started[0], POLLIN, 0};
-    char failed = 0;
+    char cError = 0;
     EXPECT_EQ(poll(&exec, 1, ChildProcess::DEFAULT_DEADLINE_MS), 1);
-    EXPECT_EQ(read(started[0], &failed, 1), 0) << "cannot start " << szProgram;
+    const bool bStarted = read(started[0], &cError, 1) == 0;
     close(started[0]);
+    if (!bStarted)
+    {
+        EXPECT_EQ(cError, TOO_BIG) << "cannot start " << szProgram;
+        return;
+    }
+    m_bMade = true;
 
     std::error_code error;
     std::filesystem::create_symlink("/proc/" + std::to_string(m_pid) + "/environ", DeviceFiles::HostPath(strDevicePath),

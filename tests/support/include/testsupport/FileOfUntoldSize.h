@@ -16,7 +16,12 @@ public:
     FileOfUntoldSize& operator=(const FileOfUntoldSize&) = delete;
     ~FileOfUntoldSize();
 
+    /// False where the system gives no process an environment of that size, as under an emulator, whose stack stays
+    /// at its own limit.
+    bool Made() const { return m_bMade; }
+
 private:
     pid_t m_pid = -1;
     int m_input = -1;
+    bool m_bMade = false;
 };
