@@ -98,6 +98,18 @@ TEST_F(PagingTest, OwnUnknownAndMalformedPagesAreIgnored)
     EXPECT_EQ(SessionCount(), 0);
 }
 
+TEST_F(PagingTest, AnotherProcessCanNeitherStartNorEndAPage)
+{
+    EXPECT_EQ(SendFromAnotherProcess(PHONE_MSG_LISTEN_MULTICAST, 1, 0, AsExtra(Page(2))), 0);
+    EXPECT_EQ(SessionCount(), 0);
+    EXPECT_THAT(GetRunningPages(), IsEmpty());
+
+    Begin(2);
+    EXPECT_EQ(SendFromAnotherProcess(PHONE_MSG_LISTEN_MULTICAST, 0, 0, AsExtra(Page(2))), 0);
+    EXPECT_EQ(SessionCount(), 1);
+    EXPECT_THAT(GetRunningPages(), SizeIs(1));
+}
+
 TEST_F(PagingTest, OnlyUrgentPagesInterruptAndTheOthersWait)
 {
     TalkWith(77);

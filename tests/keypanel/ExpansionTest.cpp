@@ -4,15 +4,10 @@
 #include <diversion/Forward.h>
 #include <expport/ExpSimulator.h>
 #include <keypanel/EXPHelper.h>
-#include <kva/Descriptor.h>
-#include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
 #include <misc/Text.h>
 #include <protocol/ExpansionMessages.h>
 #include <sundry/Bluetooth.h>
-
-#include <sys/socket.h>
-#include <sys/un.h>
 
 class Expansion : public KeyFixture
 {
@@ -45,36 +40,6 @@ protected:
         msgPostMsgToThreadEx(msgGetThreadByName(EXP_DRAW_THREAD_NAME), EXP_MSG_DRAW, uCommand, nLParam,
                              static_cast<int>(strExtra.size()), strExtra.data());
         return Requests();
-    }
-
-    /// Sends as any other program may, through the GUI thread's socket, and gives the reply.
-    std::optional<int> SendFromAnotherProcess(unsigned uMessage, int nWParam, int nLParam)
-    {
-        struct Frame
-        {
-            uint32_t uMessage, uWParam;
-            int32_t nLParam;
-            uint32_t uSequence, uExtraSize;
-        };
-        struct Reply
-        {
-            uint32_t uSequence;
-            int32_t nResult;
-        };
-
-        sockaddr_un address{AF_UNIX, {}};
-        DeviceFiles::HostPath(std::string("/var/run/queues/") + GUI_THREAD_NAME)
-            .copy(address.sun_path, sizeof address.sun_path - 1);
-        const chDescriptor link(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
-        const Frame frame{uMessage, static_cast<uint32_t>(nWParam), nLParam, 1, 0};
-        if (connect(link.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            send(link.Get(), &frame, sizeof frame, MSG_NOSIGNAL) != sizeof frame)
-            return std::nullopt;
-
-        Reply reply{};
-        if (!WaitUntil([&] { return recv(link.Get(), &reply, sizeof reply, 0) == sizeof reply; }))
-            return std::nullopt;
-        return reply.nResult;
     }
 
     void Key(int nModule, int nRow, int nColumn, bool bDown)

@@ -4,8 +4,12 @@
 #include <testsupport/ManualClock.h>
 
 #include <kva/Descriptor.h>
+#include <kva/DeviceFiles.h>
 #include <kva/Messaging.h>
 #include <workers/TaskActionThreadManager.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <climits>
 
@@ -130,6 +134,39 @@ void RuntimeFixture::Broadcast(unsigned uMessage, uintptr_t wParam, intptr_t lPa
 {
     msgBroadpostThreadMsg(uMessage, wParam, lParam);
     Pump();
+}
+
+std::optional<int> RuntimeFixture::SendFromAnotherProcess(unsigned uMessage, uintptr_t wParam, intptr_t lParam,
+                                                          std::string_view extra)
+{
+    struct Frame
+    {
+        uint32_t uMessage, uWParam;
+        int32_t nLParam;
+        uint32_t uSequence, uExtraSize;
+    };
+    struct Reply
+    {
+        uint32_t uSequence;
+        int32_t nResult;
+    };
+
+    sockaddr_un address{AF_UNIX, {}};
+    DeviceFiles::HostPath(std::string("/var/run/queues/") + GUI_THREAD_NAME)
+        .copy(address.sun_path, sizeof address.sun_path - 1);
+    const chDescriptor link(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    const Frame frame{uMessage, static_cast<uint32_t>(wParam), static_cast<int32_t>(lParam), 1,
+                      static_cast<uint32_t>(extra.size())};
+    std::string strBytes(reinterpret_cast<const char*>(&frame), sizeof frame);
+    strBytes += extra;
+    if (connect(link.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        send(link.Get(), strBytes.data(), strBytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(strBytes.size()))
+        return std::nullopt;
+
+    Reply reply{};
+    if (!WaitUntil([&] { return recv(link.Get(), &reply, sizeof reply, 0) == sizeof reply; }))
+        return std::nullopt;
+    return reply.nResult;
 }
 
 MessageRecord& RuntimeFixture::Notifications()

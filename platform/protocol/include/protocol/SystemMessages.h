@@ -54,10 +54,12 @@ inline constexpr unsigned PHONE_MSG_QUERY_BLF_LIST = 0x3001e;
 /// Two requests that no library carries out, but that the remote-control gate holds back.
 inline constexpr unsigned PHONE_MSG_REMOTE_CONTROL_A = 0x30020;
 inline constexpr unsigned PHONE_MSG_REMOTE_CONTROL_B = 0x30021;
-/// (1 when a page starts, 0 when it ends), with the paging record.
+/// (1 when a page starts, 0 when it ends), with the paging record. From the paging transport of phoneapp, which takes
+/// it from its own threads only.
 inline constexpr unsigned PHONE_MSG_LISTEN_MULTICAST = 0x30023;
 inline constexpr unsigned PHONE_MSG_WEB_BLFLISTCONFIG_CHANGE = 0x30029;
-/// A Bluetooth headset's buttons. phoneapp takes these two from its own threads only.
+/// A Bluetooth headset's buttons; the idle screen's redial key sends the first too. phoneapp takes these two from its
+/// own threads only.
 inline constexpr unsigned PHONE_MSG_REDIAL = 0x3002a;
 inline constexpr unsigned PHONE_MSG_EXIT_FOCUSED_SESSION = 0x3002b;
 inline constexpr unsigned PHONE_REQUEST_LAST = 0x3002c;

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 /// The ground that every in-process test stands on: a device root of its own with the factory image, the test's thread
 /// as the GUI thread, a clock that moves only when told, recording neighbours and a captured log. All of it is ready
 /// when the constructor returns, so a derived fixture starts its libraries in its own constructor or `SetUp`.
@@ -44,6 +46,10 @@ public:
     void Post(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0, std::string_view extra = {});
     int Send(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0, std::string_view extra = {});
     void Broadcast(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0);
+    /// To the GUI thread through its socket, as any program that may write to the queues can; the reply, or nothing
+    /// when none came.
+    std::optional<int> SendFromAnotherProcess(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0,
+                                              std::string_view extra = {});
 
     /// What the GUI thread's handlers have been given, except timer expiries. Pumps first.
     MessageRecord& Notifications();

@@ -133,7 +133,7 @@ CTalklogicManager* CTalklogicManager::GetInstance()
 
 bool CTalklogicManager::Init()
 {
-    // A headset's buttons: the Bluetooth thread alone asks for these, and another program must not place a call so.
+    // Redial and hang-up as the headset's buttons and the idle screen ask for them; another program must not call so.
     msgKeepInProcess(PHONE_MSG_REDIAL, PHONE_MSG_EXIT_FOCUSED_SESSION);
     for (const Registration& entry : REGISTRATIONS)
         KvaMsgHandler_RegisterMsgHandle(entry.uFirst, entry.uLast, entry.pHandler);

@@ -90,6 +90,8 @@ bool CMulticastPage::InitInfo()
     paging_set_event_callback(PAGING_EVENT_RECEIVED, PostPageEvent<true>);
     paging_set_event_callback(PAGING_EVENT_ENDED, PostPageEvent<false>);
 
+    // Only the transport's callbacks report pages: another program must not open one over the calls, or end one.
+    msgKeepInProcess(PHONE_MSG_LISTEN_MULTICAST, PHONE_MSG_LISTEN_MULTICAST);
     KvaMsgHandler_RegisterMsgHandle(PHONE_MSG_LISTEN_MULTICAST, PHONE_MSG_LISTEN_MULTICAST, OnPageEvent);
     KvaMsgHandler_RegisterMsgHandle(BROAD_MSG_CONFIG_CHANGE, BROAD_MSG_CONFIG_CHANGE, OnConfigChange);
     KvaMsgHandler_RegisterMsgHandle(SYS_MSG_NETWORK_STATUS, SYS_MSG_NEW_IP, OnNetworkEvent);
