@@ -73,7 +73,7 @@ TEST_F(UrlCheck, AServerThatDripsHeaderLinesIsGivenUpInTime)
     const SlowServer server("HTTP/1.0 200 OK\r\n", "X-Wait: 1\r\n", std::chrono::milliseconds(500));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Check(server.Url("/key")), 73);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST_F(UrlCheck, ShutdownDoesNotWaitForASilentServer)

@@ -34,9 +34,9 @@ constexpr int kConnectTries = 5;
 constexpr auto kConnectTimeLimit = 5s;
 constexpr auto kLineTimeLimit = 15s;
 constexpr auto kBodyTimeLimit = 5s;
-/// For the whole check, the connection included: a server that sends a header line now and then must not hold a
-/// worker for a hundred lines. The status line may still take all of its own limit, and the rest the body's.
-constexpr auto kCheckTimeLimit = kLineTimeLimit + kBodyTimeLimit;
+/// For the whole check: a server that sends a header line now and then must not hold a worker for a hundred lines.
+/// A slow connection, a slow status line and a slow body may still each take all of their own limit.
+constexpr auto kCheckTimeLimit = kConnectTimeLimit + kLineTimeLimit + kBodyTimeLimit;
 /// The longest that a silent server can hold up the end of a worker.
 constexpr auto kShutdownLag = 250ms;
 

@@ -12,7 +12,7 @@ namespace NS_TA
 {
 
 /// Asks a server whether a URL works, with one HTTP/1.0 GET whose answer is "OK" or "NOK". Blocks, in real time, for
-/// 20 seconds at most.
+/// 25 seconds at most.
 /// One object serves one check.
 class Load_URL
 {
