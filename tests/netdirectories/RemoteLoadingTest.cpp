@@ -204,6 +204,47 @@ TEST_F(RemoteLoading, AnEndlessBookStopsAtAThousandLinksAndFetchesFourPagesAtOnc
     EXPECT_THAT(Listing("OpenSubPage(remote_phonebook_5)"), SizeIs(100));
 }
 
+TEST_F(RemoteLoading, PagingLinksLeaveRoomForThePagesOfALargeBook)
+{
+    // 4800 people on 400 pages, each with links to the pages before and after it; the last fifty pages are linked
+    // from a second menu, which the phone reaches only after it has read most of the others.
+    std::string strFirstMenu;
+    std::string strSecondMenu;
+    for (int nPage = 0; nPage < 400; ++nPage)
+    {
+        const std::string strPage = "/p" + std::to_string(nPage);
+        (nPage < 350 ? strFirstMenu : strSecondMenu) += Link("Page " + std::to_string(nPage), strPage);
+        std::string strItems;
+        for (int nEntry = 0; nEntry < 12; ++nEntry)
+            strItems += Entry("Person " + std::to_string(nPage * 100 + nEntry), {std::to_string(nEntry)});
+        for (const char* pszPaging : {"Previous", "Next"})
+            strItems += "<MenuItem><Item>" + std::string(pszPaging) + "</Item><URL>" +
+                        m_server.Url(strPage + "?go=" + pszPaging) + "</URL></MenuItem>";
+        m_server.Serve(strPage, EntryPage(strItems));
+    }
+    m_server.Serve("/book", MenuPage(strFirstMenu + Link("More", "/more")));
+    m_server.Serve("/more", MenuPage(strSecondMenu));
+    Load({"/book"});
+
+    EXPECT_EQ(Requests().size(), 402u);
+    ContactRemoteListData list;
+    EXPECT_EQ(Book().GetContactList(&list, m_server.Url("/p399")), NET_LIST_OK);
+    EXPECT_EQ(list.nTotalCount, 12);
+    EXPECT_EQ(Log().Count("links; ["), 0u);
+
+    // Page keys have a bound of their own, and a reload gives back the room that they took.
+    std::string strPaging;
+    for (int nKey = 0; nKey < 6000; ++nKey)
+        strPaging +=
+            "<MenuItem><Item>Go</Item><URL>" + m_server.Url("/go/" + std::to_string(nKey)) + "</URL></MenuItem>";
+    m_server.Serve("/book", EntryPage(Entry("Ann", {"1001"}) + strPaging));
+    Book().Update(true);
+    Settle();
+    Book().GetContactListByClickAction(&list, FIRST);
+    EXPECT_EQ(Book().EnterContactByIndex(5000, nullptr), REMOTE_ITEM_NONE) << "the last page key kept";
+    EXPECT_EQ(Book().EnterContactByIndex(5001, nullptr), REMOTE_ITEM_UNIT) << "past the last child";
+}
+
 TEST_F(RemoteLoading, ADownloadThatWasRestartedAddsNothing)
 {
     m_server.Serve("/list", EntryPage(Entry("Ann", {"1001"})));

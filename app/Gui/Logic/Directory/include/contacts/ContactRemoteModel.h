@@ -224,9 +224,12 @@ private:
     void MyForgetSearches();
 
     static constexpr int m_nMaxUnitCount = 5000;
-    /// Menus, hot keys, page keys and groups, all sources together. A link brings at most one page, so this also
-    /// bounds the pages of one load; a book of 5000 entries needs a few hundred of them.
+    /// Menus, hot keys and groups, all sources together. A link brings at most one page, so this also bounds the pages
+    /// of one load; a book of 5000 entries needs a few hundred of them.
     static constexpr int m_nMaxLinkCount = 1000;
+    /// Page keys, all sources together. They bring no page, so they count apart, or the paging links of the first
+    /// pages could leave no room for the links to the last ones; a few on each page that the links bring.
+    static constexpr int m_nMaxPageKeyCount = 5000;
     /// Downloads under way at once, which leaves one of the five general workers to the phone's other transfers.
     static constexpr int m_nMaxDownloads = 4;
     static constexpr int m_nMaxLevel = 4;
@@ -238,6 +241,7 @@ private:
     std::string m_strDisplayName;
     int m_nUnitCount = 0;
     int m_nLinkCount = 0;
+    int m_nPageKeyCount = 0;
     bool m_bLinkLimitLogged = false;        ///< once for each time that the limit is reached
     int m_nDownloads = 0;                   ///< started and not yet come back
     std::deque<std::string> m_queueWaiting; ///< the keys of pages that wait for a download to end, oldest first

@@ -116,10 +116,18 @@ int CContactRemoteModel::MyAddHotKeyContact(const ContactRemoteHotKey& key, File
     return MyAddLink(std::make_shared<ContactRemoteHotKey>(key), key.m_strUrl, eStatus, strParentUrl);
 }
 
+/// Past the limit a page key is dropped without a word, as an entry is: nothing is fetched for it anyway.
 int CContactRemoteModel::MyAddPageKeyContact(const ContactRemotePageKey& key, FileDownloadStatus eStatus,
                                              const std::string& strParentUrl)
 {
-    return MyAddLink(std::make_shared<ContactRemotePageKey>(key), key.m_strUrl, eStatus, strParentUrl);
+    const chAutoLock lock(m_treeLock);
+    if (m_nPageKeyCount >= m_nMaxPageKeyCount)
+        return kRefused;
+
+    const int nResult = MyAddItem(std::make_shared<ContactRemotePageKey>(key), key.m_strUrl, eStatus, strParentUrl);
+    if (nResult == kAdded)
+        ++m_nPageKeyCount;
+    return nResult;
 }
 
 int CContactRemoteModel::MyAddUnitContact(const ContactRemoteUnit& unit, const std::string& strParentUrl)
@@ -188,6 +196,8 @@ void CContactRemoteModel::MyEmptyPage(Node& page)
         const ContactRemoteItemBase* pItem = pChild->GetData().pItem.get();
         if (Base2Unit(pItem) != nullptr)
             --m_nUnitCount;
+        else if (RankOf(pItem) == ItemRank::PageKey)
+            --m_nPageKeyCount;
         else if (pItem != nullptr && m_nLinkCount-- == m_nMaxLinkCount)
             m_bLinkLimitLogged = false;
         MyEmptyPage(*pChild);
