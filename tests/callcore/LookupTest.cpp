@@ -4,6 +4,8 @@
 #include <callcore/URLRecordHelper.h>
 #include <kva/DeviceFiles.h>
 #include <testsupport/HttpServer.h>
+#include <testsupport/SlowServer.h>
+#include <workers/NetworkFileAction.h>
 #include <workers/LdapAction.h>
 
 namespace
@@ -64,6 +66,23 @@ TEST_F(PictureTest, ThatComesAfterItsCallIsRemoved)
     ASSERT_TRUE(WaitForWorkers());
     EXPECT_THAT(m_server.Requests(), SizeIs(1));
     EXPECT_THAT(PictureFiles(), IsEmpty());
+}
+
+TEST_F(PictureTest, PicturesFromSlowServersLeaveTheWorkersToThePhonesOwnTransfers)
+{
+    // A caller names the server of the picture; this one sends at little more than the least speed of a transfer.
+    const SlowServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'),
+                          std::chrono::seconds(1));
+    for (int iCallID = 71; iCallID <= 75; ++iCallID)
+        Announce(iCallID, slow.Url("/p" + std::to_string(iCallID) + ".png"));
+    ASSERT_TRUE(WaitUntil([&] { return slow.Clients() >= 2; }));
+
+    m_server.Serve("/book.xml", "<book/>");
+    const auto own = NS_TA::chReferObjectT<NS_TA::CNetworkFileAction>::Adopt(
+        NS_TA::CreateObject<NS_TA::CNetworkFileAction>("/tmp/book.xml", m_server.Url("/book.xml")));
+    own->SetSync(false);
+    ASSERT_TRUE(TaskAction_ExecAction(own.data()));
+    EXPECT_TRUE(WaitUntil([&] { return !m_server.Requests().empty(); }, 10'000));
 }
 
 TEST_F(PictureTest, ForNoCallIsNeitherFetchedNorShown)

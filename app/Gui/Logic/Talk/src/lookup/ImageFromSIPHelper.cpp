@@ -88,6 +88,8 @@ void CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
     pAction->SetRead(true);
     pAction->SetSync(false);
     pAction->SetCallback(this);
+    // The caller names the picture's server, and the call goes on without the picture.
+    pAction->SetBackground(true);
     m_mapCallIDs[pAction] = iCallID;
     // The result comes back on this thread, so the name is known before the file can be shown.
     if (TaskAction_ExecAction(pAction))
