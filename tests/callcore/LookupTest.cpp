@@ -5,8 +5,8 @@
 #include <kva/DeviceFiles.h>
 #include <testsupport/HttpServer.h>
 #include <testsupport/SlowServer.h>
-#include <workers/NetworkFileAction.h>
 #include <workers/LdapAction.h>
+#include <workers/NetworkFileAction.h>
 
 namespace
 {
