@@ -70,19 +70,24 @@ TEST_F(PictureTest, ThatComesAfterItsCallIsRemoved)
 
 TEST_F(PictureTest, PicturesFromSlowServersLeaveTheWorkersToThePhonesOwnTransfers)
 {
-    // A caller names the server of the picture; this one sends at little more than the least speed of a transfer.
-    const SlowServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'),
-                          std::chrono::seconds(1));
-    for (int iCallID = 71; iCallID <= 75; ++iCallID)
-        Announce(iCallID, slow.Url("/p" + std::to_string(iCallID) + ".png"));
-    ASSERT_TRUE(WaitUntil([&] { return slow.Clients() >= 2; }));
-
     m_server.Serve("/book.xml", "<book/>");
     const auto own = NS_TA::chReferObjectT<NS_TA::CNetworkFileAction>::Adopt(
         NS_TA::CreateObject<NS_TA::CNetworkFileAction>("/tmp/book.xml", m_server.Url("/book.xml")));
     own->SetSync(false);
-    ASSERT_TRUE(TaskAction_ExecAction(own.data()));
-    EXPECT_TRUE(WaitUntil([&] { return !m_server.Requests().empty(); }, 10'000));
+    {
+        // A caller names the server of the picture; this one sends at little more than the least speed of a
+        // transfer.
+        const SlowServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'),
+                              std::chrono::seconds(1));
+        for (int iCallID = 71; iCallID <= 75; ++iCallID)
+            Announce(iCallID, slow.Url("/p" + std::to_string(iCallID) + ".png"));
+        ASSERT_TRUE(WaitUntil([&] { return slow.Clients() >= 2; }));
+
+        ASSERT_TRUE(TaskAction_ExecAction(own.data()));
+        EXPECT_TRUE(WaitUntil([&] { return !m_server.Requests().empty(); }, 10'000));
+    }
+    // Without their server the pictures fail at once, and their results come home.
+    EXPECT_TRUE(WaitForWorkers());
 }
 
 TEST_F(PictureTest, ForNoCallIsNeitherFetchedNorShown)
