@@ -66,11 +66,11 @@ protected:
         configParser_SetConfigString(cfg::PresenceStorageNamespace, "urn:book");
     }
 
-    void StoreAnnsPhoto(const std::string& strBase64)
+    void StoreAnnsPhoto(const std::string& strBase64, const std::string& strType = "image/png")
     {
         m_server->Store("ann", "vcard",
                         "{ name = 'vCard', attr = { xmlns = 'vcard-temp' }, " +
-                            Element("PHOTO", "", TextElement("TYPE", "image/png") + TextElement("BINVAL", strBase64)) +
+                            Element("PHOTO", "", TextElement("TYPE", strType) + TextElement("BINVAL", strBase64)) +
                             "}");
     }
 
@@ -176,6 +176,13 @@ TEST_F(PresenceServer, ANewPhotoHashReplacesTheAvatar)
     Post(PRESENCE_NOTIFY_PRESENCE_PUSHED, 0, 0,
          AsExtra("<presence from='ann@x.test'><x xmlns='vcard-temp:x:update'><photo>2</photo></x></presence>"));
     EXPECT_EQ(Root().Read("/tmp/ann@x.test.png"), "NEW");
+
+    // A picture of another type has another name; the old file goes, or a server could fill the folder.
+    StoreAnnsPhoto("R0lG", "image/gif");
+    Post(PRESENCE_NOTIFY_PRESENCE_PUSHED, 0, 0,
+         AsExtra("<presence from='ann@x.test'><x xmlns='vcard-temp:x:update'><photo>3</photo></x></presence>"));
+    EXPECT_EQ(Root().Read("/tmp/ann@x.test.gif"), "GIF");
+    EXPECT_FALSE(DeviceFiles::Exists("/tmp/ann@x.test.png"));
 }
 
 TEST_F(PresenceServer, ARemovedContactTakesItsAvatarAlong)

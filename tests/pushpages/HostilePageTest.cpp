@@ -1,5 +1,6 @@
 #include "BrowserFixture.h"
 
+#include "element/ElementImageScreen.h"
 #include "element/ElementManager.h"
 #include "element/ElementStatus.h"
 
@@ -220,6 +221,44 @@ TEST_F(HostilePages, StatusLinesOfEverNewSessionsStopAtTheirBounds)
         EXPECT_EQ(m_server.Requests().size() - uRequests, sessions.uSent + sessions.uKept);
         EXPECT_THAT(Texts(), Not(Contains(StartsWith("line ")))) << sessions.uNameBytes;
     }
+}
+
+TEST_F(HostilePages, PicturesOfPagesThatKeepOpeningPagesStopAtTheirBound)
+{
+    // Each page is a picture's, whose key 1 opens an Execute page that opens the next such page and presses 1 there.
+    const auto page = [&](const std::string& strName) {
+        return Page("ImageMenu", Tag("Image", m_server.Url("/picture/" + strName + ".png")) +
+                                     Tag("URIList", Tag("URI", m_server.Url("/execute"), "key='1'")));
+    };
+    int nPage = 0;
+    m_server.On("/execute", [&](const HttpRequest&) {
+        const std::string strNext = m_server.Url("/page/" + std::to_string(++nPage));
+        return HttpReply(
+            Page("Execute", Tag("ExecuteItem", "", "URI='" + strNext + "'") + Tag("ExecuteItem", "", "URI='Key:KEY_1'"),
+                 "Beep='no'"));
+    });
+    m_server.On("/page/*", [&](const HttpRequest& request) {
+        return HttpReply(page(request.strPath.substr(request.strPath.rfind('/') + 1)));
+    });
+    // Not a picture, so it stays as fetched.
+    const size_t uPictureBytes = 300'000;
+    m_server.Serve("/picture/*", std::string(uPictureBytes, 'p'));
+    Push(page("0"));
+    PressKeys("1");
+    for (size_t uRound = 0; uRound < 3 * XB_MAX_OPEN_PAGES && !Log().Contains("pages of"); ++uRound)
+    {
+        Settle();
+        Advance(50);
+    }
+
+    size_t uKeptBytes = 0;
+    for (const std::string& strFile : DeviceFiles::List(XB_IMAGE_FOLDER))
+        uKeptBytes += DeviceFiles::Size(XB_IMAGE_FOLDER + strFile).value_or(0);
+    EXPECT_GT(uKeptBytes, XB_MAX_OPEN_PICTURE_BYTES - uPictureBytes);
+    EXPECT_LE(uKeptBytes, XB_MAX_OPEN_PICTURE_BYTES);
+    EXPECT_TRUE(Log().Contains("bytes of pictures, no more"));
+    OpenPages();
+    EXPECT_THAT(DeviceFiles::List(XB_IMAGE_FOLDER), IsEmpty());
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 
 #include "PresenceLog.h"
 
+#include <kva/DeviceFiles.h>
 #include <misc/XmlFile.h>
 #include <presence/PresenceController.h>
 #include <presence/PresenceRequestAction.h>
 #include <presence/PresenceUtils.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -107,7 +109,11 @@ bool CPresenceModel::ParseCardData(PresenceInfo& info, const std::string& strAns
         PRESENCE_INFO("BINVAL empty!");
         return true;
     }
-    info.strAvatarFile = GetAvatar(strBase64, info.strContactID, strType.substr(kImageType.size()));
+    // A picture of another type gets another name, and the old file would stay for as long as the phone runs.
+    const std::string strOldFile =
+        std::exchange(info.strAvatarFile, GetAvatar(strBase64, info.strContactID, strType.substr(kImageType.size())));
+    if (!strOldFile.empty() && strOldFile != info.strAvatarFile)
+        DeviceFiles::Remove(PRESENCE_AVATAR_FOLDER + strOldFile);
     PRESENCE_DEBUG("phote:%s", info.strAvatarFile.c_str());
     return true;
 }

@@ -16,6 +16,8 @@ constexpr int SCALED_HEIGHT = 272;
 constexpr int MAX_SOURCE_PIXELS = 5 * 1024 * 1024;
 } // namespace
 
+size_t CElementImageScreen::s_uPictureBytes = 0;
+
 void CElementImageScreen::AfterCreate()
 {
     DownloadImage();
@@ -24,6 +26,7 @@ void CElementImageScreen::AfterCreate()
 
 void CElementImageScreen::BeforeDestroy()
 {
+    s_uPictureBytes -= std::exchange(m_uPictureBytes, 0);
     if (m_bWroteImage && DeviceFiles::Remove(GetImageItem().localPath))
         XB_INFO("delete image (%s)\n", UrlForLog(GetImageItem().localPath).c_str());
 }
@@ -68,6 +71,12 @@ void CElementImageScreen::OnDownloadDone(const char* pszFile)
         image.state = IMAGE_DOWNLOAD_FAILED;
         return;
     }
+    if (s_uPictureBytes + DeviceFiles::Size(pszFile).value_or(0) > XB_MAX_OPEN_PICTURE_BYTES)
+    {
+        XB_WARN("XMLBrowser: the open pages keep %zu bytes of pictures, no more\n", s_uPictureBytes);
+        image.state = IMAGE_DOWNLOAD_FAILED;
+        return;
+    }
     if (!DeviceFiles::MakeFolders(XB_IMAGE_FOLDER) || !kvaCopyFile(image.localPath.c_str(), pszFile))
     {
         image.state = IMAGE_SCALING_FAILED;
@@ -75,6 +84,7 @@ void CElementImageScreen::OnDownloadDone(const char* pszFile)
     }
 
     m_bWroteImage = true;
+    CountPicture();
     const CompressImgParam param{image.localPath, SCALED_WIDTH, SCALED_HEIGHT, MAX_SOURCE_PIXELS};
     CompressImage(&param);
 }
@@ -94,7 +104,18 @@ bool CElementImageScreen::OnCompressDone(const CompressImgParam* pParam)
 {
     if (pParam != nullptr)
         GetImageItem().state = pParam->result ? IMAGE_READY : IMAGE_SCALING_FAILED;
+    CountPicture();
     return pParam != nullptr;
+}
+
+/// The scaled picture replaces the fetched one, or the fetched one stays where it could not be scaled.
+void CElementImageScreen::CountPicture()
+{
+    if (!m_bWroteImage)
+        return;
+    s_uPictureBytes -= m_uPictureBytes;
+    m_uPictureBytes = static_cast<size_t>(DeviceFiles::Size(GetImageItem().localPath).value_or(0));
+    s_uPictureBytes += m_uPictureBytes;
 }
 
 bool CElementImageScreen::OnDigitKey(const int* pKey) const
