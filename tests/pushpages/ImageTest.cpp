@@ -191,4 +191,18 @@ TEST_F(Images, DigitKeysFollowTheUriList)
     EXPECT_THAT(Spy::Calls("dsskey_LightCtrl"), SizeIs(1));
 }
 
+TEST_F(Images, APictureScaledAfterItsPageClosedIsNotKept)
+{
+    m_server.Serve("/late.png", Picture(10, 10));
+    // Reads the picture, then writes it once its page has closed, as a slow scaler would.
+    SetScript("cp \"$1\" held; n=0; while [ -e \"$1\" ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done; "
+              "cp held \"$4\"; printf 1 > imageScale.out");
+    Root().Write(PUSHED_PAGE_FILE, ImagePage("/late.png"));
+    Post(PHONE_MSG_PUSH_XML);
+    ASSERT_TRUE(WaitUntil([&] { return DeviceFiles::Exists("/tmp/held"); }));
+    Push(TextPage("next"));
+    ASSERT_TRUE(WaitUntil([&] { return Log().Contains("Cant find element"); }));
+    EXPECT_THAT(StoredPictures(), IsEmpty());
+}
+
 } // namespace

@@ -11,6 +11,11 @@
 #include "XMLBrowserManager.h"
 #include "load/XMLBrowserLoadMng.h"
 
+#include <kva/DeviceFiles.h>
+#include <misc/Url.h>
+
+#include <algorithm>
+
 CElementManager* CElementManager::GetInstance()
 {
     static CElementManager s_manager;
@@ -147,7 +152,21 @@ void CElementManager::OnLoadFile(LOAD_OPT_TYPE eOption, int nElementId, void* pD
     if (nElementId == XB_TOP_ELEMENT)
         XB_WARN("Invalid element load task.\n");
     else if (GetElement(nElementId) == nullptr)
+    {
         XB_WARN("Cant find element !\n");
+        if (eOption == LOAD_OPT_COMPRESS && pData != nullptr)
+            DropImageOfClosedPage(static_cast<const CompressImgParam*>(pData)->path);
+    }
     else
         OnAction(nElementId, eOption == LOAD_OPT_COMPRESS ? XB_ACTION_COMPRESS_DONE : XB_ACTION_DOWNLOAD_DONE, pData);
+}
+
+void CElementManager::DropImageOfClosedPage(const std::string& strPath) const
+{
+    const auto shows = [&](const auto& pOpen) {
+        return (pOpen->GetType() == XET_IMAGE_SCREEN || pOpen->GetType() == XET_IMAGE_MENU) &&
+               static_cast<const XBImageScreenData*>(pOpen->GetData())->image.localPath == strPath;
+    };
+    if (strPath.starts_with(XB_IMAGE_FOLDER) && std::ranges::none_of(m_vecStack, shows) && DeviceFiles::Remove(strPath))
+        XB_INFO("delete image (%s)\n", UrlForLog(strPath).c_str());
 }

@@ -42,6 +42,8 @@ private:
     void AddElement(std::unique_ptr<CElementHaveUIBase> pElement);
     /// Logs when it has not.
     bool HasRoomFor(size_t uFileBytes) const;
+    /// The scaler writes its picture after a page that closed meanwhile has deleted it; no open page may show it.
+    void DropImageOfClosedPage(const std::string& strPath) const;
 
     std::vector<std::unique_ptr<CElementHaveUIBase>> m_vecStack;
 };
