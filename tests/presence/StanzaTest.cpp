@@ -105,6 +105,7 @@ TEST_F(PresenceStanzas, OnlyASoundAvatarIsWrittenAndOnlyIntoItsFolder)
         {"UE5", "bob", "png"},
         {"\n", "bob", "png"},
         {std::string(32772, 'A'), "bob", "png"},
+        {"UE5H", "bob@x", "test.png"},
     };
     for (const auto& [strData, strJid, strSubtype] : unfit)
     {

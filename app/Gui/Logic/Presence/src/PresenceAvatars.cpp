@@ -121,9 +121,11 @@ bool CPresenceModel::ParseCardData(PresenceInfo& info, const std::string& strAns
 std::string CPresenceModel::GetAvatar(const std::string& strBase64, const std::string& strJid,
                                       const std::string& strSubtype)
 {
-    // Both halves of the name are the peer's, and must not lead out of the folder.
+    // Both halves of the name are the peer's, and must not lead out of the folder; a dot in the type would let one
+    // contact's picture take the name of another's, whose address goes on where this one's ends.
     std::string strName = strJid + '.' + strSubtype;
-    if (strJid.empty() || strSubtype.empty() || strName.find('/') != std::string::npos)
+    if (strJid.empty() || strSubtype.empty() || strName.find('/') != std::string::npos ||
+        strSubtype.find('.') != std::string::npos)
         return {};
     if (strBase64.size() > kMaxAvatarText)
     {
