@@ -43,6 +43,15 @@ protected:
                (strParty.empty() ? "" : ";appearance-uri=" + strParty) + ",";
     }
 
+    /// Appearances 1 to `nCount`, all free.
+    static std::string Idle(int nCount)
+    {
+        std::string strText;
+        for (int nIndex = 1; nIndex <= nCount; ++nIndex)
+            strText += Appearance(std::to_string(nIndex), "idle");
+        return strText;
+    }
+
     void Notify(const std::string& strText) { Post(PHONE_MSG_SCA_CALLSTATUS_INFO, 0, 0, strText); }
     MessageRecord& Sip() { return SipClient(0).Received(); }
 
@@ -76,6 +85,9 @@ TEST_F(SharedLine, TheLineKeyShowsTheMostUrgentState)
         {Appearance("1", "Active") + Appearance("*", "active"), DL_OFF},
         {Appearance("1000", "held"), DL_RED_SLOW},
         {Appearance("1001", "active") + Appearance("99999999999", "active") + Appearance("-1", "active"), DL_OFF},
+        // A report names at most a thousand appearances: the thousandth counts, the one after it does not.
+        {Idle(999) + Appearance("1000", "held"), DL_RED_SLOW},
+        {Idle(1000) + Appearance("1", "held"), DL_OFF},
     };
     for (const auto& [strText, eLight] : cases)
     {

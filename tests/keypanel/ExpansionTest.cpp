@@ -82,6 +82,12 @@ TEST_F(Expansion, AnotherProcessCannotPassForThePortOrAHeadset)
     }
     EXPECT_EQ(SendFromAnotherProcess(PHONE_MSG_ENUM_EXTENSION, 0, 0), DMT_EXP40 * 16 + 1)
         << "other requests still pass";
+
+    const std::string strLamp = AsExtra(ExpDrawValue{0, 0x301});
+    Requests();
+    EXPECT_EQ(SendFromAnotherProcess(EXP_MSG_DRAW, EXP_DRAW_LAMP, 7, strLamp, EXP_DRAW_THREAD_NAME), 0);
+    EXPECT_THAT(Requests(), IsEmpty()) << "nor does it draw on the modules";
+    EXPECT_THAT(Draw(EXP_DRAW_LAMP, 7, strLamp), SizeIs(1)) << "as the phone itself does";
     EXPECT_FALSE(fwd_IsForwardOn());
     EXPECT_EQ(voice_GetEHSIndex(), -1);
 

@@ -245,6 +245,25 @@ TEST_F(RemoteLoading, PagingLinksLeaveRoomForThePagesOfALargeBook)
     EXPECT_EQ(Book().EnterContactByIndex(5001, nullptr), REMOTE_ITEM_UNIT) << "past the last child";
 }
 
+TEST_F(RemoteLoading, AReloadGivesBackTheRoomOfTheLinks)
+{
+    // Groups of a book page count as links but bring no page, so one request uses up the links.
+    std::string strGroups;
+    for (int nGroup = 0; nGroup <= 1000; ++nGroup)
+        strGroups += "<Menu Name='G" + std::to_string(nGroup) + "'><Unit Name='n' Phone1='1'/></Menu>";
+    m_server.Serve("/book", "<AnyIPPhoneBook>" + strGroups + "</AnyIPPhoneBook>");
+    Load({"/book"});
+    EXPECT_THAT(Listing(FIRST), SizeIs(1000));
+
+    for (const bool bAll : {true, false})
+    {
+        Book().Update(bAll);
+        Settle();
+        EXPECT_THAT(Listing(FIRST), SizeIs(1000)) << "reload of all sources: " << bAll;
+    }
+    EXPECT_EQ(Log().Count("the book holds 1000 links"), 3u) << "once for each load";
+}
+
 TEST_F(RemoteLoading, ADownloadThatWasRestartedAddsNothing)
 {
     m_server.Serve("/list", EntryPage(Entry("Ann", {"1001"})));

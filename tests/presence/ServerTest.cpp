@@ -53,10 +53,7 @@ protected:
                     Element("group", "display_name = 'Team'",
                             Element("member", "id = '2'", "") + Element("member", "id = '9'", "") +
                                 Element("member", "id = '1'", "")));
-        m_server->Store("me", "private",
-                        "{ ['contact_storage:urn:book'] = " +
-                            Element("contact_storage", "xmlns = 'urn:book'", Element("addressbook", "", strBook)) +
-                            "}");
+        StoreBook(strBook);
 
         configParser_SetConfigInt(cfg::EnableUC, 1);
         configParser_SetConfigString(cfg::PresenceJID, "me@x.test");
@@ -64,6 +61,15 @@ protected:
         configParser_SetConfigString(cfg::PresenceHost, XmppServer::HOST);
         configParser_SetConfigInt(cfg::PresencePort, m_server->Port());
         configParser_SetConfigString(cfg::PresenceStorageNamespace, "urn:book");
+    }
+
+    /// The address book that the server keeps for the phone's user.
+    void StoreBook(const std::string& strBook) const
+    {
+        m_server->Store("me", "private",
+                        "{ ['contact_storage:urn:book'] = " +
+                            Element("contact_storage", "xmlns = 'urn:book'", Element("addressbook", "", strBook)) +
+                            "}");
     }
 
     void StoreAnnsPhoto(const std::string& strBase64, const std::string& strType = "image/png")
@@ -163,6 +169,32 @@ TEST_F(PresenceServer, TheAddressBookLoadsWithTheLogin)
     EXPECT_EQ(Notifications().Count(PRESENCE_NOTIFY_FAVOURITES_CHANGED), 1u);
     EXPECT_EQ(Notifications().Count(PRESENCE_NOTIFY_GROUPS_CHANGED), 0u);
     EXPECT_TRUE(Model().IsFavoriteContact(kAnn));
+}
+
+TEST_F(PresenceServer, AnEndlessAddressBookKeepsTheBoundOfContacts)
+{
+    // More contacts than the phone keeps, and a group that names one of them more often than that.
+    std::string strContacts;
+    std::string strMembers;
+    for (size_t uContact = 0; uContact <= PRESENCE_MOST_CONTACTS; ++uContact)
+    {
+        const std::string strId = std::to_string(uContact);
+        strContacts += Element("contact", "id = '" + strId + "'",
+                               TextElement("communication", "c" + strId + "@x.test", "type = 'jid'"));
+        strMembers += Element("member", "id = '0'", "");
+    }
+    StartTrustedServer();
+    StoreBook(Element("contacts", "", strContacts) +
+              Element("groups", "", Element("group", "display_name = 'Team'", strMembers)));
+    Presence_Init();
+    ASSERT_TRUE(WaitForOwnState(PRESENCE_ONLINE));
+
+    EXPECT_EQ(Model().GetAllMapInfo()->size(), PRESENCE_MOST_CONTACTS);
+    EXPECT_EQ(Log().Count("the others are left out"), 1u);
+    std::list<PresenceInfo> listPage;
+    int nTotal = 0;
+    ASSERT_TRUE(Model().GetListByGroupName(listPage, nTotal, "Team", 0, 1));
+    EXPECT_EQ(nTotal, static_cast<int>(PRESENCE_MOST_CONTACTS));
 }
 
 TEST_F(PresenceServer, ANewPhotoHashReplacesTheAvatar)

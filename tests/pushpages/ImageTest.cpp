@@ -1,5 +1,7 @@
 #include "BrowserFixture.h"
 
+#include "element/ElementImageScreen.h"
+
 #include <protocol/SystemMessages.h>
 #include <pushpagesview/XmlBrowserUI.h>
 
@@ -203,6 +205,36 @@ TEST_F(Images, APictureScaledAfterItsPageClosedIsNotKept)
     Push(TextPage("next"));
     ASSERT_TRUE(WaitUntil([&] { return Log().Contains("Cant find element"); }));
     EXPECT_THAT(StoredPictures(), IsEmpty());
+}
+
+TEST_F(Images, ClosedPagesGiveBackTheRoomOfTheirPictures)
+{
+    // Each page's key 1 opens the next, whose picture is nearly as large as a download may be. The scaler leaves a
+    // picture as it was fetched, so that the pictures of a few open pages fill the room they share.
+    const size_t uPictureBytes = 1'000'000;
+    const int nPages = static_cast<int>(XB_MAX_OPEN_PICTURE_BYTES / uPictureBytes) + 1;
+    m_server.Serve("/picture/*", std::string(uPictureBytes, 'p'));
+    const auto page = [&](int nPage) {
+        const std::string strPicture = m_server.Url("/picture/" + std::to_string(nPage) + ".png");
+        const std::string strNext = m_server.Url("/page/" + std::to_string(nPage + 1));
+        return Page("ImageMenu", Tag("Image", strPicture) + Tag("URIList", Tag("URI", strNext, "key='1'")));
+    };
+    for (int nPage = 1; nPage < nPages; ++nPage)
+        m_server.Serve("/page/" + std::to_string(nPage), page(nPage));
+    SetScript("printf 1 > imageScale.out");
+
+    Push(page(0));
+    for (int nPage = 1; nPage < nPages; ++nPage)
+    {
+        EXPECT_EQ(State(), IMAGE_READY) << nPage;
+        PressKeys("1");
+        Settle();
+    }
+    EXPECT_EQ(State(), IMAGE_DOWNLOAD_FAILED) << "the room is full";
+
+    xmlbrowser_Exit();
+    Push(ImagePage("/picture/again.png"));
+    EXPECT_EQ(State(), IMAGE_READY);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <kva/DeviceFiles.h>
 #include <kva/FindFile.h>
 #include <testsupport/DeviceRoot.h>
+#include <testsupport/FileOfUntoldSize.h>
 
 #include <gmock/gmock.h>
 
@@ -134,6 +135,29 @@ TEST_F(DeviceFilesTest, AFileIsReadWholeWhateverSizeItClaims)
     EXPECT_THAT(strStatus, testing::StartsWith("Name:"));
     EXPECT_THAT(strStatus, testing::HasSubstr("\nPid:"));
     EXPECT_THAT(strStatus, testing::EndsWith("\n"));
+}
+
+TEST_F(DeviceFilesTest, AReadStopsAtItsCapWhateverSizeTheFileClaims)
+{
+    const std::vector<std::string> strings = {std::string(1000, 'a'), std::string(1000, 'b'), std::string(1000, 'c')};
+    std::string strContent;
+    for (const std::string& strText : strings)
+        strContent += strText + '\0';
+    ASSERT_TRUE(Replace("/box/file", strContent));
+    // It claims no size, so its reader grows the string as it reads.
+    const FileOfUntoldSize untold("/box/untold", strings);
+    ASSERT_TRUE(untold.Made());
+
+    const size_t uSize = strContent.size();
+    for (const char* pszPath : {"/box/file", "/box/untold"})
+    {
+        for (const size_t uMost : {size_t{0}, size_t{1}, size_t{100}, uSize - 1, uSize, uSize + 1})
+        {
+            const std::string strRead = Read(pszPath, uMost).value_or("none");
+            EXPECT_EQ(strRead.size(), std::min(uMost, uSize)) << pszPath << " up to " << uMost;
+            EXPECT_TRUE(strContent.starts_with(strRead)) << pszPath << " up to " << uMost;
+        }
+    }
 }
 
 TEST_F(DeviceFilesTest, OnlyRegularFilesAreRead)

@@ -137,7 +137,7 @@ void RuntimeFixture::Broadcast(unsigned uMessage, uintptr_t wParam, intptr_t lPa
 }
 
 std::optional<int> RuntimeFixture::SendFromAnotherProcess(unsigned uMessage, uintptr_t wParam, intptr_t lParam,
-                                                          std::string_view extra)
+                                                          std::string_view extra, std::string_view queue)
 {
     struct Frame
     {
@@ -152,7 +152,7 @@ std::optional<int> RuntimeFixture::SendFromAnotherProcess(unsigned uMessage, uin
     };
 
     sockaddr_un address{AF_UNIX, {}};
-    DeviceFiles::HostPath(std::string("/var/run/queues/") + GUI_THREAD_NAME)
+    DeviceFiles::HostPath(std::string("/var/run/queues/").append(queue))
         .copy(address.sun_path, sizeof address.sun_path - 1);
     const chDescriptor link(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
     const Frame frame{uMessage, static_cast<uint32_t>(wParam), static_cast<int32_t>(lParam), 1,

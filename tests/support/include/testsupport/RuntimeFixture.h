@@ -46,10 +46,10 @@ public:
     void Post(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0, std::string_view extra = {});
     int Send(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0, std::string_view extra = {});
     void Broadcast(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0);
-    /// To the GUI thread through its socket, as any program that may write to the queues can; the reply, or nothing
-    /// when none came.
+    /// To a thread's queue, the GUI thread's unless named, through its socket, as any program that may write to the
+    /// queues can; the reply, or nothing when none came.
     std::optional<int> SendFromAnotherProcess(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0,
-                                              std::string_view extra = {});
+                                              std::string_view extra = {}, std::string_view queue = GUI_THREAD_NAME);
 
     /// What the GUI thread's handlers have been given, except timer expiries. Pumps first.
     MessageRecord& Notifications();
