@@ -7,6 +7,7 @@
 #include <workers/TaskActionThreadManager.h>
 
 #include <atomic>
+#include <memory>
 
 using RemoteLoading = RemoteFixture;
 
@@ -167,12 +168,13 @@ TEST_F(RemoteLoading, AnEndlessBookStopsAtAThousandLinksAndFetchesFourPagesAtOnc
 {
     // Every page is a menu of a hundred new pages. A phone that follows them all would take every byte of memory, so
     // the server gives out links for no more pages than a sound phone asks for and a few hundred more.
-    std::atomic<int> nLinkedPages = 0;
-    m_server.On("/*", [&](const HttpRequest& request) {
+    // The count lives as long as the script does: the phone may still ask for pages after the test has ended.
+    const auto pLinkedPages = std::make_shared<std::atomic<int>>(0);
+    m_server.On("/*", [this, pLinkedPages](const HttpRequest& request) {
         std::string strLinks;
-        for (int i = 0; i < 100 && nLinkedPages < 1200; ++i)
+        for (int i = 0; i < 100 && *pLinkedPages < 1200; ++i)
             strLinks += Link("L" + std::to_string(i), request.strPath + '/' + std::to_string(i));
-        ++nLinkedPages;
+        ++*pLinkedPages;
         return MenuPage(strLinks);
     });
     m_server.Hold();

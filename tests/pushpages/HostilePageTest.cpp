@@ -8,6 +8,9 @@
 
 #include <QLineEdit>
 
+#include <atomic>
+#include <memory>
+
 namespace
 {
 
@@ -198,17 +201,17 @@ TEST_F(HostilePages, StatusLinesOfEverNewSessionsStopAtTheirBounds)
         {1, 1, XB_MAX_STATUS_SETS + 8, XB_MAX_STATUS_SETS},
         {uLongName, 10, 8, XB_MAX_STATUS_BYTES / (11 * uLongName)},
     };
-    const Sessions* pCase = CASES;
-    m_server.On("/status/*", [&](const HttpRequest& request) {
-        const std::string strSession = request.strPath.substr(request.strPath.rfind('/') + 1);
-        const std::string strName = strSession + std::string(pCase->uNameBytes, 'n');
-        const std::string strLine = request.strTarget.ends_with("?clear") ? "" : Tag("Message", "line " + strSession);
-        return HttpReply(Page("Status", Repeat(strLine, static_cast<int>(pCase->uLines)),
-                              "SessionID='" + strName + "' Timeout='0' Beep='no'"));
-    });
     for (const Sessions& sessions : CASES)
     {
-        pCase = &sessions;
+        // The script holds its own copy of the case, which the server's threads read.
+        m_server.On("/status/*", [sessions](const HttpRequest& request) {
+            const std::string strSession = request.strPath.substr(request.strPath.rfind('/') + 1);
+            const std::string strName = strSession + std::string(sessions.uNameBytes, 'n');
+            const std::string strLine =
+                request.strTarget.ends_with("?clear") ? "" : Tag("Message", "line " + strSession);
+            return HttpReply(Page("Status", Repeat(strLine, static_cast<int>(sessions.uLines)),
+                                  "SessionID='" + strName + "' Timeout='0' Beep='no'"));
+        });
         const size_t uDropped = Log().Count("set dropped");
         const size_t uRequests = m_server.Requests().size();
         for (size_t uSession = 0; uSession < sessions.uSent; ++uSession)
@@ -226,18 +229,20 @@ TEST_F(HostilePages, StatusLinesOfEverNewSessionsStopAtTheirBounds)
 TEST_F(HostilePages, PicturesOfPagesThatKeepOpeningPagesStopAtTheirBound)
 {
     // Each page is a picture's, whose key 1 opens an Execute page that opens the next such page and presses 1 there.
-    const auto page = [&](const std::string& strName) {
-        return Page("ImageMenu", Tag("Image", m_server.Url("/picture/" + strName + ".png")) +
-                                     Tag("URIList", Tag("URI", m_server.Url("/execute"), "key='1'")));
+    // The scripts run on the server's threads, which outlive this body: they hold copies of what they use, and count
+    // the pages in a counter of their own.
+    const std::string strServer = m_server.Url();
+    const auto page = [strServer](const std::string& strName) {
+        return Page("ImageMenu", Tag("Image", strServer + "/picture/" + strName + ".png") +
+                                     Tag("URIList", Tag("URI", strServer + "/execute", "key='1'")));
     };
-    int nPage = 0;
-    m_server.On("/execute", [&](const HttpRequest&) {
-        const std::string strNext = m_server.Url("/page/" + std::to_string(++nPage));
+    m_server.On("/execute", [strServer, pPages = std::make_shared<std::atomic<int>>(0)](const HttpRequest&) {
+        const std::string strNext = strServer + "/page/" + std::to_string(++*pPages);
         return HttpReply(
             Page("Execute", Tag("ExecuteItem", "", "URI='" + strNext + "'") + Tag("ExecuteItem", "", "URI='Key:KEY_1'"),
                  "Beep='no'"));
     });
-    m_server.On("/page/*", [&](const HttpRequest& request) {
+    m_server.On("/page/*", [page](const HttpRequest& request) {
         return HttpReply(page(request.strPath.substr(request.strPath.rfind('/') + 1)));
     });
     // Not a picture, so it stays as fetched.

@@ -50,18 +50,18 @@ protected:
         EXPECT_TRUE(WaitForWorkers());
     }
 
-    int Ask(HOSTED_LOG_SOURCE eSource)
+    int Ask(HOSTED_LOG_SOURCE eSource, bool bDropLists = false)
     {
         m_page.Reset();
-        return CBSCallLogModel::GetInstance()->GetLogListByClickAction(&m_page, "OpenSubPage(broadsoft_calllog_" +
-                                                                                    std::to_string(eSource + 1) + ")");
+        return CBSCallLogModel::GetInstance()->GetLogListByClickAction(
+            &m_page, "OpenSubPage(broadsoft_calllog_" + std::to_string(eSource + 1) + ")", {}, bDropLists);
     }
 
     /// The `lParam` that ends the download.
-    intptr_t Download(HOSTED_LOG_SOURCE eSource)
+    intptr_t Download(HOSTED_LOG_SOURCE eSource, bool bDropLists = false)
     {
         ClearRecords();
-        EXPECT_EQ(Ask(eSource), NET_LIST_DOWNLOADING);
+        EXPECT_EQ(Ask(eSource, bDropLists), NET_LIST_DOWNLOADING);
         EXPECT_TRUE(WaitForWorkers());
         return Notifications().Last(HOSTED_LOG_NOTIFY_LOADED).lParam;
     }
@@ -136,7 +136,7 @@ TEST_F(HostedCallLog, FailuresAreReportedAsSuch)
     }
 }
 
-TEST_F(HostedCallLog, AnEndlessAnswerFillsAListOnlyToItsBound)
+TEST_F(HostedCallLog, AnEndlessAnswerFillsEachKindOnlyToItsOwnBound)
 {
     const auto calls = [](size_t uCount) {
         std::string strCalls;
@@ -144,16 +144,37 @@ TEST_F(HostedCallLog, AnEndlessAnswerFillsAListOnlyToItsBound)
             strCalls += "<callLogsEntry><phoneNumber>" + std::to_string(uCall) + "</phoneNumber></callLogsEntry>";
         return strCalls;
     };
-    const std::string strKind = calls(HOSTED_LOG_MOST_ENTRIES / 2);
-    m_server.Serve(kLogsPath + "Missed", "<missed>" + calls(HOSTED_LOG_MOST_ENTRIES + 1) + "</missed>");
-    m_server.Serve(kLogsPath, "<CallLogs><placed>" + strKind + "</placed><missed>" + strKind + "</missed><received>" +
-                                  strKind + "</received></CallLogs>");
-    for (const HOSTED_LOG_SOURCE eSource : {HOSTED_LOG_MISSED, HOSTED_LOG_ALL})
+    const auto kind = [&](const std::string& strKind, size_t uCount) {
+        return "<" + strKind + ">" + calls(uCount) + "</" + strKind + ">";
+    };
+    struct Answer
     {
-        EXPECT_EQ(Download(eSource), HOSTED_LOAD_OK);
-        EXPECT_THAT(Names(eSource), SizeIs(HOSTED_LOG_MOST_ENTRIES));
-        EXPECT_EQ(m_page.m_nTotalCount, static_cast<int>(HOSTED_LOG_MOST_ENTRIES));
-        EXPECT_EQ(Log().Count("the rest is left out"), 1u);
+        HOSTED_LOG_SOURCE eSource;
+        std::string strBody;
+        std::map<CALL_TYPE, size_t> kept;
+    };
+    const size_t uMost = HOSTED_LOG_MOST_CALLS_OF_A_KIND;
+    const Answer CASES[] = {
+        {HOSTED_LOG_ALL,
+         "<CallLogs>" + kind("placed", 3 * uMost) + kind("missed", 10) + kind("received", 10) + "</CallLogs>",
+         {{CALL_TYPE_DIALED, uMost}, {CALL_TYPE_MISSED, 10}, {CALL_TYPE_RECEIVED, 10}}},
+        // One past the bound, in two parts around a kind that is just full.
+        {HOSTED_LOG_ALL,
+         "<CallLogs>" + kind("missed", uMost / 2 + 1) + kind("placed", uMost) + kind("missed", uMost / 2) +
+             kind("received", 10) + "</CallLogs>",
+         {{CALL_TYPE_DIALED, uMost}, {CALL_TYPE_MISSED, uMost}, {CALL_TYPE_RECEIVED, 10}}},
+        {HOSTED_LOG_MISSED, kind("missed", uMost + 1), {{CALL_TYPE_MISSED, uMost}}},
+    };
+    for (const Answer& answer : CASES)
+    {
+        m_server.Serve(answer.eSource == HOSTED_LOG_ALL ? kLogsPath : kLogsPath + "Missed", answer.strBody);
+        EXPECT_EQ(Download(answer.eSource, true), HOSTED_LOAD_OK);
+        EXPECT_EQ(Ask(answer.eSource), NET_LIST_OK);
+        std::map<CALL_TYPE, size_t> kept;
+        for (const CallLogSimpleData& line : m_page.m_listData)
+            ++kept[line.m_eType];
+        EXPECT_EQ(kept, answer.kept) << answer.strBody.substr(0, 40);
+        EXPECT_EQ(Log().Count("the rest is left out"), 1u) << "once for the kind that was cut";
     }
 }
 

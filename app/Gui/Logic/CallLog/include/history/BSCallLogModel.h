@@ -29,9 +29,11 @@ enum HOSTED_LOG_SOURCE : int
 
 inline constexpr char HOSTED_LOG_ACTION_PATTERN[] = "broadsoft_calllog_x";
 
-/// What one list keeps of an answer: a thousand calls of each of the three kinds, ten times what the phone keeps of its
-/// own calls. An answer of tiny entries would otherwise bring some 65,000 of them within a download's size.
-inline constexpr size_t HOSTED_LOG_MOST_ENTRIES = 3000;
+/// What one list keeps of an answer: a thousand calls of each kind, ten times what the phone keeps of its own calls.
+/// Each kind has this room of its own, so that a long list of one kind leaves the others whole; calls of a kind that
+/// the server names otherwise share one more such room. An answer of tiny entries would otherwise bring some 65,000 of
+/// them within a download's size.
+inline constexpr size_t HOSTED_LOG_MOST_CALLS_OF_A_KIND = 1000;
 
 namespace NS_CALLLOG
 {
@@ -92,8 +94,9 @@ private:
     bool MyExecDownload(const std::string& strUrl, ListItemData& list);
     std::string MyFreeLocalFile() const;
     static bool MyLoadDataFromFile(ListItemData& list, const std::string& strPath);
-    /// False when the list is full, and the rest of the answer is to be left.
-    static bool MyParseXmlData(const pugi::xml_node& node, ListItemData& list, CALL_TYPE eType);
+    /// Appends the node's calls while `uOfKind`, the calls of this kind read so far, is below its bound. False when
+    /// calls were left out.
+    static bool MyParseXmlData(const pugi::xml_node& node, ListItemData& list, CALL_TYPE eType, size_t& uOfKind);
     static bool MyCopyList(CallLogSimpleListData& page, const ListItemData& list);
 
     std::map<std::string, ListItemData> m_mapListItem;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <set>
 
 namespace NS_CALLLOG
 {
@@ -43,6 +45,12 @@ CALL_TYPE KindOfElement(std::string_view name)
     return CALL_TYPE_UNKNOWN;
 }
 
+void LogCallsLeftOut(CALL_TYPE eType)
+{
+    HISTORY_WARN("CallLog: the server sent more than %zu calls of type %d; the rest is left out\n",
+                 HOSTED_LOG_MOST_CALLS_OF_A_KIND, static_cast<int>(eType));
+}
+
 } // namespace
 
 bool CBSCallLogModel::MyLoadDataFromFile(ListItemData& list, const std::string& strPath)
@@ -56,31 +64,33 @@ bool CBSCallLogModel::MyLoadDataFromFile(ListItemData& list, const std::string& 
     if (!std::string_view(root.name()).starts_with("CallLogs"))
     {
         const CALL_TYPE eType = KindOfElement(root.name());
-        if (eType != CALL_TYPE_UNKNOWN)
-            MyParseXmlData(root, list, eType);
+        size_t uOfKind = 0;
+        if (eType != CALL_TYPE_UNKNOWN && !MyParseXmlData(root, list, eType, uOfKind))
+            LogCallsLeftOut(eType);
         return eType != CALL_TYPE_UNKNOWN;
     }
 
+    // A kind may come in several children: its calls are counted over all of them, and its end is logged once.
+    std::map<CALL_TYPE, size_t> callsOfKind;
+    std::set<CALL_TYPE> fullKinds;
     for (const pugi::xml_node& kind : root.children())
     {
-        if (!MyParseXmlData(kind, list, KindOfElement(kind.name())))
-            break;
+        const CALL_TYPE eType = KindOfElement(kind.name());
+        if (!MyParseXmlData(kind, list, eType, callsOfKind[eType]) && fullKinds.insert(eType).second)
+            LogCallsLeftOut(eType);
     }
     std::stable_sort(list.listItem.begin(), list.listItem.end(),
                      [](const auto& first, const auto& second) { return first.m_strTime > second.m_strTime; });
     return true;
 }
 
-bool CBSCallLogModel::MyParseXmlData(const pugi::xml_node& node, ListItemData& list, CALL_TYPE eType)
+bool CBSCallLogModel::MyParseXmlData(const pugi::xml_node& node, ListItemData& list, CALL_TYPE eType, size_t& uOfKind)
 {
     for (const pugi::xml_node& entry : node.children("callLogsEntry"))
     {
-        if (list.listItem.size() == HOSTED_LOG_MOST_ENTRIES)
-        {
-            HISTORY_WARN("CallLog: the server sent more than %zu calls; the rest is left out\n",
-                         HOSTED_LOG_MOST_ENTRIES);
+        if (uOfKind == HOSTED_LOG_MOST_CALLS_OF_A_KIND)
             return false;
-        }
+        ++uOfKind;
         CallLogDetailData& call = list.listItem.emplace_back();
         call.m_eType = eType;
         for (const auto& [pszElement, pField] : kEntryFields)
