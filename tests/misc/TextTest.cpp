@@ -167,6 +167,12 @@ TEST(Url, EncodesValuesAndHidesPasswords)
         {"http://[::1/a", "http://******", "http://******"},
         {"HTTP:/u:p@host/a?q", "HTTP:/host/a", "HTTP:/******@host/a?q"},
         {"http:////u:p@host/", "http://******", "http://******"},
+        // No host, or an '@' between brackets, where the transfer library reads another host than this reading.
+        {"http://u:p@/evil.example/f", "http://******", "http://******"},
+        {"http://x@[::1%25@good.example]:18093/r.wav", "http://******", "http://******"},
+        {"http://:80/x", "http://******", "http://******"},
+        {"http://u:p@:80/x", "http://******", "http://******"},
+        {"http://?q", "http://******", "http://******"},
         // A text without a scheme starts with its authority, as the request reads it.
         {"annR:S3cr3tR@127.0.0.1:8099/pb.xml", "127.0.0.1:8099/pb.xml", "******@127.0.0.1:8099/pb.xml"},
         {"host/a?to=http://u:p@other/", "host/a", "host/a?to=http://u:p@other/"},
@@ -199,6 +205,9 @@ TEST(Url, CredentialsComeOnlyFromTheAuthority)
         {"http://u:%zz%@host/", "u|%zz%|http://host/"},
         {"http:/u:p@host/a", "u|p|http:/host/a"},
         {"http://bob:12345?b@host/", "none"},
+        {"http://u:p@/evil.example/f", "none"},
+        {"http://u:p@:80/x", "none"},
+        {"http://u:p@[::1%25@good.example]:18093/r.wav", "none"},
     };
     for (const auto& [pszUrl, pszSplit] : cases)
     {

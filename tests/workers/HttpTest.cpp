@@ -237,6 +237,15 @@ TEST_F(Http, CredentialsDoNotFollowARedirectToAnotherHost)
     EXPECT_TRUE(other.Requests().empty());
 }
 
+TEST_F(Http, ALoginBeforeNoHostIsNotSentToWhatFollows)
+{
+    m_plain.Serve("/*", "x");
+    const std::string strBehind = m_plain.Url("/f").substr(std::string_view("http://").size());
+    EXPECT_NE(Download("http://u:p@/" + strBehind), 0);
+    EXPECT_NE(Run(Upload("http://u:p@/" + strBehind)), 0);
+    EXPECT_TRUE(m_plain.Requests().empty());
+}
+
 TEST_F(Http, OnlyTheHostNameCheckCanBeSwitchedOff)
 {
     const TestCertificate otherName("DNS:elsewhere.invalid");

@@ -83,10 +83,25 @@ bool IsValidPort(std::string_view port)
     return number && *number >= 1 && *number <= kHighestPort;
 }
 
-bool IsValidAuthority(const UrlAuthority& parts)
+/// An '@' after a '[' that no ']' has closed yet.
+bool HasAtInsideBrackets(std::string_view authority)
 {
+    bool bInside = false;
+    for (const char ch : authority)
+    {
+        if (ch == '@' && bInside)
+            return true;
+        if (ch == '[' || ch == ']')
+            bInside = ch == '[';
+    }
+    return false;
+}
+
+bool IsValidAuthority(const UrlAuthority& parts, std::string_view authority)
+{
+    const bool bNamesHost = !parts.host.empty() || (authority.empty() && parts.prefix.empty());
     const bool bBracketsClose = !parts.host.starts_with('[') || parts.host.ends_with(']');
-    return bBracketsClose && (!parts.port || (!parts.host.empty() && IsValidPort(*parts.port)));
+    return bNamesHost && bBracketsClose && !HasAtInsideBrackets(authority) && (!parts.port || IsValidPort(*parts.port));
 }
 
 /// What logs and screens show for a URL whose authority is not a valid one.
@@ -149,14 +164,14 @@ UrlAuthority SplitUrlAuthority(std::string_view url)
     parts.rest = afterPrefix.substr(authority.size());
     SplitAuthority(authority, parts);
     // The transfer library refuses more '/' after the scheme than it takes.
-    parts.bValid = IsValidAuthority(parts) && (parts.prefix.empty() || !afterPrefix.starts_with('/'));
+    parts.bValid = IsValidAuthority(parts, authority) && (parts.prefix.empty() || !afterPrefix.starts_with('/'));
     return parts;
 }
 
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
 {
     const UrlAuthority parts = SplitUrlAuthority(url);
-    const size_t uColon = parts.userInfo ? parts.userInfo->find(':') : std::string_view::npos;
+    const size_t uColon = parts.bValid && parts.userInfo ? parts.userInfo->find(':') : std::string_view::npos;
     if (uColon == std::string_view::npos)
         return std::nullopt;
 
