@@ -193,8 +193,11 @@ TEST_F(Http, TheLogNamesTheHostAskedAndNothingOfALogin)
     {
         Log().Clear();
         EXPECT_NE(Download(WithLogin(m_plain.Url("/f"), "localhost:" + strDigits + pszEnd)), 0);
-        EXPECT_TRUE(Log().Contains("Failed to connect to localhost port " + strDigits)) << pszEnd;
+        EXPECT_FALSE(Log().Contains(strDigits)) << pszEnd;
     }
+    Log().Clear();
+    EXPECT_NE(Download("http://localhost:" + strDigits + "/in?from=x@y"), 0);
+    EXPECT_TRUE(Log().Contains("Failed to connect to localhost port " + strDigits));
     EXPECT_TRUE(m_plain.Requests().empty());
     // Nor is a port that is no number read as its leading digits.
     Log().Clear();

@@ -104,7 +104,20 @@ bool IsValidAuthority(const UrlAuthority& parts, std::string_view authority)
     return bNamesHost && bBracketsClose && !HasAtInsideBrackets(authority) && (!parts.port || IsValidPort(*parts.port));
 }
 
-/// What logs and screens show for a URL whose authority is not a valid one.
+/// An '@' in the path, or in a query or fragment straight after the authority, may end a login whose password
+/// holds a '/', '?' or '#'.
+bool MayHoldRestOfLogin(std::string_view rest)
+{
+    const size_t uEnd = rest.starts_with('/') ? rest.find_first_of(kQueryOrFragment) : rest.npos;
+    return rest.substr(0, uEnd).find('@') != rest.npos;
+}
+
+bool IsShownMasked(const UrlAuthority& parts)
+{
+    return !parts.bValid || MayHoldRestOfLogin(parts.rest);
+}
+
+/// What logs and screens show for a URL that may hold a login where this reading does not see one.
 std::string Masked(const UrlAuthority& parts)
 {
     const std::string_view scheme = parts.prefix.substr(0, parts.prefix.find(':'));
@@ -182,13 +195,13 @@ std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
 
 bool UrlHostMayBeLogin(std::string_view url)
 {
-    return !SplitUrlAuthority(url).bValid;
+    return IsShownMasked(SplitUrlAuthority(url));
 }
 
 std::string UrlForLog(std::string_view url)
 {
     const UrlAuthority parts = SplitUrlAuthority(url);
-    if (!parts.bValid)
+    if (IsShownMasked(parts))
         return Masked(parts);
     const std::string_view path = parts.rest.substr(0, parts.rest.find_first_of(kQueryOrFragment));
     return std::string(parts.prefix).append(parts.hostAndPort).append(path);
@@ -197,7 +210,7 @@ std::string UrlForLog(std::string_view url)
 std::string UrlForScreen(std::string_view url)
 {
     const UrlAuthority parts = SplitUrlAuthority(url);
-    if (!parts.bValid)
+    if (IsShownMasked(parts))
         return Masked(parts);
     std::string shown(parts.prefix);
     if (parts.userInfo)
