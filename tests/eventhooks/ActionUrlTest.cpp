@@ -75,14 +75,13 @@ TEST_F(ActionUrl, TheLogNamesTheHostAskedAndNothingOfALogin)
     const LoopbackPort closed;
     const std::string strPort = std::to_string(closed.Number());
     const std::string strLogin = "@" + ServerAddress() + "/in";
-    // The host ends at the first '/', '?' or '#'. Where what stands there is no host and port, it may be a login.
+    // The host ends at the first '/', '?' or '#'. Where what stands there is no host and port, or what follows may
+    // end a login, the whole may be one.
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"http://127.0.0.1:" + strPort + "/in?from=$remote",
          "fetch http://127.0.0.1:" + strPort + "/in: Failed to connect to 127.0.0.1 port " + strPort, "from="},
-        {"http://localhost:" + strPort + "?b" + strLogin,
-         "fetch http://localhost:" + strPort + ": Failed to connect to localhost port " + strPort, "******"},
-        {"http://localhost:" + strPort + "/b" + strLogin, "fetch http://localhost:" + strPort + "/b" + strLogin,
-         "******"},
+        {"http://localhost:" + strPort + "?b" + strLogin, "Http download file: 'http://******'", strPort},
+        {"http://localhost:" + strPort + "/b" + strLogin, "Http download file: 'http://******'", strPort},
         {"http://bob:SeCrEt?b" + strLogin, "Http download file: 'http://******'", "SeCrEt"},
         {"http://bob:97531864#b" + strLogin, "Http download file: 'http://******'", "97531864"},
         {"http://bob:pa/ss" + strLogin, "Http download file: 'http://******'", "pa/"},

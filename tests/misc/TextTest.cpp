@@ -156,9 +156,9 @@ TEST(Url, EncodesValuesAndHidesPasswords)
         {"http://127.0.0.1:9/in?from=x@y", "http://127.0.0.1:9/in", "http://127.0.0.1:9/in?from=x@y"},
         {"http://[::1]/a?to=x@y", "http://[::1]/a", "http://[::1]/a?to=x@y"},
         {"http://[::1]:8080/a#u:p@x", "http://[::1]:8080/a", "http://[::1]:8080/a#u:p@x"},
-        {"http://host:80/in/sip:u@pbx", "http://host:80/in/sip:u@pbx", "http://host:80/in/sip:u@pbx"},
-        {"http://host?mail=a@b&pin=1", "http://host", "http://host?mail=a@b&pin=1"},
-        {"http://bob:12345?b@host/", "http://bob:12345", "http://bob:12345?b@host/"},
+        {"http://pbx.example.com:8080/in?caller=sip:1002@pbx.example.com", "http://pbx.example.com:8080/in",
+         "http://pbx.example.com:8080/in?caller=sip:1002@pbx.example.com"},
+        {"http://[::1]:8080/a?to=x@y", "http://[::1]:8080/a", "http://[::1]:8080/a?to=x@y"},
         {"http://bob:SeCrEt?b@127.0.0.1:8080/in", "http://******", "http://******"},
         {"http://bob:97531864?b@host/in", "http://******", "http://******"},
         {"https://bob:pa/ss@127.0.0.1/", "https://******", "https://******"},
@@ -167,6 +167,19 @@ TEST(Url, EncodesValuesAndHidesPasswords)
         {"http://[::1/a", "http://******", "http://******"},
         {"HTTP:/u:p@host/a?q", "HTTP:/host/a", "HTTP:/******@host/a?q"},
         {"http:////u:p@host/", "http://******", "http://******"},
+        // An '@' in the path, or in a query or fragment straight after the authority, may end a login whose
+        // password holds a '/', '?' or '#', though the authority itself reads as a host and port.
+        {"http://bob:1234/5678@pbx.example/phonebook.xml", "http://******", "http://******"},
+        {"http://bob:4711?x@pbx.example/", "http://******", "http://******"},
+        {"http://bob:12345#b@host/", "http://******", "http://******"},
+        {"http://host:80/in/sip:u@pbx", "http://******", "http://******"},
+        {"http://host?mail=a@b&pin=1", "http://******", "http://******"},
+        // No host, or an '@' between brackets, where the transfer library reads another host than this reading.
+        {"http://u:p@/evil.example/f", "http://******", "http://******"},
+        {"http://x@[::1%25@good.example]:18093/r.wav", "http://******", "http://******"},
+        {"http://:80/x", "http://******", "http://******"},
+        {"http://u:p@:80/x", "http://******", "http://******"},
+        {"http://?q", "http://******", "http://******"},
         // A text without a scheme starts with its authority, as the request reads it.
         {"annR:S3cr3tR@127.0.0.1:8099/pb.xml", "127.0.0.1:8099/pb.xml", "******@127.0.0.1:8099/pb.xml"},
         {"host/a?to=http://u:p@other/", "host/a", "host/a?to=http://u:p@other/"},
@@ -199,6 +212,10 @@ TEST(Url, CredentialsComeOnlyFromTheAuthority)
         {"http://u:%zz%@host/", "u|%zz%|http://host/"},
         {"http:/u:p@host/a", "u|p|http:/host/a"},
         {"http://bob:12345?b@host/", "none"},
+        {"http://u:p@host/in/sip:1002@pbx", "u|p|http://host/in/sip:1002@pbx"},
+        {"http://u:p@/evil.example/f", "none"},
+        {"http://u:p@:80/x", "none"},
+        {"http://u:p@[::1%25@good.example]:18093/r.wav", "none"},
     };
     for (const auto& [pszUrl, pszSplit] : cases)
     {

@@ -193,8 +193,11 @@ TEST_F(Http, TheLogNamesTheHostAskedAndNothingOfALogin)
     {
         Log().Clear();
         EXPECT_NE(Download(WithLogin(m_plain.Url("/f"), "localhost:" + strDigits + pszEnd)), 0);
-        EXPECT_TRUE(Log().Contains("Failed to connect to localhost port " + strDigits)) << pszEnd;
+        EXPECT_FALSE(Log().Contains(strDigits)) << pszEnd;
     }
+    Log().Clear();
+    EXPECT_NE(Download("http://localhost:" + strDigits + "/in?from=x@y"), 0);
+    EXPECT_TRUE(Log().Contains("Failed to connect to localhost port " + strDigits));
     EXPECT_TRUE(m_plain.Requests().empty());
     // Nor is a port that is no number read as its leading digits.
     Log().Clear();
@@ -235,6 +238,15 @@ TEST_F(Http, CredentialsDoNotFollowARedirectToAnotherHost)
     EXPECT_EQ(Download(WithLogin(m_plain.Url("/f"), "u:p")), 401);
     EXPECT_EQ(m_plain.Requests().size(), 1U);
     EXPECT_TRUE(other.Requests().empty());
+}
+
+TEST_F(Http, ALoginBeforeNoHostIsNotSentToWhatFollows)
+{
+    m_plain.Serve("/*", "x");
+    const std::string strBehind = m_plain.Url("/f").substr(std::string_view("http://").size());
+    EXPECT_NE(Download("http://u:p@/" + strBehind), 0);
+    EXPECT_NE(Run(Upload("http://u:p@/" + strBehind)), 0);
+    EXPECT_TRUE(m_plain.Requests().empty());
 }
 
 TEST_F(Http, OnlyTheHostNameCheckCanBeSwitchedOff)

@@ -119,9 +119,17 @@ TEST_F(UrlCheck, TheLogNamesTheHostAskedAndNothingOfALogin)
     {
         Log().Clear();
         EXPECT_EQ(Check("http://localhost:" + strDigits + pszRest + strServer), 73) << pszRest;
-        EXPECT_TRUE(Log().Contains("host=(localhost), port=" + strDigits)) << pszRest;
+        EXPECT_FALSE(Log().Contains(strDigits)) << pszRest;
     }
+    Log().Clear();
+    EXPECT_EQ(Check("http://localhost:" + strDigits + "/in?from=x@" + strServer), 73);
+    EXPECT_TRUE(Log().Contains("host=(localhost), port=" + strDigits));
     EXPECT_TRUE(m_server.Requests().empty());
+
+    // Asked as written, but neither the request line nor the host goes into the log.
+    Check(m_server.Url("/5678pw@pbx.example/k"));
+    EXPECT_EQ(m_server.LastRequest().strTarget, "/5678pw@pbx.example/k");
+    EXPECT_FALSE(Log().Contains("5678pw"));
 }
 
 TEST_F(UrlCheck, TheRequestIsABareGet)

@@ -83,13 +83,41 @@ bool IsValidPort(std::string_view port)
     return number && *number >= 1 && *number <= kHighestPort;
 }
 
-bool IsValidAuthority(const UrlAuthority& parts)
+/// An '@' after a '[' that no ']' has closed yet.
+bool HasAtInsideBrackets(std::string_view authority)
 {
-    const bool bBracketsClose = !parts.host.starts_with('[') || parts.host.ends_with(']');
-    return bBracketsClose && (!parts.port || (!parts.host.empty() && IsValidPort(*parts.port)));
+    bool bInside = false;
+    for (const char ch : authority)
+    {
+        if (ch == '@' && bInside)
+            return true;
+        if (ch == '[' || ch == ']')
+            bInside = ch == '[';
+    }
+    return false;
 }
 
-/// What logs and screens show for a URL whose authority is not a valid one.
+bool IsValidAuthority(const UrlAuthority& parts, std::string_view authority)
+{
+    const bool bNamesHost = !parts.host.empty() || (authority.empty() && parts.prefix.empty());
+    const bool bBracketsClose = !parts.host.starts_with('[') || parts.host.ends_with(']');
+    return bNamesHost && bBracketsClose && !HasAtInsideBrackets(authority) && (!parts.port || IsValidPort(*parts.port));
+}
+
+/// An '@' in the path, or in a query or fragment straight after the authority, may end a login whose password
+/// holds a '/', '?' or '#'.
+bool MayHoldRestOfLogin(std::string_view rest)
+{
+    const size_t uEnd = rest.starts_with('/') ? rest.find_first_of(kQueryOrFragment) : rest.npos;
+    return rest.substr(0, uEnd).find('@') != rest.npos;
+}
+
+bool IsShownMasked(const UrlAuthority& parts)
+{
+    return !parts.bValid || MayHoldRestOfLogin(parts.rest);
+}
+
+/// What logs and screens show for a URL that may hold a login where this reading does not see one.
 std::string Masked(const UrlAuthority& parts)
 {
     const std::string_view scheme = parts.prefix.substr(0, parts.prefix.find(':'));
@@ -149,14 +177,14 @@ UrlAuthority SplitUrlAuthority(std::string_view url)
     parts.rest = afterPrefix.substr(authority.size());
     SplitAuthority(authority, parts);
     // The transfer library refuses more '/' after the scheme than it takes.
-    parts.bValid = IsValidAuthority(parts) && (parts.prefix.empty() || !afterPrefix.starts_with('/'));
+    parts.bValid = IsValidAuthority(parts, authority) && (parts.prefix.empty() || !afterPrefix.starts_with('/'));
     return parts;
 }
 
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
 {
     const UrlAuthority parts = SplitUrlAuthority(url);
-    const size_t uColon = parts.userInfo ? parts.userInfo->find(':') : std::string_view::npos;
+    const size_t uColon = parts.bValid && parts.userInfo ? parts.userInfo->find(':') : std::string_view::npos;
     if (uColon == std::string_view::npos)
         return std::nullopt;
 
@@ -167,13 +195,13 @@ std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url)
 
 bool UrlHostMayBeLogin(std::string_view url)
 {
-    return !SplitUrlAuthority(url).bValid;
+    return IsShownMasked(SplitUrlAuthority(url));
 }
 
 std::string UrlForLog(std::string_view url)
 {
     const UrlAuthority parts = SplitUrlAuthority(url);
-    if (!parts.bValid)
+    if (IsShownMasked(parts))
         return Masked(parts);
     const std::string_view path = parts.rest.substr(0, parts.rest.find_first_of(kQueryOrFragment));
     return std::string(parts.prefix).append(parts.hostAndPort).append(path);
@@ -182,7 +210,7 @@ std::string UrlForLog(std::string_view url)
 std::string UrlForScreen(std::string_view url)
 {
     const UrlAuthority parts = SplitUrlAuthority(url);
-    if (!parts.bValid)
+    if (IsShownMasked(parts))
         return Masked(parts);
     std::string shown(parts.prefix);
     if (parts.userInfo)

@@ -23,14 +23,21 @@ bool HasControlCharacters(std::string_view text);
 ///   '@' or ':' they hold.
 /// - The user information is what stands before the authority's last '@': "user:password", percent-encoded.
 /// - The rest of the authority is the host, then after a ':' the port; an IPv6 address stands in brackets. The
-///   authority is a valid one when its brackets close, no fourth '/' follows the scheme, and it has no port, or a
-///   host and a port that is a number from 1 to 65535: "host:" and "host:0" are not.
+///   authority is a valid one when it names a host, its brackets close and hold no '@', no fourth '/' follows the
+///   scheme, and it has no port or a port that is a number from 1 to 65535: "host:" and "host:0" are not. Only a
+///   text that starts with neither scheme nor authority, as a file's path does, may go without a host. A missing
+///   host and an '@' between brackets are refused because the transfer library would read another host there:
+///   without its login, "http://u:p@/other/f" is "http:///other/f", host "other", and the library asks "::1" for
+///   "http://x@[::1%25@other]/", where this reading sees the host "other]".
 ///
-/// Logs and screens show scheme, host and port as read, and never the user information. Where the authority is not
-/// a valid one, they show "scheme://******" and nothing more: its host and port are then likely to be a user and a
-/// password whose writer left a '/', '?' or '#' unencoded, as "http://bob:SeCrEt?b@host/" reads as host "bob", port
-/// "SeCrEt". "http://bob:12345?b@host/" is valid: the request goes to port 12345 of "bob", with no login, and the log
-/// names it so. An empty port is not valid either, though the transfer library then asks the default port: in
+/// The request takes the login out of a valid authority only. Logs and screens show scheme, host and port as read,
+/// and never the user information. They show "scheme://******" and nothing more where the authority is not a valid
+/// one, or where what follows it may be the rest of a login whose password holds an unencoded '/', '?' or '#': that
+/// is so when an '@' stands in the path, or in a query or fragment that follows the authority with no path between.
+/// So "http://bob:SeCrEt?b@host/" (host "bob", port "SeCrEt"), "http://bob:12345?b@host/" and
+/// "http://bob:1234/5678@host/" are masked, though the last two go to a port of "bob", with no login. An '@' in a
+/// query after a path is taken for an address, as in "http://host:8080/in?from=sip:1002@pbx", whose log names
+/// "host:8080". An empty port is not valid either, though the transfer library then asks the default port: in
 /// "http://bob:?b@host/" the ':' starts the password "?b", which a screen would otherwise show.
 struct UrlAuthority
 {
@@ -52,12 +59,13 @@ struct UrlCredentials
     std::string strUrl; ///< without the other two
 };
 
-/// Takes "user:password@" out of the authority. The user and the password are percent-decoded, once, so that
+/// Takes "user:password@" out of a valid authority. The user and the password are percent-decoded, once, so that
 /// "pw%40x" is the password "pw@x"; a '%' without two hex digits after it stays as it is. Nothing when the URL has
 /// no password there.
 std::optional<UrlCredentials> SplitUrlCredentials(std::string_view url);
 
-/// True when the authority is not a valid one: a log that names host or port on their own must then leave them out.
+/// True when logs and screens show "scheme://******" for the URL: a log that names its host, port or path on their
+/// own must then leave them out.
 bool UrlHostMayBeLogin(std::string_view url);
 
 /// A URL as a log may show it: scheme, host, port and path, but no login, query or fragment, where queries carry PINs.

@@ -28,7 +28,7 @@ struct RemoteFile
         std::string strIgnored;
         ParserURLPath(strUrl, strIgnored, strIgnored, strHost, strPath, strPort, pszDefaultPort);
         // A port that is not a number from 1 to 65535 is not taken for its leading digits: as 0, it is refused.
-        nPort = UrlHostMayBeLogin(strUrl) ? 0 : LeadingNumber(strPort);
+        nPort = SplitUrlAuthority(strUrl).bValid ? LeadingNumber(strPort) : 0;
     }
 
     std::string strHost;

@@ -100,14 +100,19 @@ bool Load_URL::http_parse_url(std::string_view url)
     const UrlAuthority parts = SplitUrlAuthority(url);
     if (!parts.bValid)
     {
-        TA_WARN("Invalid port in url\n");
+        TA_WARN("Invalid host or port in url\n");
         return false;
     }
 
     m_strHost = parts.host;
     m_nPort = parts.port ? LeadingNumber(*parts.port) : kDefaultPort;
     m_strFileName = parts.rest.substr(parts.rest.starts_with('/') ? 1 : 0);
-    TA_INFO("host=(%s), port=%d, filename=(%s)\n\n", m_strHost.c_str(), m_nPort, WithoutQuery(m_strFileName).c_str());
+    m_bLogsRequest = !UrlHostMayBeLogin(url);
+    if (m_bLogsRequest)
+        TA_INFO("host=(%s), port=%d, filename=(%s)\n\n", m_strHost.c_str(), m_nPort,
+                WithoutQuery(m_strFileName).c_str());
+    else
+        TA_INFO("host, port and filename of %s\n\n", UrlForLog(url).c_str());
     return true;
 }
 
@@ -133,7 +138,8 @@ std::optional<int> Load_URL::http_query()
     if (!Connect())
         return std::nullopt;
 
-    TA_INFO("query header:\n%s \n\n", RequestText(WithoutQuery(m_strFileName), m_strHost).c_str());
+    if (m_bLogsRequest)
+        TA_INFO("query header:\n%s \n\n", RequestText(WithoutQuery(m_strFileName), m_strHost).c_str());
     const std::string strRequest = RequestText(m_strFileName, m_strHost);
     if (send(m_socket.Get(), strRequest.data(), strRequest.size(), MSG_NOSIGNAL) != std::ssize(strRequest))
     {

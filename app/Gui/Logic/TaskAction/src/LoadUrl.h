@@ -49,6 +49,8 @@ private:
     std::string m_strHost;
     int m_nPort = 0;
     std::string m_strFileName;
+    /// False where the URL may hold a mistyped login: host, port and request line then stay out of the log.
+    bool m_bLogsRequest = false;
     chDescriptor m_socket;
     bool m_bBodyTimedOut = false;
     Deadline m_checkDeadline;
