@@ -3,10 +3,12 @@
 #include <kva/DeviceFiles.h>
 #include <navtree/MenuTitleManager.h>
 #include <sundry/ContactError.h>
+#include <testsupport/SlowServer.h>
 #include <workers/TaskActionThread.h>
 #include <workers/TaskActionThreadManager.h>
 
 #include <atomic>
+#include <fstream>
 
 using RemoteLoading = RemoteFixture;
 
@@ -87,6 +89,54 @@ TEST_F(RemoteLoading, AFailedSourceIsReportedAndSpoilsNoOther)
     EXPECT_THAT(failed, UnorderedElementsAre(m_server.Url("/missing"), m_server.Url("/cut"), m_server.Url("/foreign")));
     EXPECT_EQ(Book().Update(false), FILE_STATUS_FAILED);
     EXPECT_THAT(Listing(SECOND), ElementsAre("Sales"));
+}
+
+namespace
+{
+
+/// The most memory that the process has held at once since it started.
+size_t PeakMemoryKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string strLine; std::getline(status, strLine);)
+    {
+        if (strLine.starts_with("VmHWM:"))
+            return std::stoul(strLine.substr(std::string_view("VmHWM:").size()));
+    }
+    return SIZE_MAX;
+}
+
+} // namespace
+
+TEST_F(RemoteLoading, ServersOfEndlessTrailersLeaveThePhoneItsMemory)
+{
+    // A short page, then trailer lines as fast as the phone takes them, for a minute.
+    std::string strTrailers;
+    for (int i = 0; i < 64; ++i)
+        strTrailers += "X-More: " + std::string(1000, 'x') + "\r\n";
+    const SlowServer endless("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n<a/>\r\n0\r\n", strTrailers,
+                             std::chrono::milliseconds(0));
+    Lines sources;
+    for (const char* pszPath : {"/1", "/2", "/3", "/4", "/5"})
+        sources.push_back(endless.Url(pszPath));
+    Start(sources);
+    Root().Write(PUSHED_PAGE_FILE, "<ZenvoroIPPhoneExecute Beep='no'><ExecuteItem URI='" + endless.Url("/page") +
+                                       "'/></ZenvoroIPPhoneExecute>");
+    Post(PHONE_MSG_PUSH_XML);
+    Settle();
+
+    EXPECT_EQ(endless.Clients(), 6);
+    EXPECT_EQ(Log().Count(": more than 65536 bytes of headers"), 6U);
+    EXPECT_LT(PeakMemoryKiB(), 256U * 1024);
+    std::list<std::string> failed;
+    Book().GetFailedMissonList(&failed);
+    EXPECT_THAT(failed, UnorderedElementsAreArray(sources));
+
+    ServeSalesBook();
+    WriteSources({"/menu"});
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_REMOTE_PHONEBOOK);
+    Settle();
+    EXPECT_THAT(Listing(FIRST), ElementsAre("Sales"));
 }
 
 TEST_F(RemoteLoading, ReadsDirectoryAndBookPages)
