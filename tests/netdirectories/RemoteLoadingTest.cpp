@@ -3,12 +3,12 @@
 #include <kva/DeviceFiles.h>
 #include <navtree/MenuTitleManager.h>
 #include <sundry/ContactError.h>
+#include <testsupport/PeakMemory.h>
 #include <testsupport/SlowServer.h>
 #include <workers/TaskActionThread.h>
 #include <workers/TaskActionThreadManager.h>
 
 #include <atomic>
-#include <fstream>
 
 using RemoteLoading = RemoteFixture;
 
@@ -90,23 +90,6 @@ TEST_F(RemoteLoading, AFailedSourceIsReportedAndSpoilsNoOther)
     EXPECT_EQ(Book().Update(false), FILE_STATUS_FAILED);
     EXPECT_THAT(Listing(SECOND), ElementsAre("Sales"));
 }
-
-namespace
-{
-
-/// The most memory that the process has held at once since it started.
-size_t PeakMemoryKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string strLine; std::getline(status, strLine);)
-    {
-        if (strLine.starts_with("VmHWM:"))
-            return std::stoul(strLine.substr(std::string_view("VmHWM:").size()));
-    }
-    return SIZE_MAX;
-}
-
-} // namespace
 
 TEST_F(RemoteLoading, ServersOfEndlessTrailersLeaveThePhoneItsMemory)
 {

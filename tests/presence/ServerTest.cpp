@@ -4,11 +4,10 @@
 #include <kva/DeviceFiles.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
+#include <testsupport/PeakMemory.h>
 #include <testsupport/SlowServer.h>
 #include <testsupport/XmppServer.h>
 #include <xmpp/XmppClient.h>
-
-#include <fstream>
 
 using namespace testing;
 
@@ -283,18 +282,6 @@ TEST_F(PresenceServer, AServerWithoutTlsFails)
 
 namespace
 {
-
-/// The most memory that the process has held at once since it started.
-size_t PeakMemoryKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string strLine; std::getline(status, strLine);)
-    {
-        if (strLine.starts_with("VmHWM:"))
-            return std::stoul(strLine.substr(std::string_view("VmHWM:").size()));
-    }
-    return SIZE_MAX;
-}
 
 using XmppFloods = RuntimeFixture;
 

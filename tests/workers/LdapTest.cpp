@@ -4,13 +4,13 @@
 #include <dirclient/LdapOptions.h>
 #include <kva/Clock.h>
 #include <testsupport/LdapServer.h>
+#include <testsupport/PeakMemory.h>
 #include <workers/LdapAction.h>
 
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 
-#include <fstream>
 #include <thread>
 
 namespace
@@ -340,18 +340,6 @@ TEST_F(CraftedLdap, AServerThatSendsWithoutEndGivesAtMostTheBound)
         return Ber(0x04, "cn=p") + Ber(0x30, Attribute("cn", std::string(ZENVORO_LDAP_MOST_MESSAGE_BYTES, 'p')));
     };
     EXPECT_EQ(Search(1, huge).second, TA_LDAP_NO_RESULT);
-}
-
-/// The most memory that the process has held at once since it started.
-size_t PeakMemoryKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string strLine; std::getline(status, strLine);)
-    {
-        if (strLine.starts_with("VmHWM:"))
-            return std::stoul(strLine.substr(std::string_view("VmHWM:").size()));
-    }
-    return SIZE_MAX;
 }
 
 TEST_F(CraftedLdap, EntriesInAnswerToTheLoginOrStartTlsFailItAtTheFirst)
