@@ -3,6 +3,8 @@
 #include <kva/DeviceFiles.h>
 #include <navtree/MenuTitleManager.h>
 #include <sundry/ContactError.h>
+#include <testsupport/PeakMemory.h>
+#include <testsupport/SlowServer.h>
 #include <workers/TaskActionThread.h>
 #include <workers/TaskActionThreadManager.h>
 
@@ -88,6 +90,37 @@ TEST_F(RemoteLoading, AFailedSourceIsReportedAndSpoilsNoOther)
     EXPECT_THAT(failed, UnorderedElementsAre(m_server.Url("/missing"), m_server.Url("/cut"), m_server.Url("/foreign")));
     EXPECT_EQ(Book().Update(false), FILE_STATUS_FAILED);
     EXPECT_THAT(Listing(SECOND), ElementsAre("Sales"));
+}
+
+TEST_F(RemoteLoading, ServersOfEndlessTrailersLeaveThePhoneItsMemory)
+{
+    // A short page, then trailer lines as fast as the phone takes them, for a minute.
+    std::string strTrailers;
+    for (int i = 0; i < 64; ++i)
+        strTrailers += "X-More: " + std::string(1000, 'x') + "\r\n";
+    const SlowServer endless("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n<a/>\r\n0\r\n", strTrailers,
+                             std::chrono::milliseconds(0));
+    Lines sources;
+    for (const char* pszPath : {"/1", "/2", "/3", "/4", "/5"})
+        sources.push_back(endless.Url(pszPath));
+    Start(sources);
+    Root().Write(PUSHED_PAGE_FILE, "<ZenvoroIPPhoneExecute Beep='no'><ExecuteItem URI='" + endless.Url("/page") +
+                                       "'/></ZenvoroIPPhoneExecute>");
+    Post(PHONE_MSG_PUSH_XML);
+    Settle();
+
+    EXPECT_EQ(endless.Clients(), 6);
+    EXPECT_EQ(Log().Count(": more than 65536 bytes of headers"), 6U);
+    EXPECT_LT(PeakMemoryKiB(), 256U * 1024);
+    std::list<std::string> failed;
+    Book().GetFailedMissonList(&failed);
+    EXPECT_THAT(failed, UnorderedElementsAreArray(sources));
+
+    ServeSalesBook();
+    WriteSources({"/menu"});
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_REMOTE_PHONEBOOK);
+    Settle();
+    EXPECT_THAT(Listing(FIRST), ElementsAre("Sales"));
 }
 
 TEST_F(RemoteLoading, ReadsDirectoryAndBookPages)

@@ -4,7 +4,10 @@
 #include <kva/DeviceFiles.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
+#include <testsupport/PeakMemory.h>
+#include <testsupport/SlowServer.h>
 #include <testsupport/XmppServer.h>
+#include <xmpp/XmppClient.h>
 
 using namespace testing;
 
@@ -308,3 +311,34 @@ TEST_F(PresenceServer, AServerWithoutTlsFails)
     StartServer(nullptr);
     ExpectLoginToFail();
 }
+
+namespace
+{
+
+using XmppFloods = RuntimeFixture;
+
+TEST_F(XmppFloods, AStanzaWithoutEndEndsTheConnectionAtTheBound)
+{
+    std::string strChildren;
+    for (int i = 0; i < 64; ++i)
+        strChildren += "<b>" + std::string(1000, 'x') + "</b>";
+    // After a stream and the start of a stanza, children as fast as the phone takes them, for a minute.
+    const SlowServer server(
+        "<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
+        "xmlns:stream='http://etherx.jabber.org/streams' id='1' from='x.test' version='1.0'><message>",
+        strChildren, std::chrono::milliseconds(0));
+    const std::string strUrl = server.Url();
+    _XMPP_CONN_INFO info;
+    info.strJid = "me@x.test/desk";
+    info.strPassword = "secret";
+    info.strHost = "127.0.0.1";
+    info.nPort = std::stoi(strUrl.substr(strUrl.rfind(':') + 1));
+    _XMPP_CONN conn;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Log().Count("more than 16777216 bytes of what the server sent"), 1U);
+    EXPECT_LT(PeakMemoryKiB(), 256U * 1024);
+}
+
+} // namespace

@@ -137,6 +137,49 @@ TEST_F(Http, ADrippingServerIsGivenUpWithinTheLimits)
     }
 }
 
+TEST_F(Http, HeadersTrailersAndRepliesWithoutEndStopAtTheirBound)
+{
+    const auto lines = [](const std::string& strLine) {
+        std::string strLines;
+        for (int i = 0; i < 64; ++i)
+            strLines += strLine + std::string(1000, 'x') + "\r\n";
+        return strLines;
+    };
+    // After its start, a server sends its piece again and again, as fast as the phone takes it, for a minute.
+    const std::tuple<const char*, const char*, std::string, std::string> cases[] = {
+        {"trailers", "http", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n<a/>\r\n0\r\n",
+         lines("X-More: ")},
+        {"headers", "http", "HTTP/1.1 200 OK\r\n", lines("X-More: ")},
+        {"interim answers", "http", "", "HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n"},
+        {"replies", "ftp", "220-Welcome\r\n", lines("220-")},
+    };
+    for (const auto& [pszWhat, pszScheme, strStart, strPiece] : cases)
+    {
+        const SlowServer server(strStart, strPiece, std::chrono::milliseconds(0));
+        const std::string strUrl = pszScheme + server.Url("/f").substr(std::string_view("http").size());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Download(strUrl), 80) << pszWhat;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << pszWhat;
+        EXPECT_EQ(Log().Count("fetch " + strUrl + ": more than 65536 bytes of headers"), 1U) << pszWhat;
+    }
+}
+
+TEST_F(Http, EveryTransferHasTheRoomOfFiveRedirectionsWithLargeHeads)
+{
+    HttpReply page("arrived");
+    page.headers["X-Large"] = std::string(8000, 'x');
+    m_plain.Serve("/0", page);
+    for (int nHop = 1; nHop <= 5; ++nHop)
+    {
+        HttpReply hop = HttpReply::Redirect(m_plain.Url('/' + std::to_string(nHop - 1)));
+        hop.headers["X-Large"] = std::string(8000, 'x');
+        m_plain.Serve('/' + std::to_string(nHop), hop);
+    }
+    for (int nTry = 0; nTry < 3; ++nTry)
+        EXPECT_EQ(Download(m_plain.Url("/5")), 0) << nTry;
+    EXPECT_EQ(Root().Read(kSavedFile), "arrived");
+}
+
 TEST_F(Http, ShutdownCutsATransferShort)
 {
     SetTransferOption(DL_OPTIONS_TIMEOUT, 3600);

@@ -4,6 +4,7 @@
 #include <dirclient/LdapOptions.h>
 #include <kva/Clock.h>
 #include <testsupport/LdapServer.h>
+#include <testsupport/PeakMemory.h>
 #include <workers/LdapAction.h>
 
 #include <netinet/in.h>
@@ -31,14 +32,21 @@ std::string Attribute(const std::string& strType, const std::string& strValue)
     return Ber(0x30, Ber(0x04, strType) + Ber(0x31, Ber(0x04, strValue)));
 }
 
-/// An LDAP server on loopback that answers the first search with as many entries as it is told to, whatever the
-/// client asked for. It stops when the client hangs up.
+/// An LDAP server on loopback that answers the first search, or the bind or StartTLS before it, with as many entries
+/// as it is told to, whatever the client asked for. It stops when the client hangs up.
 class CraftedLdapServer
 {
 public:
     using Entry = std::function<std::string(int nIndex)>;
+    enum class Answering
+    {
+        Search,
+        Bind,
+        StartTls
+    };
 
-    CraftedLdapServer(int nEntries, Entry entry) : m_nEntries(nEntries), m_entry(std::move(entry))
+    CraftedLdapServer(int nEntries, Entry entry, Answering eAnswering)
+        : m_nEntries(nEntries), m_entry(std::move(entry)), m_eAnswering(eAnswering)
     {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
         socklen_t uSize = sizeof(address);
@@ -92,20 +100,32 @@ private:
             return ::send(link.Get(), strMessage.data(), strMessage.size(), MSG_NOSIGNAL) ==
                    static_cast<ssize_t>(strMessage.size());
         };
+        const auto sendEntries = [&](char chId) {
+            for (int nEntry = 0; nEntry < m_nEntries && send(Reply(chId, 0x64, m_entry(nEntry))); ++nEntry)
+            {
+            }
+        };
         constexpr char kBind = 0x60;
         constexpr char kSearch = 0x63;
+        constexpr char kExtended = 0x77;
         for (;;)
         {
             const auto [chId, chOperation] = ReadRequest(link.Get());
             if (chOperation == kBind)
             {
+                if (m_eAnswering == Answering::Bind)
+                    sendEntries(chId);
                 send(Reply(chId, 0x61, strSuccess));
+            }
+            else if (chOperation == kExtended && m_eAnswering == Answering::StartTls)
+            {
+                sendEntries(chId);
+                send(Reply(chId, 0x78, strSuccess));
             }
             else if (chOperation == kSearch)
             {
-                for (int nEntry = 0; nEntry < m_nEntries && send(Reply(chId, 0x64, m_entry(nEntry))); ++nEntry)
-                {
-                }
+                if (m_eAnswering == Answering::Search)
+                    sendEntries(chId);
                 send(Reply(chId, 0x65, strSuccess));
             }
             else
@@ -117,6 +137,7 @@ private:
 
     const int m_nEntries;
     const Entry m_entry;
+    const Answering m_eAnswering;
     chDescriptor m_listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     int m_nPort = 0;
     std::thread m_thread;
@@ -281,9 +302,11 @@ class CraftedLdap : public WorkersFixture
 {
 protected:
     /// The hits and the error of a search of a server that sends that many entries.
-    std::pair<std::list<LDAPITEMINFO>, int> Search(int nEntries, const CraftedLdapServer::Entry& entry)
+    std::pair<std::list<LDAPITEMINFO>, int> Search(
+        int nEntries, const CraftedLdapServer::Entry& entry,
+        CraftedLdapServer::Answering eAnswering = CraftedLdapServer::Answering::Search)
     {
-        const CraftedLdapServer server(nEntries, entry);
+        const CraftedLdapServer server(nEntries, entry, eAnswering);
         zenvoro_ldap_config_init();
         zenvoro_ldap_log_init(ZENVORO_LDAP_LOG_TO_APP_LOG, 0);
         zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_HOST, LdapServer::HOST);
@@ -291,6 +314,8 @@ protected:
         zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_NAME_FILTER, "(cn=%)");
         zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_NAME_ATTR, "cn");
         zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_NUMBER_ATTR, "telephoneNumber");
+        if (eAnswering == CraftedLdapServer::Answering::StartTls)
+            zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_TLS_MODE, int{ZENVORO_LDAP_TLS_START});
         auto action = chReferObjectT<CLdapAction>::Adopt(TaskAction_CreateLdapAction());
         action->SetNumber("p");
         Run(action);
@@ -315,6 +340,19 @@ TEST_F(CraftedLdap, AServerThatSendsWithoutEndGivesAtMostTheBound)
         return Ber(0x04, "cn=p") + Ber(0x30, Attribute("cn", std::string(ZENVORO_LDAP_MOST_MESSAGE_BYTES, 'p')));
     };
     EXPECT_EQ(Search(1, huge).second, TA_LDAP_NO_RESULT);
+}
+
+TEST_F(CraftedLdap, EntriesInAnswerToTheLoginOrStartTlsFailItAtTheFirst)
+{
+    // A gigabyte each, which the library used to keep until the answer came.
+    const auto large = [](int) {
+        return Ber(0x04, "cn=p") + Ber(0x30, Attribute("cn", std::string(ZENVORO_LDAP_MOST_MESSAGE_BYTES - 64, 'p')));
+    };
+    for (const auto eAnswering : {CraftedLdapServer::Answering::Bind, CraftedLdapServer::Answering::StartTls})
+    {
+        EXPECT_EQ(Search(4000, large, eAnswering).second, TA_LDAP_NOT_BOUND);
+        EXPECT_LT(PeakMemoryKiB(), 256U * 1024) << static_cast<int>(eAnswering);
+    }
 }
 
 } // namespace

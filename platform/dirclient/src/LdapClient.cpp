@@ -32,8 +32,8 @@ struct LdapLibrary
     decltype(&ldap_set_option) pfnSetOption = nullptr;
     decltype(&ldap_get_option) pfnGetOption = nullptr;
     decltype(&ldap_install_tls) pfnInstallTls = nullptr;
-    decltype(&ldap_extended_operation_s) pfnExtendedOperation = nullptr;
-    decltype(&ldap_sasl_bind_s) pfnBind = nullptr;
+    decltype(&ldap_extended_operation) pfnExtendedOperation = nullptr;
+    decltype(&ldap_sasl_bind) pfnBind = nullptr;
     decltype(&ldap_search_ext) pfnSearch = nullptr;
     decltype(&ldap_result) pfnResult = nullptr;
     decltype(&ldap_msgtype) pfnMessageType = nullptr;
@@ -61,8 +61,8 @@ std::optional<LdapLibrary> OpenLibrary()
                            FindLateFunction(pLibrary, "ldap_set_option", ldap.pfnSetOption) &&
                            FindLateFunction(pLibrary, "ldap_get_option", ldap.pfnGetOption) &&
                            FindLateFunction(pLibrary, "ldap_install_tls", ldap.pfnInstallTls) &&
-                           FindLateFunction(pLibrary, "ldap_extended_operation_s", ldap.pfnExtendedOperation) &&
-                           FindLateFunction(pLibrary, "ldap_sasl_bind_s", ldap.pfnBind) &&
+                           FindLateFunction(pLibrary, "ldap_extended_operation", ldap.pfnExtendedOperation) &&
+                           FindLateFunction(pLibrary, "ldap_sasl_bind", ldap.pfnBind) &&
                            FindLateFunction(pLibrary, "ldap_search_ext", ldap.pfnSearch) &&
                            FindLateFunction(pLibrary, "ldap_result", ldap.pfnResult) &&
                            FindLateFunction(pLibrary, "ldap_msgtype", ldap.pfnMessageType) &&
@@ -189,6 +189,37 @@ bool ShakeHands(const Connection& connection)
            connection.Check("TLS", connection.ldap.pfnInstallTls(connection.pLdap)) && setAsynchronous(LDAP_OPT_OFF);
 }
 
+/// The answer to a request of the connection's own, which must be the first message that comes for it. Waiting for
+/// the whole answer, the library would keep every entry that a server sends under that request until it ends.
+bool Answered(const Connection& connection, const char* pszStep, int nSent, int nMessageId, int nAnswerType)
+{
+    if (!connection.Check(pszStep, nSent))
+        return false;
+
+    timeval timeLimit = kBindTimeLimit;
+    LDAPMessage* pMessage = nullptr;
+    const int nType = connection.ldap.pfnResult(connection.pLdap, nMessageId, LDAP_MSG_ONE, &timeLimit, &pMessage);
+    if (nType != nAnswerType)
+    {
+        connection.ldap.pfnFreeMessage(pMessage);
+        const int nNoAnswer = nType == 0 ? LDAP_TIMEOUT : LDAP_SERVER_DOWN;
+        return connection.Check(pszStep, nType > 0 ? LDAP_PROTOCOL_ERROR : nNoAnswer);
+    }
+    int nCode = LDAP_DECODING_ERROR;
+    constexpr int kFreeMessage = 1;
+    connection.ldap.pfnParseResult(connection.pLdap, pMessage, &nCode, nullptr, nullptr, nullptr, nullptr,
+                                   kFreeMessage);
+    return connection.Check(pszStep, nCode);
+}
+
+bool StartTls(const Connection& connection)
+{
+    int nMessageId = 0;
+    const int nSent = connection.ldap.pfnExtendedOperation(connection.pLdap, LDAP_EXOP_START_TLS, nullptr, nullptr,
+                                                           nullptr, &nMessageId);
+    return Answered(connection, "StartTLS", nSent, nMessageId, LDAP_RES_EXTENDED) && ShakeHands(connection);
+}
+
 bool Secure(const Connection& connection)
 {
     switch (connection.settings.nTlsMode)
@@ -196,10 +227,7 @@ bool Secure(const Connection& connection)
     case ZENVORO_LDAP_TLS_NONE:
         return true;
     case ZENVORO_LDAP_TLS_START:
-        return connection.Check("StartTLS",
-                                connection.ldap.pfnExtendedOperation(connection.pLdap, LDAP_EXOP_START_TLS, nullptr,
-                                                                     nullptr, nullptr, nullptr, nullptr)) &&
-               ShakeHands(connection);
+        return StartTls(connection);
     case ZENVORO_LDAP_TLS_LDAPS:
         return ShakeHands(connection);
     default:
@@ -213,8 +241,10 @@ bool LogIn(const Connection& connection)
     const std::string& strName = settings.strBindName.empty() ? settings.strUser : settings.strBindName;
     std::string strPassword = strName.empty() ? "" : settings.strPassword;
     berval password{strPassword.size(), strPassword.data()};
-    return connection.Check("bind", connection.ldap.pfnBind(connection.pLdap, strName.c_str(), LDAP_SASL_SIMPLE,
-                                                            &password, nullptr, nullptr, nullptr));
+    int nMessageId = 0;
+    const int nSent = connection.ldap.pfnBind(connection.pLdap, strName.c_str(), LDAP_SASL_SIMPLE, &password, nullptr,
+                                              nullptr, &nMessageId);
+    return Answered(connection, "bind", nSent, nMessageId, LDAP_RES_BIND);
 }
 
 std::list<std::string> ValuesOf(const Connection& connection, LDAPMessage* pEntry, const std::string& strAttribute)

@@ -127,9 +127,7 @@ public:
         const CURLcode eOutcome = m_bConfigured ? m_curl.pfnPerform(m_pCurl) : CURLE_FAILED_INIT;
         Set(CURLOPT_ERRORBUFFER, nullptr);
 
-        m_answer.result = eOutcome == CURLE_OK
-                              ? ResultOfStatus()
-                              : dl_result{CodeOfFailure(eOutcome), FailureText(request.strUrl, eOutcome, szError)};
+        m_answer.result = eOutcome == CURLE_OK ? ResultOfStatus() : ResultOfFailure(request.strUrl, eOutcome, szError);
         m_answer.strRedirectUrl = RedirectTarget(request.strUrl);
         if (m_answer.result.nCode != DL_OK && m_settings.Logs(APP_LOG_NOTICE))
             app_log(LOG_MODULE_PLATFORM, APP_LOG_NOTICE, "fetch %s: %s", UrlForLog(request.strUrl).c_str(),
@@ -150,6 +148,13 @@ private:
     std::string FailureText(const std::string& strUrl, CURLcode eFailure, const char* pszDetail) const
     {
         return UrlHostMayBeLogin(strUrl) ? m_curl.pfnDescribe(eFailure) : pszDetail;
+    }
+
+    dl_result ResultOfFailure(const std::string& strUrl, CURLcode eFailure, const char* pszDetail) const
+    {
+        if (m_uHeaderBytes > kMostHeaderBytes)
+            return {DL_ERROR_TOO_LARGE, "more than " + std::to_string(kMostHeaderBytes) + " bytes of headers"};
+        return {CodeOfFailure(eFailure), FailureText(strUrl, eFailure, pszDetail)};
     }
 
     template <class Value>
@@ -203,6 +208,8 @@ private:
         Set(CURLOPT_CONNECTTIMEOUT, long{m_settings.nTimeoutSeconds});
         Set(CURLOPT_WRITEFUNCTION, OnData);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, OnHeader);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_XFERINFOFUNCTION, OnProgress);
         Set(CURLOPT_XFERINFODATA, this);
         Set(CURLOPT_NOPROGRESS, 0L);
@@ -259,6 +266,14 @@ private:
         return uSize;
     }
 
+    /// Each status or header line of every answer, each trailer, and each reply of an FTP server.
+    static size_t OnHeader(char* /*pLine*/, size_t /*uItemSize*/, size_t uSize, void* pContext)
+    {
+        auto& self = *static_cast<CTransfer*>(pContext);
+        self.m_uHeaderBytes += uSize;
+        return self.m_uHeaderBytes <= kMostHeaderBytes ? uSize : 0;
+    }
+
     /// Called at least once a second; not 0 gives up.
     static int OnProgress(void* pContext, curl_off_t, curl_off_t nReceived, curl_off_t, curl_off_t nSent)
     {
@@ -297,6 +312,7 @@ private:
     curl_slist* m_pHeaders = nullptr;
     bool m_bConfigured = true;
     Answer m_answer;
+    size_t m_uHeaderBytes = 0;
     const Clock::time_point m_start = Clock::now();
     Clock::time_point m_stretchStart = m_start;
     curl_off_t m_nMovedBeforeStretch = 0;

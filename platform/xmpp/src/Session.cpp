@@ -8,6 +8,8 @@
 #include <misc/Text.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <utility>
 
@@ -86,6 +88,52 @@ void LogLibraryLine(void*, xmpp_log_level_t eLevel, const char* pszArea, const c
 
 constexpr xmpp_log_t kLibraryLog{LogLibraryLine, nullptr};
 
+// The library's blocks, each behind a head that holds its size, so that what a connection holds can be counted. The
+// count is a size_t of the session, and changes on the session's own thread only.
+constexpr size_t kHeadBytes = alignof(std::max_align_t);
+static_assert(kHeadBytes >= sizeof(size_t));
+
+void* AllocateCounted(size_t uSize, void* pHeld)
+{
+    auto* pHead = static_cast<unsigned char*>(std::malloc(kHeadBytes + uSize));
+    if (pHead == nullptr)
+        return nullptr;
+    std::memcpy(pHead, &uSize, sizeof(uSize));
+    *static_cast<size_t*>(pHeld) += uSize;
+    return pHead + kHeadBytes;
+}
+
+/// The head and the size of a block of AllocateCounted().
+std::pair<unsigned char*, size_t> HeadOf(void* pBlock)
+{
+    unsigned char* pHead = static_cast<unsigned char*>(pBlock) - kHeadBytes;
+    size_t uSize = 0;
+    std::memcpy(&uSize, pHead, sizeof(uSize));
+    return {pHead, uSize};
+}
+
+void FreeCounted(void* pBlock, void* pHeld)
+{
+    if (pBlock == nullptr)
+        return;
+    const auto [pHead, uSize] = HeadOf(pBlock);
+    *static_cast<size_t*>(pHeld) -= uSize;
+    std::free(pHead);
+}
+
+void* ReallocateCounted(void* pBlock, size_t uSize, void* pHeld)
+{
+    if (pBlock == nullptr)
+        return AllocateCounted(uSize, pHeld);
+    const auto [pHead, uOldSize] = HeadOf(pBlock);
+    auto* pNewHead = static_cast<unsigned char*>(std::realloc(pHead, kHeadBytes + uSize));
+    if (pNewHead == nullptr)
+        return nullptr;
+    std::memcpy(pNewHead, &uSize, sizeof(uSize));
+    *static_cast<size_t*>(pHeld) += uSize - uOldSize;
+    return pNewHead + kHeadBytes;
+}
+
 } // namespace
 
 CSession::CSession(const _XMPP_CONN_INFO& info) : m_info(info), m_thread([this] { Run(); }) {}
@@ -160,7 +208,8 @@ void CSession::Run()
     std::call_once(s_initialised, xmpp_initialize);
     BlockBrokenPipeSignal();
 
-    xmpp_ctx_t* pContext = xmpp_ctx_new(nullptr, &kLibraryLog);
+    const xmpp_mem_t memory{AllocateCounted, FreeCounted, ReallocateCounted, &m_uHeldBytes};
+    xmpp_ctx_t* pContext = xmpp_ctx_new(&memory, &kLibraryLog);
     xmpp_conn_t* pConnection = xmpp_conn_new(pContext);
     if (pConnection != nullptr && Connect(pConnection))
         Serve(pContext, pConnection);
@@ -191,6 +240,14 @@ void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
     for (bool bClosing = false; !bClosing && !xmpp_conn_is_disconnected(pConnection);)
     {
         xmpp_run_once(pContext, kPollMs);
+        // Saying goodbye would read on.
+        if (m_uHeldBytes > XMPP_MOST_HELD_BYTES)
+        {
+            app_log(kXmppLogModule, APP_LOG_WARNING,
+                    "xmpp: more than %zu bytes of what the server sent held at once; hanging up\n",
+                    XMPP_MOST_HELD_BYTES);
+            return;
+        }
 
         const std::lock_guard lock(m_mutex);
         for (const std::string& strStanza : std::exchange(m_vecOutbox, {}))

@@ -59,6 +59,7 @@ private:
     bool m_bClosing = false;
     std::vector<std::string> m_vecOutbox;
     std::map<std::string, std::optional<Answer>> m_mapAwaited; ///< by the id of the query
+    size_t m_uHeldBytes = 0;                                   ///< by the library; on the session's own thread only
     std::thread m_thread;
 };
 

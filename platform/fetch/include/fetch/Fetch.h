@@ -1,6 +1,7 @@
 // Transfers over HTTP, HTTPS, FTP and TFTP. They block, and several threads may run them at once; one on a thread
 // that is being shut down gives up within a second. Each returns the code that it also puts into `result`.
 // A file is written only once it has arrived whole. HTTPS servers are always verified against the trust folder.
+// A server that sends too much, in its body or in its status, header and trailer lines, fails the transfer.
 #pragma once
 
 #include <fetch/Options.h>

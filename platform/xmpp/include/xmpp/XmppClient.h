@@ -5,6 +5,7 @@
 // authorities or by a PEM file in XMPP_TRUST_FOLDER.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,6 +16,11 @@ class CSession;
 }
 
 inline constexpr char XMPP_TRUST_FOLDER[] = "/config/certs/ca";
+
+/// What the library may hold at once of a connection, most of it the stanza that is still arriving; past it the
+/// connection ends, with one line in the log. The largest answers that presence asks for, a roster or an address book
+/// of some thousand contacts, come to a few hundred KB of text and a few MB as the library's tree of elements.
+inline constexpr size_t XMPP_MOST_HELD_BYTES = 16 * 1024 * 1024;
 
 /// Gets a stanza on the client's own thread, where it must not call the client. The length counts the closing zero.
 using XmppPushHandler = int (*)(const char* pszText, unsigned uLength);
