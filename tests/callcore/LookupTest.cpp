@@ -60,12 +60,47 @@ TEST_F(PictureTest, ThatComesAfterItsCallIsRemoved)
     m_server.Hold();
     TalkWith(77);
     Announce(77, m_server.Url("/a.png"));
+    Announce(77, m_server.Url("/b.png"));
     Act(TALK_ACTION_CANCEL);
 
     m_server.Release();
     ASSERT_TRUE(WaitForWorkers());
     EXPECT_THAT(m_server.Requests(), SizeIs(1));
     EXPECT_THAT(PictureFiles(), IsEmpty());
+}
+
+TEST_F(PictureTest, OfACallThatKeepsChangingItIsFetchedOneAtATimeAndOnlyTheNewestWaits)
+{
+    m_server.On("/p/*", [](const HttpRequest& request) { return HttpReply(request.strPath); });
+    m_server.Hold();
+    sipua_ext_user_info_t caller = Caller("200");
+    caller.has_picture = 1;
+    CopyToField(caller.urls, m_server.Url("/p/first.png"));
+    Ring(77, caller);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+
+    const auto fetched = [this] {
+        std::vector<std::string> vecPaths;
+        for (const HttpRequest& request : m_server.Requests())
+            vecPaths.push_back(request.strPath);
+        m_server.ClearRequests();
+        return vecPaths;
+    };
+    for (const char* pszName : {"b", "c", "d"})
+        Announce(77, m_server.Url("/p/" + std::string(pszName) + ".png"));
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_THAT(fetched(), ElementsAre("/p/first.png", "/p/d.png"));
+    EXPECT_EQ(Root().Read(CallOf(77)->m_strRemotePhoto), "/p/d.png");
+
+    // A picture that is not to be downloaded replaces the one that waits all the same.
+    m_server.Hold();
+    Announce(77, m_server.Url("/p/e.png"));
+    Announce(77, m_server.Url("/p/f.png"));
+    Announce(77, "ftp://127.0.0.1/g.png");
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_THAT(fetched(), ElementsAre("/p/e.png"));
 }
 
 TEST_F(PictureTest, PicturesFromSlowServersLeaveTheWorkersToThePhonesOwnTransfers)
@@ -80,8 +115,11 @@ TEST_F(PictureTest, PicturesFromSlowServersLeaveTheWorkersToThePhonesOwnTransfer
         const SlowServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'),
                               std::chrono::seconds(1));
         for (int iCallID = 71; iCallID <= 75; ++iCallID)
+        {
+            TalkWith(iCallID);
             Announce(iCallID, slow.Url("/p" + std::to_string(iCallID) + ".png"));
-        ASSERT_TRUE(WaitUntil([&] { return slow.Clients() >= 2; }));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return slow.Clients() >= 1; }));
 
         ASSERT_TRUE(TaskAction_ExecAction(own.data()));
         EXPECT_TRUE(WaitUntil([&] { return !m_server.Requests().empty(); }, 10'000));
@@ -90,7 +128,7 @@ TEST_F(PictureTest, PicturesFromSlowServersLeaveTheWorkersToThePhonesOwnTransfer
     EXPECT_TRUE(WaitForWorkers());
 }
 
-TEST_F(PictureTest, ForNoCallIsNeitherFetchedNorShown)
+TEST_F(PictureTest, ForNoCallOrOneThatThePhoneDoesNotHoldIsNeitherFetchedNorShown)
 {
     m_server.Serve("/a.png", "picture");
     talkLogic_EnterDialUI("");
@@ -98,6 +136,7 @@ TEST_F(PictureTest, ForNoCallIsNeitherFetchedNorShown)
     ASSERT_NE(CallOf(NO_CALL_ID), nullptr);
 
     Fetch(NO_CALL_ID, "/a.png");
+    Fetch(4242, "/a.png");
     EXPECT_THAT(m_server.Requests(), IsEmpty());
     EXPECT_EQ(CallOf(NO_CALL_ID)->m_strRemotePhoto, "");
     EXPECT_EQ(CallOf(NO_CALL_ID)->GetCallerImageURL(), "");

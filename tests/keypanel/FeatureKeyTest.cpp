@@ -10,6 +10,7 @@
 #include <protocol/SipEvents.h>
 #include <testsupport/HttpServer.h>
 #include <workers/NetworkFileAction.h>
+#include <workers/TaskActionThreadManager.h>
 
 SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))
 SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
@@ -173,6 +174,28 @@ TEST_F(FeatureKeys, TheUrlKeyShowsTheAnswerForFiveSeconds)
     Advance(1000);
     EXPECT_EQ(Light(0), DL_OFF);
     EXPECT_EQ(Light(2), DL_OFF);
+}
+
+TEST_F(FeatureKeys, TheUrlKeyShowsAFailureAtOnceWhenTooMuchBackgroundWorkWaits)
+{
+    m_server.Serve("/*", "OK");
+    Start({{DT_URL, m_server.Url("/key")}});
+    m_server.Hold();
+    std::vector<NS_TA::chReferObjectT<NS_TA::CNetworkFileAction>> vecWaiting;
+    for (int i = 0; i < NS_TA::BACKGROUND_MOST_WAITING; ++i)
+    {
+        vecWaiting.push_back(NS_TA::chReferObjectT<NS_TA::CNetworkFileAction>::Adopt(
+            TaskAction_CreateNetworkFileAction("/tmp/report", m_server.Url("/report").c_str())));
+        vecWaiting.back()->SetSync(false);
+        vecWaiting.back()->SetBackground(true);
+        ASSERT_TRUE(TaskAction_ExecAction(vecWaiting.back().data()));
+    }
+
+    EXPECT_TRUE(Click(0));
+    EXPECT_EQ(Shown(0).strLabel, "Net unknow");
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_EQ(m_server.LastRequest().strPath, "/report");
 }
 
 TEST_F(FeatureKeys, AReloadDropsTheTimersAndTheRequestsOfItsKeys)

@@ -33,11 +33,13 @@ struct Probe : CTaskAction
         if (gate.valid())
             gate.wait();
         strThread = CurrentThreadName();
+        bRan = true;
         return Finish(TA_NO_ERROR);
     }
 
     std::shared_future<void> gate;
-    std::string strThread;
+    std::string strThread; ///< Read it once `bRan` is set.
+    std::atomic<bool> bRan = false;
 };
 
 class Pool : public WorkersFixture
@@ -114,6 +116,108 @@ TEST_F(Pool, BusyGeneralWorkersAreSkippedThenShared)
         EXPECT_EQ(probes[i]->strThread, "RandThread_" + std::to_string(i + 1));
     EXPECT_THAT(probes[5]->strThread, StartsWith("RandThread_"));
     EXPECT_EQ(probes[6]->strThread, probes[5]->strThread);
+}
+
+TEST_F(Pool, WithItsThreeWorkersBusyThePhonesOwnWorkWaitsThereAndNotBehindBackgroundWork)
+{
+    std::promise<void> backgroundOpener;
+    const std::shared_future<void> backgroundGate = backgroundOpener.get_future();
+    Receiver receiver;
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto background = Make<Probe>(TA_REQUEST_NETWORK_FILE, backgroundGate);
+        background->SetBackground(true);
+        ASSERT_TRUE(receiver.Start(background.data()));
+    }
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(receiver.Start(Gated(TA_REQUEST_NETWORK_FILE).data()));
+
+    // The worker is drawn by the second, so each of these may land on another one.
+    std::vector<chReferObjectT<Probe>> own;
+    for (int nSecond = 0; nSecond < 10; ++nSecond)
+    {
+        ASSERT_TRUE(receiver.Start(own.emplace_back(Make<Probe>(TA_REQUEST_NETWORK_FILE)).data()));
+        Advance(1000);
+    }
+    OpenGate();
+    const auto ran = [&] { return std::ranges::all_of(own, [](const auto& probe) { return probe->bRan.load(); }); };
+    EXPECT_TRUE(WaitUntil(ran));
+    for (const auto& probe : own)
+        EXPECT_THAT(probe->strThread, testing::AnyOf("RandThread_1", "RandThread_2", "RandThread_3"));
+
+    backgroundOpener.set_value();
+    ASSERT_TRUE(WaitForWorkers());
+}
+
+TEST_F(Pool, TwoThreadsPostingAtOnceNeverPutThePhonesOwnWorkBehindBackgroundWork)
+{
+    // Where the pool looks for an idle worker apart from posting, the two meet in a small window, which a thousand
+    // rounds find nearly always.
+    for (int nRound = 0; nRound < 1000; ++nRound)
+    {
+        std::promise<void> ownOpener;
+        std::promise<void> backgroundOpener;
+        const std::shared_future<void> ownGate = ownOpener.get_future();
+        const std::shared_future<void> backgroundGate = backgroundOpener.get_future();
+        const auto background = [&] {
+            auto probe = Make<Probe>(TA_REQUEST_NETWORK_FILE, backgroundGate);
+            probe->SetSync(false);
+            probe->SetBackground(true);
+            return probe;
+        };
+        ASSERT_TRUE(TaskAction_ExecAction(background().data()));
+        for (int i = 0; i < 3; ++i)
+        {
+            const auto probe = Make<Probe>(TA_REQUEST_NETWORK_FILE, ownGate);
+            probe->SetSync(false);
+            ASSERT_TRUE(TaskAction_ExecAction(probe.data()));
+        }
+        // Only the last worker is idle now, and each of these would take it.
+        const auto own = Make<Probe>(TA_REQUEST_NETWORK_FILE);
+        own->SetSync(false);
+        const auto late = background();
+
+        std::atomic<int> nReady = 0;
+        const auto post = [&nReady](CTaskAction* pAction) {
+            ++nReady;
+            while (nReady < 2)
+                ;
+            return TaskAction_ExecAction(pAction);
+        };
+        auto ownPosted = std::async(std::launch::async, post, own.data());
+        auto latePosted = std::async(std::launch::async, post, late.data());
+        ASSERT_TRUE(ownPosted.get());
+        ASSERT_TRUE(latePosted.get());
+
+        ownOpener.set_value();
+        const bool bRan = WaitUntil([&] { return own->bRan.load(); }, 2000);
+        backgroundOpener.set_value();
+        ASSERT_TRUE(WaitForWorkers());
+        ASSERT_TRUE(bRan) << "behind background work in round " << nRound;
+    }
+}
+
+TEST_F(Pool, CallersPicturesWaitOnOneWorkerAndInARoomOfTheirOwn)
+{
+    Receiver receiver;
+    const auto picture = [this] { return Gated(TA_REQUEST_CALLER_PICTURE); };
+    std::vector<chReferObjectT<Probe>> pictures;
+    for (int i = 0; i < PICTURES_MOST_WAITING; ++i)
+        ASSERT_TRUE(receiver.Start(pictures.emplace_back(picture()).data())) << i;
+    EXPECT_FALSE(receiver.Start(picture().data()));
+
+    const auto report = Make<Probe>(TA_REQUEST_NETWORK_FILE);
+    report->SetBackground(true);
+    ASSERT_TRUE(receiver.Start(report.data()));
+    EXPECT_TRUE(WaitUntil([&] { return receiver.results.size() == 1; })) << "a report waits behind pictures";
+    EXPECT_EQ(report->strThread, "RandThread_4");
+
+    OpenGate();
+    ASSERT_TRUE(WaitForWorkers());
+    for (const auto& done : pictures)
+        EXPECT_EQ(done->strThread, "RandThread_5");
+    EXPECT_TRUE(receiver.Start(picture().data())) << "room again once the pictures are done";
+    ASSERT_TRUE(WaitForWorkers());
 }
 
 TEST_F(Pool, SlowServersOfBackgroundWorkDoNotHoldUpThePhonesOwnTransfers)

@@ -24,11 +24,31 @@ constexpr size_t kGeneralThreadCount = 5;
 /// Two workers are enough for reports and checks that nobody waits for, and leave three to the phone.
 constexpr size_t kBackgroundThreadCount = 2;
 constexpr size_t kFirstBackgroundThread = kFirstGeneralThread + kGeneralThreadCount - kBackgroundThreadCount;
+/// The last; the first background worker is then never held up by a picture.
+constexpr size_t kPictureThread = kFirstGeneralThread + kGeneralThreadCount - 1;
 
 constexpr char kTrustPath[] = "/config/certs/";
 constexpr char kServerCertFile[] = "/config/certs/server/WebServer.pem";
 
 std::mutex g_instanceMutex;
+
+bool IsPicture(int nRequestType)
+{
+    return nRequestType == TA_REQUEST_CALLER_PICTURE;
+}
+
+/// Logs once each time that a kind of background work fills its room.
+bool HasRoom(int nWaiting, int nMost, bool& bFull, const char* pszKind)
+{
+    if (nWaiting < nMost)
+    {
+        bFull = false;
+        return true;
+    }
+    if (!std::exchange(bFull, true))
+        TA_WARN("TaskAction: %d %s wait already; further ones are dropped\n", nWaiting, pszKind);
+    return false;
+}
 
 int OnConfigChange(msgObject& msg)
 {
@@ -114,18 +134,23 @@ CTaskActionThread* CTaskActionThreadManager::GetIdleTaskThread(int nRequestType,
     if (nRequestType == TA_REQUEST_CONTACT_SEARCH || nRequestType == TA_REQUEST_SUPER_SEARCH)
         return m_vecThreads[kContactSearchThread].get();
 
-    // Background work takes the last workers only; the phone's own work takes any idle one, and when there is none,
-    // waits only where background work never does.
+    // A caller names the server of its picture, which may hold it for as long as the transfer's limits let it.
+    if (IsPicture(nRequestType))
+        return m_vecThreads[kPictureThread].get();
+
+    // Background work takes the last workers only, and when neither is idle, waits where no picture does. The
+    // phone's own work takes any idle one, and when there is none, waits only where background work never does.
     const size_t uFirst = bBackground ? kFirstBackgroundThread : kFirstGeneralThread;
     for (size_t uIndex = uFirst; uIndex < m_vecThreads.size(); ++uIndex)
     {
         if (m_vecThreads[uIndex]->IsIdle())
             return m_vecThreads[uIndex].get();
     }
-    const size_t uCount = bBackground ? kBackgroundThreadCount : kGeneralThreadCount - kBackgroundThreadCount;
+    if (bBackground)
+        return m_vecThreads[kFirstBackgroundThread].get();
     // Seeded anew each time: a burst within one second queues on one worker, in order.
     std::minstd_rand draw(static_cast<unsigned>(kvaGetTime()));
-    return m_vecThreads[uFirst + draw() % uCount].get();
+    return m_vecThreads[kFirstGeneralThread + draw() % (kGeneralThreadCount - kBackgroundThreadCount)].get();
 }
 
 bool CTaskActionThreadManager::IsIdle() const
@@ -139,26 +164,26 @@ bool CTaskActionThreadManager::ExecAction(CTaskAction* pAction)
         return false;
     if (pAction->IsSync())
         return CTaskActionRef(pAction)->Exec();
-    if (pAction->IsBackground() && !HasRoomForBackground())
+    const int nType = pAction->GetRequestType();
+    const bool bBackground = pAction->IsBackground() || IsPicture(nType);
+    const std::lock_guard lock(m_postMutex);
+    if (bBackground && !HasRoomForBackground(nType))
         return false;
 
-    CTaskActionThread* pTaskActionThread = GetIdleTaskThread(pAction->GetRequestType(), pAction->IsBackground());
+    CTaskActionThread* pTaskActionThread = GetIdleTaskThread(nType, bBackground);
     return KVA_CHECK(pTaskActionThread != 0) && pTaskActionThread->PostAction(pAction);
 }
 
-bool CTaskActionThreadManager::HasRoomForBackground()
+bool CTaskActionThreadManager::HasRoomForBackground(int nRequestType)
 {
     int nWaiting = 0;
     for (size_t uIndex = kFirstBackgroundThread; uIndex < m_vecThreads.size(); ++uIndex)
         nWaiting += m_vecThreads[uIndex]->Outstanding();
-    if (nWaiting < BACKGROUND_MOST_WAITING)
-    {
-        m_bBackgroundFull = false;
-        return true;
-    }
-    if (!m_bBackgroundFull.exchange(true))
-        TA_WARN("TaskAction: %d background actions wait already; further ones are dropped\n", nWaiting);
-    return false;
+    if (!HasRoom(nWaiting, BACKGROUND_MOST_WAITING, m_bBackgroundFull, "background actions"))
+        return false;
+    // What else runs on the pictures' worker counts too, which errs on the side of the others.
+    return !IsPicture(nRequestType) || HasRoom(m_vecThreads[kPictureThread]->Outstanding(), PICTURES_MOST_WAITING,
+                                               m_bPicturesFull, "callers' pictures");
 }
 
 } // namespace NS_TA

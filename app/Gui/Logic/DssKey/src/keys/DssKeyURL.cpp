@@ -26,12 +26,20 @@ bool CDssKeyURL::OnKeyPress()
     action->SetCheckUrl(true);
     action->SetSync(false);
     action->SetCallback(this);
-    return TaskAction_ExecAction(action.data());
+    // Checks wait in the background; when too many do already, the user learns at once that this one failed.
+    if (!TaskAction_ExecAction(action.data()))
+        ShowResult(NS_TA::TA_URL_CHECK_FAILED);
+    return true;
 }
 
 void CDssKeyURL::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
 {
-    switch (pAction->GetTaskActionErrorType())
+    ShowResult(pAction->GetTaskActionErrorType());
+}
+
+void CDssKeyURL::ShowResult(NS_TA::TaskActionErrorType eResult)
+{
+    switch (eResult)
     {
     case NS_TA::TA_NO_ERROR:
         ShowAnswer("Net available", DSS_COLOR_GREEN);

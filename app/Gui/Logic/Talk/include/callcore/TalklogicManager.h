@@ -122,7 +122,7 @@ public:
     bool SearchFromLDAP(CSingleSession* pSession);
     /// Gives the call the first name that the lookup found for its number. True when that is news.
     bool ProcessLdap(const LDAPSearchInfo& search, CCallInfo& call, const std::list<NS_TA::LDAPITEMINFO>& listHits);
-    /// Downloads the caller's picture from an HTTP or HTTPS URL.
+    /// Downloads the caller's picture from an HTTP or HTTPS URL, for a call that the phone holds.
     void UpdateCallerImage(int iCallID, const char* pszURL);
 
     // The call screens.

@@ -81,7 +81,26 @@ bool CHelperImageFromSIP::IsPending(const std::string& strPath) const
     });
 }
 
+const CSipPicAction* CHelperImageFromSIP::RunningFor(int iCallID) const
+{
+    const auto running =
+        std::ranges::find_if(m_mapCallIDs, [iCallID](const auto& download) { return download.second == iCallID; });
+    return running != m_mapCallIDs.end() ? running->first : nullptr;
+}
+
 void CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
+{
+    // A caller may change its picture as often as it likes, and the server may take a minute for each.
+    const CSipPicAction* pRunning = RunningFor(iCallID);
+    if (pRunning == nullptr)
+        Start(iCallID, strURL);
+    else if (pRunning->GetFilePathRemote() == strURL)
+        m_mapWaiting.erase(iCallID);
+    else
+        m_mapWaiting[iCallID] = strURL;
+}
+
+void CHelperImageFromSIP::Start(int iCallID, const std::string& strURL)
 {
     const std::string strPath = PICTURE_PATH_PREFIX + std::to_string(iCallID) + ExtensionOf(strURL);
     CSipPicAction* pAction = talklogic_CreateSipPicAction(strPath.c_str(), strURL.c_str());
@@ -102,6 +121,20 @@ void CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
     talklogic_DestroySipPicAction(pAction);
 }
 
+void CHelperImageFromSIP::StartWaiting(int iCallID)
+{
+    const auto waiting = m_mapWaiting.extract(iCallID);
+    if (!waiting)
+        return;
+    // The call may have gone, or named a picture since that is not to be downloaded.
+    const std::string& strURL = waiting.mapped();
+    const auto wantsIt = [iCallID, &strURL](const CCallInfo& call) {
+        return call.m_iCallID == iCallID && call.GetCallerImageURL() == strURL;
+    };
+    if (FindSessionOfCall(wantsIt) != nullptr)
+        Start(iCallID, strURL);
+}
+
 void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
 {
     TALK_INFO("CHelperImageFromSIP::OnTaskActionCallback\n");
@@ -114,4 +147,5 @@ void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
         ShowPicture(download.mapped(), strPath);
     RemoveIfUnused(strPath);
     talklogic_DestroySipPicAction(download.key());
+    StartWaiting(download.mapped());
 }

@@ -72,17 +72,19 @@ void CTalklogicManager::UpdateCallerImage(int iCallID, const char* pszURL)
     if (pszURL == nullptr || iCallID == NO_CALL_ID)
         return;
 
+    // Nobody would see a picture for a call that the phone does not hold.
+    const CBaseRoutine* pRoutine = CSessionManager::GetInstance()->FindRoutineByCallID(iCallID);
+    if (pRoutine == nullptr)
+        return;
+
     const std::string strURL = pszURL;
-    if (const CBaseRoutine* pRoutine = CSessionManager::GetInstance()->FindRoutineByCallID(iCallID))
+    if (pRoutine->GetCallInfo()->GetCallerImageURL() == strURL)
     {
-        if (pRoutine->GetCallInfo()->GetCallerImageURL() == strURL)
-        {
-            TALK_INFO("CallerImage doesn't change, skip update\n");
-            return;
-        }
-        TALK_INFO("CallerImage changed, Downloading...\n");
-        pRoutine->GetCallInfo()->SetCallerImageURL(pszURL);
+        TALK_INFO("CallerImage doesn't change, skip update\n");
+        return;
     }
+    TALK_INFO("CallerImage changed, Downloading...\n");
+    pRoutine->GetCallInfo()->SetCallerImageURL(pszURL);
 
     if (strURL.starts_with("http://") || strURL.starts_with("https://"))
         CHelperImageFromSIP::GetInstance()->Download(iCallID, strURL);
