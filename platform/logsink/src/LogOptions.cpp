@@ -4,25 +4,22 @@
 
 #include <logsink/Log.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace
 {
 
-/// The value of the last occurrence, or null.
-const char* FindOption(std::string_view name, int argc, char** argv)
+struct LogOption
 {
-    const char* pszValue = nullptr;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string_view argument = argv[i];
-        if (argument == name && i + 1 < argc)
-            pszValue = argv[++i];
-        else if (argument.starts_with(name) && argument.substr(name.size()).starts_with('='))
-            pszValue = argv[i] + name.size() + 1;
-    }
-    return pszValue;
-}
+    std::string_view name;
+    const char* run_cmd_options::*pValue;
+};
+
+constexpr LogOption LOG_OPTIONS[] = {
+    {LOG_LEVEL_OPTION, &run_cmd_options::pszSpecification},
+    {LOG_FILE_OPTION, &run_cmd_options::pszLogFile},
+};
 
 bool Complain(const char* pszProblem, const char* pszValue)
 {
@@ -34,9 +31,31 @@ bool Complain(const char* pszProblem, const char* pszValue)
 
 void run_cmd_parse(run_cmd_options* pOptions, int argc, char** argv, int /*nFlags*/)
 {
-    pOptions->pszSpecification = FindOption(LOG_LEVEL_OPTION, argc, argv);
-    pOptions->bLevelGiven = pOptions->pszSpecification != nullptr;
-    pOptions->pszLogFile = FindOption(LOG_FILE_OPTION, argc, argv);
+    *pOptions = {};
+    for (int i = 1; i < argc; ++i)
+        i += std::max(run_cmd_take_option(pOptions, argc, argv, i), 1) - 1;
+}
+
+int run_cmd_take_option(run_cmd_options* pOptions, int argc, char** argv, int nIndex)
+{
+    const std::string_view word = argv[nIndex];
+    for (const LogOption& option : LOG_OPTIONS)
+    {
+        int nWords = 1;
+        const char* pszValue = nullptr;
+        if (word == option.name && nIndex + 1 < argc)
+            pszValue = argv[nIndex + nWords++];
+        else if (word.starts_with(option.name) && word.substr(option.name.size()).starts_with('='))
+            pszValue = argv[nIndex] + option.name.size() + 1;
+        else if (word != option.name)
+            continue;
+
+        if (pszValue != nullptr)
+            pOptions->*option.pValue = pszValue;
+        pOptions->bLevelGiven = pOptions->pszSpecification != nullptr;
+        return nWords;
+    }
+    return 0;
 }
 
 bool run_cmd_log_apply(const run_cmd_options* pOptions)
