@@ -43,8 +43,8 @@ public:
     /// False for null and for the session that has the focus already.
     bool SetFocusSession(CBaseSession* pSession);
     /// By position in the list, hidden sessions counted. False for a position outside the list and for the one that
-    /// the last change of the focus went to, even when sessions before it have ended since and another stands there
-    /// now; true for the focused session's own position once it has moved.
+    /// the focus last went to, even where another session stands now because sessions before it have ended. The
+    /// focused session's new position is taken: the answer is true, and it keeps the focus.
     bool SetFocusSession(int iPosition);
     bool SetFocusSessionByID(int iSessionID);
     void SetFirstUnhideSessionFocused();
