@@ -21,6 +21,24 @@ constexpr LogOption LOG_OPTIONS[] = {
     {LOG_FILE_OPTION, &run_cmd_options::pszLogFile},
 };
 
+/// How many words the option takes at `nIndex`, 0 when the word is another, and its value there: null when nothing
+/// follows it.
+int MatchOption(std::string_view name, int argc, char** argv, int nIndex, const char** ppszValue)
+{
+    const std::string_view word = argv[nIndex];
+    if (word == name)
+    {
+        *ppszValue = nIndex + 1 < argc ? argv[nIndex + 1] : nullptr;
+        return *ppszValue != nullptr ? 2 : 1;
+    }
+    if (word.starts_with(name) && word.substr(name.size()).starts_with('='))
+    {
+        *ppszValue = argv[nIndex] + name.size() + 1;
+        return 1;
+    }
+    return 0;
+}
+
 bool Complain(const char* pszProblem, const char* pszValue)
 {
     app_log(LOG_MODULE_PLATFORM, APP_LOG_ERROR, "%s \"%s\"", pszProblem, pszValue);
@@ -38,16 +56,11 @@ void run_cmd_parse(run_cmd_options* pOptions, int argc, char** argv, int /*nFlag
 
 int run_cmd_take_option(run_cmd_options* pOptions, int argc, char** argv, int nIndex)
 {
-    const std::string_view word = argv[nIndex];
     for (const LogOption& option : LOG_OPTIONS)
     {
-        int nWords = 1;
         const char* pszValue = nullptr;
-        if (word == option.name && nIndex + 1 < argc)
-            pszValue = argv[nIndex + nWords++];
-        else if (word.starts_with(option.name) && word.substr(option.name.size()).starts_with('='))
-            pszValue = argv[nIndex] + option.name.size() + 1;
-        else if (word != option.name)
+        const int nWords = MatchOption(option.name, argc, argv, nIndex, &pszValue);
+        if (nWords == 0)
             continue;
 
         if (pszValue != nullptr)
