@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -120,6 +121,37 @@ bool Report(const std::string& strName)
     return std::isfinite(ratio);
 }
 
+void PrintUsage(FILE* pOut)
+{
+    std::fputs("usage: phonebench [NAME...]\n"
+               "Prints \"name ratio limit\" for the named figures, or for all: how many times as long the phone\n"
+               "takes as its yardstick, and the most that it may take. The figures:\n",
+               pOut);
+    for (const auto& figure : Figures())
+        std::fprintf(pOut, "  %s\n", figure.first.c_str());
+}
+
+/// The status to end with at once, after the usage, for --help or for an option that it does not know; nothing when
+/// every word is a name.
+std::optional<int> ReadOptions(const std::vector<std::string>& words)
+{
+    for (const std::string& strWord : words)
+    {
+        if (strWord == "--help" || strWord == "-h")
+        {
+            PrintUsage(stdout);
+            return 0;
+        }
+        if (strWord.starts_with('-'))
+        {
+            std::fprintf(stderr, "phonebench: unknown option %s\n", strWord.c_str());
+            PrintUsage(stderr);
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Figure::Figure(const char* pszName, double limit, Function pOurs, Function pYardstick, Timing eOurs)
@@ -135,6 +167,8 @@ Figure::Figure(const char* pszName, double limit, Quantity pOurs, Quantity pYard
 int main(int argc, char** argv)
 {
     std::vector<std::string> names(argv + 1, argv + argc);
+    if (const std::optional<int> status = ReadOptions(names))
+        return *status;
     if (names.empty())
     {
         for (const auto& figure : Figures())

@@ -315,6 +315,41 @@ TEST_F(SessionTest, TheFocusGoesRoundAndReturnsToWhereItWas)
     EXPECT_EQ(SessionCount(), 2) << "a dial screen does not outlive its focus";
 }
 
+/// A focus by position remembers the place that it went to, not the call there: once a call before the focused one
+/// ends, that place is refused although the next call stands on it, and the focused call's new place is taken. The
+/// rows ask for the two places in either order.
+class FocusByPosition : public CallFixture, public WithParamInterface<bool>
+{
+};
+
+TEST_P(FocusByPosition, KeepsThePlaceThatTheFocusWentTo)
+{
+    for (int iCallID = 71; iCallID <= 74; ++iCallID)
+        ASSERT_EQ(Ring(iCallID), 1);
+    ASSERT_TRUE(Sessions().SetFocusSession(2));
+    ASSERT_TRUE(SessionOf(73)->IsFocusedSession());
+    RemoteHangUp(71);
+    ASSERT_EQ(SessionCount(), 3);
+
+    const bool bOldPlaceFirst = GetParam();
+    if (bOldPlaceFirst)
+    {
+        EXPECT_FALSE(Sessions().SetFocusSession(2));
+        EXPECT_TRUE(SessionOf(73)->IsFocusedSession());
+    }
+    EXPECT_TRUE(Sessions().SetFocusSession(1));
+    EXPECT_TRUE(SessionOf(73)->IsFocusedSession());
+    if (!bOldPlaceFirst)
+    {
+        EXPECT_TRUE(Sessions().SetFocusSession(2));
+        EXPECT_TRUE(SessionOf(74)->IsFocusedSession());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FocusByPosition, Values(true, false), [](const TestParamInfo<bool>& info) {
+    return info.param ? "OldPlaceFirst" : "NewPlaceFirst";
+});
+
 TEST_F(SessionTest, UpdatesDuringADelayBecomeOne)
 {
     CTalklogicManager* pTalk = CTalklogicManager::GetInstance();

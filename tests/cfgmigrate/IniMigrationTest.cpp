@@ -71,16 +71,30 @@ TEST_F(IniMigrationTest, AnUnusableMappingIsReported)
     EXPECT_THAT(Migrate("dev"), HasSubstr("not exist !"));
 }
 
-/// The steps would otherwise make a mistyped root anew, with a settings file in it.
-TEST_F(IniMigrationTest, ARootThatIsNotThereIsNotMade)
+/// A mistyped root is left as it was: the steps would otherwise make it anew, or fill a folder that holds no phone
+/// image, such as the build folder around a root, with a settings file and folders of their own.
+TEST_F(IniMigrationTest, AMistypedRootIsLeftAsItWas)
 {
-    const std::string strMistyped = m_root.HostFolder() + "/mistyped";
-    setenv("PHONE_ROOT", strMistyped.c_str(), 1);
-    const std::string strLog = Migrate("all");
-    setenv("PHONE_ROOT", m_root.HostFolder().c_str(), 1);
-
-    EXPECT_THAT(strLog, HasSubstr("error: the device root " + strMistyped + " is no folder"));
-    EXPECT_FALSE(std::filesystem::exists(strMistyped));
+    const std::string strMissing = m_root.HostFolder() + "/mistyped";
+    const std::string strNoImage = m_root.HostFolder() + "/build";
+    ASSERT_TRUE(std::filesystem::create_directory(strNoImage));
+    const struct
+    {
+        std::string strRoot;
+        std::string strSaid;
+    } cases[] = {
+        {strMissing, "error: the device root " + strMissing + " is no folder"},
+        {strNoImage, "error: the device root PHONE_ROOT=" + strNoImage + " holds no phone image"},
+    };
+    for (const auto& [strRoot, strSaid] : cases)
+    {
+        setenv("PHONE_ROOT", strRoot.c_str(), 1);
+        const std::string strLog = Migrate("all");
+        setenv("PHONE_ROOT", m_root.HostFolder().c_str(), 1);
+        EXPECT_THAT(strLog, HasSubstr(strSaid));
+    }
+    EXPECT_FALSE(std::filesystem::exists(strMissing));
+    EXPECT_TRUE(std::filesystem::is_empty(strNoImage));
 }
 
 TEST_F(IniMigrationTest, OnlyTheRightWordAndAnOpenGateChangeAnything)

@@ -101,4 +101,27 @@ TEST(RunScript, RootWithoutAFolderIsRefusedInWords)
     }
 }
 
+/// A word that the script or the program does not know is named above the usage; asked for help, they print the usage.
+/// The figure before the unknown option is not measured.
+TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
+{
+    const struct
+    {
+        std::vector<std::string> command;
+        int nStatus;
+        std::string strSaid;
+    } cases[] = {
+        {{SourcePath("run"), "--bogus"}, 2, "./run: unknown option --bogus\nusage: ./run "},
+        {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
+        {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
+    };
+    for (const auto& [command, nStatus, strSaid] : cases)
+    {
+        ChildProcess program(command);
+        EXPECT_EQ(program.Wait(), nStatus) << command.back() << ": " << program.Output();
+        EXPECT_THAT(program.Output(), HasSubstr(strSaid)) << command.back();
+        EXPECT_THAT(program.Output(), Not(HasSubstr("string "))) << command.back();
+    }
+}
+
 } // namespace

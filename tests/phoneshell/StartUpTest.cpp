@@ -14,6 +14,7 @@
 #include <lines/AccountManager.h>
 #include <logsink/Log.h>
 #include <navtree/MenuIcons.h>
+#include <phoneshell/CommandLine.h>
 #include <pixcache/PxCache.h>
 #include <prefs/SettingApi.h>
 #include <pushpages/XmlBrowserApi.h>
@@ -327,6 +328,40 @@ TEST(Program, StartsNothingWhenAskedForHelpOrOnARootWithoutAPhone)
         for (const std::string& strText : said)
             EXPECT_THAT(phone.Output(), HasSubstr(strText)) << arguments.front();
         EXPECT_EQ(Tree(root.HostFolder()), before) << arguments.front();
+    }
+}
+
+std::string TextOrNone(const char* pszText)
+{
+    return pszText != nullptr ? pszText : "(none)";
+}
+
+/// The word after a log option is its value, whatever it says, for the log as for the phone's own options.
+TEST(CommandLine, TheValueOfALogOptionIsNoOptionOfItsOwn)
+{
+    const struct
+    {
+        std::vector<std::string> words;
+        std::string strLogFile;
+        std::string strLevels;
+        bool bHelp;
+    } cases[] = {
+        {{"--log-file", "--log-level", "7"}, "--log-level", "(none)", false},
+        {{"--log-level", "--log-file", "log"}, "(none)", "--log-file", false},
+        {{"--log-level", "--help"}, "(none)", "--help", false},
+        {{"--log-level=7", "--log-file", "log", "--help", "--log-level"}, "log", "7", true},
+    };
+    for (auto [words, strLogFile, strLevels, bHelp] : cases)
+    {
+        std::vector<char*> argv = {const_cast<char*>("phoneapp")};
+        for (std::string& strWord : words)
+            argv.push_back(strWord.data());
+
+        const PhoneCommandLine commandLine = ReadPhoneCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(TextOrNone(commandLine.log.pszLogFile), strLogFile) << words.front();
+        EXPECT_EQ(TextOrNone(commandLine.log.pszSpecification), strLevels) << words.front();
+        EXPECT_EQ(commandLine.log.bLevelGiven, strLevels != "(none)") << words.front();
+        EXPECT_EQ(commandLine.bHelp, bHelp) << words.front();
     }
 }
 

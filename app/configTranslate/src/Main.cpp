@@ -25,6 +25,12 @@ int main(int argc, char* argv[])
                       DeviceFiles::Root().c_str());
         return 0;
     }
+    // Nor is a folder without the phone's image, such as the build folder around a root.
+    if (const std::string strReason = DeviceFiles::NoPhoneImageReason(); !strReason.empty())
+    {
+        MIGRATE_ERROR("%s; PHONE_ROOT must name a phone's root", strReason.c_str());
+        return 0;
+    }
 
     const std::string_view command = argv[1];
     if ((command == "all" || command == "dev") && IsTranslateEnabled())

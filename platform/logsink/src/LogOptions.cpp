@@ -4,24 +4,39 @@
 
 #include <logsink/Log.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace
 {
 
-/// The value of the last occurrence, or null.
-const char* FindOption(std::string_view name, int argc, char** argv)
+struct LogOption
 {
-    const char* pszValue = nullptr;
-    for (int i = 1; i < argc; ++i)
+    std::string_view name;
+    const char* run_cmd_options::*pValue;
+};
+
+constexpr LogOption LOG_OPTIONS[] = {
+    {LOG_LEVEL_OPTION, &run_cmd_options::pszSpecification},
+    {LOG_FILE_OPTION, &run_cmd_options::pszLogFile},
+};
+
+/// How many words the option takes at `nIndex`, 0 when the word is another, and its value there: null when nothing
+/// follows it.
+int MatchOption(std::string_view name, int argc, char** argv, int nIndex, const char** ppszValue)
+{
+    const std::string_view word = argv[nIndex];
+    if (word == name)
     {
-        const std::string_view argument = argv[i];
-        if (argument == name && i + 1 < argc)
-            pszValue = argv[++i];
-        else if (argument.starts_with(name) && argument.substr(name.size()).starts_with('='))
-            pszValue = argv[i] + name.size() + 1;
+        *ppszValue = nIndex + 1 < argc ? argv[nIndex + 1] : nullptr;
+        return *ppszValue != nullptr ? 2 : 1;
     }
-    return pszValue;
+    if (word.starts_with(name) && word.substr(name.size()).starts_with('='))
+    {
+        *ppszValue = argv[nIndex] + name.size() + 1;
+        return 1;
+    }
+    return 0;
 }
 
 bool Complain(const char* pszProblem, const char* pszValue)
@@ -34,9 +49,26 @@ bool Complain(const char* pszProblem, const char* pszValue)
 
 void run_cmd_parse(run_cmd_options* pOptions, int argc, char** argv, int /*nFlags*/)
 {
-    pOptions->pszSpecification = FindOption(LOG_LEVEL_OPTION, argc, argv);
-    pOptions->bLevelGiven = pOptions->pszSpecification != nullptr;
-    pOptions->pszLogFile = FindOption(LOG_FILE_OPTION, argc, argv);
+    *pOptions = {};
+    for (int i = 1; i < argc; ++i)
+        i += std::max(run_cmd_take_option(pOptions, argc, argv, i), 1) - 1;
+}
+
+int run_cmd_take_option(run_cmd_options* pOptions, int argc, char** argv, int nIndex)
+{
+    for (const LogOption& option : LOG_OPTIONS)
+    {
+        const char* pszValue = nullptr;
+        const int nWords = MatchOption(option.name, argc, argv, nIndex, &pszValue);
+        if (nWords == 0)
+            continue;
+
+        if (pszValue != nullptr)
+            pOptions->*option.pValue = pszValue;
+        pOptions->bLevelGiven = pOptions->pszSpecification != nullptr;
+        return nWords;
+    }
+    return 0;
 }
 
 bool run_cmd_log_apply(const run_cmd_options* pOptions)

@@ -53,18 +53,18 @@ std::string HelpText()
 PhoneCommandLine ReadPhoneCommandLine(int argc, char** argv)
 {
     PhoneCommandLine commandLine;
-    run_cmd_parse(&commandLine.log, argc, argv, 0);
     for (int i = 1; i < argc; ++i)
     {
+        const int nLogWords = run_cmd_take_option(&commandLine.log, argc, argv, i);
+        if (nLogWords > 0)
+        {
+            i += nLogWords - 1;
+            continue;
+        }
         for (const Option& option : OPTIONS)
         {
-            if (std::string_view(argv[i]) != option.pszName)
-                continue;
-            if (option.pFlag != nullptr)
+            if (option.pFlag != nullptr && std::string_view(argv[i]) == option.pszName)
                 commandLine.*option.pFlag = true;
-            else
-                ++i;
-            break;
         }
     }
     return commandLine;

@@ -8,22 +8,14 @@
 namespace
 {
 
-/// Where a phone's image is installed. A root without it is no phone's, such as a desktop's own '/', where the phone
-/// would make its folders and queues. Nothing inside it is asked for: the factory settings, for one, may be left out,
-/// since each of their items has a default.
-constexpr char kImageFolder[] = "/phone";
-
 bool RootHoldsPhoneImage()
 {
-    if (DeviceFiles::IsFolder(kImageFolder))
+    const std::string strReason = DeviceFiles::NoPhoneImageReason();
+    if (strReason.empty())
         return true;
 
-    const std::string strRoot = DeviceFiles::Root();
-    const std::string strWhere = strRoot.empty() ? "'/' (PHONE_ROOT is unset or empty)" : "PHONE_ROOT=" + strRoot;
-    std::fprintf(stderr,
-                 "phoneapp: the device root %s holds no phone image (%s is missing); set PHONE_ROOT to a phone's "
-                 "root, such as the build/root of ./run\n",
-                 strWhere.c_str(), kImageFolder);
+    std::fprintf(stderr, "phoneapp: %s; set PHONE_ROOT to a phone's root, such as the build/root of ./run\n",
+                 strReason.c_str());
     return false;
 }
 

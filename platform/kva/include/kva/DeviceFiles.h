@@ -28,6 +28,12 @@ enum class Kind
 /// The host folder that stands for "/": $PHONE_ROOT without a trailing slash, empty on the phone itself.
 std::string Root();
 
+/// Why the root is no phone's, in words that name the root and PHONE_ROOT; "" when it holds a phone's image. A program
+/// of the phone refuses such a root, a desktop's own '/' or a build folder in place of the root inside it, before it
+/// makes its folders and files there. Nothing inside the image is asked for: the factory settings, for one, may be
+/// left out, since each of their items has a default.
+std::string NoPhoneImageReason();
+
 /// The shortest absolute spelling of a path. ".." stops at "/", and a relative path starts there.
 /// An empty path, or one with a zero byte in it, gives "".
 std::string Normalize(std::string_view path);

@@ -16,6 +16,18 @@ std::string Root()
     return strRoot;
 }
 
+std::string NoPhoneImageReason()
+{
+    // Where a phone's image is installed.
+    constexpr char IMAGE_FOLDER[] = "/phone";
+    if (IsFolder(IMAGE_FOLDER))
+        return {};
+
+    const std::string strRoot = Root();
+    const std::string strWhere = strRoot.empty() ? "'/' (PHONE_ROOT is unset or empty)" : "PHONE_ROOT=" + strRoot;
+    return "the device root " + strWhere + " holds no phone image (" + IMAGE_FOLDER + " is missing)";
+}
+
 std::string Normalize(std::string_view path)
 {
     if (path.empty() || path.find('\0') != std::string_view::npos)

@@ -12,8 +12,15 @@ struct run_cmd_options
 };
 
 /// Picks `--log-level SPECIFICATION` (or just a level: `--log-level 7`) and `--log-file FILE` out of the command line,
-/// also in the form `--option=value`, and leaves the rest alone. The record points into `argv`. No flags are defined.
+/// also in the form `--option=value`, and leaves the rest alone. The word after a log option is its value, whatever it
+/// says, and the last occurrence of an option counts. The record is cleared first and points into `argv`. No flags are
+/// defined.
 void run_cmd_parse(run_cmd_options* pOptions, int argc, char** argv, int nFlags);
+
+/// The same for the one word `argv[nIndex]`, for a program that reads its own options from the same command line and
+/// must step over the value of a log option: answers with how many words the log option took (2 with its value, 1 in
+/// the `=` form or when nothing follows it), or 0 when the word is no log option.
+int run_cmd_take_option(run_cmd_options* pOptions, int argc, char** argv, int nIndex);
 
 /// Applies what the record holds. What cannot be applied is logged and makes the result false.
 bool run_cmd_log_apply(const run_cmd_options* pOptions);

@@ -42,7 +42,9 @@ public:
     bool IsFocusedSession(int iSessionID) const;
     /// False for null and for the session that has the focus already.
     bool SetFocusSession(CBaseSession* pSession);
-    /// By position in the list, hidden sessions counted.
+    /// By position in the list, hidden sessions counted. False for a position outside the list and for the one that
+    /// the focus last went to, even where another session stands now because sessions before it have ended. The
+    /// focused session's new position is taken: the answer is true, and it keeps the focus.
     bool SetFocusSession(int iPosition);
     bool SetFocusSessionByID(int iSessionID);
     void SetFirstUnhideSessionFocused();
@@ -157,6 +159,9 @@ private:
 
     std::list<CBaseSession*> m_listSessions;
     CBaseSession* m_pFocusedSession = nullptr;
+    /// Where in the list the focus went at its last change, however it was asked for; -1 before the first. Ending
+    /// sessions leaves it as it is.
+    int m_iFocusedPosition = -1;
     std::list<DataLogic2UI> m_listScreenData;
     bool m_bPhoneIdle = true;
     std::atomic<bool> m_bHasVisibleSession = false;

@@ -45,23 +45,24 @@ void CSessionManager::MoveFocusTo(CBaseSession& session)
 {
     session.SetLastSessionID(m_pFocusedSession);
     m_pFocusedSession = &session;
+    m_iFocusedPosition = static_cast<int>(
+        std::distance(m_listSessions.begin(), std::find(m_listSessions.begin(), m_listSessions.end(), &session)));
     session.OnFocusEvent(true);
     CTalklogicManager::GetInstance()->SetLight(nullptr);
 }
 
 bool CSessionManager::SetFocusSession(int iPosition)
 {
-    if (iPosition < 0 || iPosition >= GetSessionListSize(false))
+    if (iPosition < 0 || iPosition >= GetSessionListSize(false) || iPosition == m_iFocusedPosition)
         return false;
 
     CBaseSession* pSession = *std::next(m_listSessions.begin(), iPosition);
-    if (pSession == m_pFocusedSession)
-        return false;
-
-    if (pSession->IsAllowToSetAsFocused())
-        SetFocusSession(pSession);
-    else
+    if (!pSession->IsAllowToSetAsFocused())
         SetFirstUnhideSessionFocused();
+    else if (pSession == m_pFocusedSession)
+        m_iFocusedPosition = iPosition; // It keeps the focus at the place to which the sessions before it moved it.
+    else
+        SetFocusSession(pSession);
     return true;
 }
 
