@@ -190,7 +190,9 @@ TEST_F(PresenceServer, AnEndlessAddressBookKeepsTheBoundOfContacts)
     StoreBook(Element("contacts", "", strContacts) +
               Element("groups", "", Element("group", "display_name = 'Team'", strMembers)));
     Presence_Init();
-    ASSERT_TRUE(WaitForOwnState(PRESENCE_ONLINE));
+    // The book is read whole before the phone goes online. The cards of its contacts are not waited for: the end of
+    // the test cuts their requests short.
+    ASSERT_TRUE(WaitUntil([&] { return Model().GetLocalPresence().ePresenceType == PRESENCE_ONLINE; }));
 
     EXPECT_EQ(Model().GetAllMapInfo()->size(), PRESENCE_MOST_CONTACTS);
     EXPECT_EQ(Log().Count("the others are left out"), 1u);
