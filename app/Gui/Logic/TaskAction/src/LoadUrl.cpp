@@ -100,7 +100,7 @@ bool Load_URL::http_parse_url(std::string_view url)
     const UrlAuthority parts = SplitUrlAuthority(url);
     if (!parts.bValid)
     {
-        TA_WARN("Invalid host or port in url\n");
+        TA_WARN("Invalid port in url\n");
         return false;
     }
 
