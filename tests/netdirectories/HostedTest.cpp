@@ -31,8 +31,8 @@ protected:
         for (const std::string& strName : names)
             strList += Element("directory", Element("name", strName));
         ServeDirectory("CustomContact", Element("CustomContact", strList));
-        m_server.On(m_strBase + "CustomContact/*", [this](const HttpRequest& request) {
-            const std::string strName = request.strPath.substr(m_strBase.size() + sizeof "CustomContact");
+        m_server.On(m_strBase + "CustomContact/*", [strBase = m_strBase](const HttpRequest& request) {
+            const std::string strName = request.strPath.substr(strBase.size() + sizeof "CustomContact");
             return Element("Directory", Element("contacts", Person("In", strName.substr(0, 1), "1", "", "contact")));
         });
     }

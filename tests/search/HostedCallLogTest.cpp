@@ -164,6 +164,8 @@ TEST_F(HostedCallLog, AnEndlessAnswerFillsEachKindOnlyToItsOwnBound)
              kind("received", 10) + "</CallLogs>",
          {{CALL_TYPE_DIALED, uMost}, {CALL_TYPE_MISSED, uMost}, {CALL_TYPE_RECEIVED, 10}}},
         {HOSTED_LOG_MISSED, kind("missed", uMost + 1), {{CALL_TYPE_MISSED, uMost}}},
+        // A kind the phone has no name for still has a bound.
+        {HOSTED_LOG_ALL, "<CallLogs>" + kind("forwarded", uMost + 1) + "</CallLogs>", {{CALL_TYPE_UNKNOWN, uMost}}},
     };
     for (const Answer& answer : CASES)
     {
@@ -174,6 +176,7 @@ TEST_F(HostedCallLog, AnEndlessAnswerFillsEachKindOnlyToItsOwnBound)
         for (const CallLogSimpleData& line : m_page.m_listData)
             ++kept[line.m_eType];
         EXPECT_EQ(kept, answer.kept) << answer.strBody.substr(0, 40);
+        EXPECT_EQ(m_page.m_nTotalCount, static_cast<int>(m_page.m_listData.size())) << answer.strBody.substr(0, 40);
         EXPECT_EQ(Log().Count("the rest is left out"), 1u) << "once for the kind that was cut";
     }
 }
