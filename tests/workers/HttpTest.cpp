@@ -33,6 +33,20 @@ protected:
         return action;
     }
 
+    /// "/5" leads through four more to the page at "/0"; each answer's head carries a header of the given size.
+    void ServeFiveRedirections(size_t uHeaderSize)
+    {
+        HttpReply page("arrived");
+        page.headers["X-Large"] = std::string(uHeaderSize, 'x');
+        m_plain.Serve("/0", page);
+        for (int nHop = 1; nHop <= 5; ++nHop)
+        {
+            HttpReply hop = HttpReply::Redirect(m_plain.Url('/' + std::to_string(nHop - 1)));
+            hop.headers["X-Large"] = std::string(uHeaderSize, 'x');
+            m_plain.Serve('/' + std::to_string(nHop), hop);
+        }
+    }
+
     /// The transfer options are read when the pool starts.
     static void RestartWith(const char* pszKey, int nValue)
     {
@@ -166,18 +180,21 @@ TEST_F(Http, HeadersTrailersAndRepliesWithoutEndStopAtTheirBound)
 
 TEST_F(Http, EveryTransferHasTheRoomOfFiveRedirectionsWithLargeHeads)
 {
-    HttpReply page("arrived");
-    page.headers["X-Large"] = std::string(8000, 'x');
-    m_plain.Serve("/0", page);
-    for (int nHop = 1; nHop <= 5; ++nHop)
-    {
-        HttpReply hop = HttpReply::Redirect(m_plain.Url('/' + std::to_string(nHop - 1)));
-        hop.headers["X-Large"] = std::string(8000, 'x');
-        m_plain.Serve('/' + std::to_string(nHop), hop);
-    }
+    ServeFiveRedirections(8000);
     for (int nTry = 0; nTry < 3; ++nTry)
         EXPECT_EQ(Download(m_plain.Url("/5")), 0) << nTry;
     EXPECT_EQ(Root().Read(kSavedFile), "arrived");
+}
+
+TEST_F(Http, HeadsOfRedirectionsCountTogetherTowardsTheirBound)
+{
+    // Each head is far within the bound; the fifth answer takes their sum past it.
+    ServeFiveRedirections(15000);
+    Root().Write(kSavedFile, "old");
+    const std::string strUrl = m_plain.Url("/5");
+    EXPECT_EQ(Download(strUrl), 80);
+    EXPECT_EQ(Log().Count("fetch " + strUrl + ": more than 65536 bytes of headers"), 1U);
+    EXPECT_EQ(Root().Read(kSavedFile), "old");
 }
 
 TEST_F(Http, ShutdownCutsATransferShort)
