@@ -350,6 +350,23 @@ INSTANTIATE_TEST_SUITE_P(, FocusByPosition, Values(true, false), [](const TestPa
     return info.param ? "OldPlaceFirst" : "NewPlaceFirst";
 });
 
+/// Asking for the focused call's new place moves no focus, so the call keeps the memory of the one focused before it.
+TEST_F(SessionTest, TheFocusedCallsNewPlaceKeepsTheCallFocusedBeforeIt)
+{
+    for (int iCallID = 71; iCallID <= 74; ++iCallID)
+        ASSERT_EQ(Ring(iCallID), 1);
+    Sessions().SetFocusSession(3);
+    ASSERT_TRUE(SessionOf(74)->IsFocusedSession());
+    ASSERT_TRUE(Sessions().SetFocusSession(2));
+    ASSERT_TRUE(SessionOf(73)->IsFocusedSession());
+    RemoteHangUp(71);
+
+    EXPECT_TRUE(Sessions().SetFocusSession(1));
+    EXPECT_TRUE(SessionOf(73)->IsFocusedSession());
+    RemoteHangUp(73);
+    EXPECT_TRUE(SessionOf(74)->IsFocusedSession());
+}
+
 TEST_F(SessionTest, UpdatesDuringADelayBecomeOne)
 {
     CTalklogicManager* pTalk = CTalklogicManager::GetInstance();

@@ -101,7 +101,7 @@ TEST(RunScript, RootWithoutAFolderIsRefusedInWords)
     }
 }
 
-/// A word that the script or the program does not know is named above the usage; asked for help, they print the usage.
+/// A word that a script or the program does not know is named above the usage; asked for help, they print the usage.
 /// The figure before the unknown option is not measured.
 TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
 {
@@ -112,6 +112,7 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         std::string strSaid;
     } cases[] = {
         {{SourcePath("run"), "--bogus"}, 2, "./run: unknown option --bogus\nusage: ./run "},
+        {{SourcePath("test"), "bogus"}, 2, "./test: unknown kind bogus\nusage: ./test "},
         {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
         {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
     };
