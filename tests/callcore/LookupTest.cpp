@@ -1,12 +1,14 @@
 #include "CallFixture.h"
 
 #include <callcore/LDAPInTalkHelper.h>
+#include <callcore/SipPicAction.h>
 #include <callcore/URLRecordHelper.h>
 #include <kva/DeviceFiles.h>
 #include <testsupport/HttpServer.h>
 #include <testsupport/SlowServer.h>
 #include <workers/LdapAction.h>
 #include <workers/NetworkFileAction.h>
+#include <workers/TaskActionThreadManager.h>
 
 namespace
 {
@@ -101,6 +103,31 @@ TEST_F(PictureTest, OfACallThatKeepsChangingItIsFetchedOneAtATimeAndOnlyTheNewes
     m_server.Release();
     ASSERT_TRUE(WaitForWorkers());
     EXPECT_THAT(fetched(), ElementsAre("/p/e.png"));
+}
+
+TEST_F(PictureTest, ThatTheWorkersRefuseIsFetchedWhenItIsNamedAgain)
+{
+    m_server.Serve("/a.png", "picture");
+    m_server.Hold();
+    std::vector<CSipPicAction*> others;
+    for (int i = 0; i < NS_TA::PICTURES_MOST_WAITING; ++i)
+    {
+        CSipPicAction* pOther = talklogic_CreateSipPicAction("/tmp/other", m_server.Url("/other").c_str());
+        pOther->SetSync(false);
+        ASSERT_TRUE(TaskAction_ExecAction(pOther)) << i;
+        others.push_back(pOther);
+    }
+    TalkWith(77);
+    Announce(77, m_server.Url("/a.png"));
+
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    std::ranges::for_each(others, talklogic_DestroySipPicAction);
+    m_server.ClearRequests();
+    Fetch(77, "/a.png");
+    EXPECT_THAT(m_server.Requests(), SizeIs(1));
+    EXPECT_EQ(CallOf(77)->m_strRemotePhoto, "/tmp/SIPPic77.png");
+    EXPECT_EQ(Root().Read("/tmp/SIPPic77.png"), "picture");
 }
 
 TEST_F(PictureTest, PicturesFromSlowServersLeaveTheWorkersToThePhonesOwnTransfers)

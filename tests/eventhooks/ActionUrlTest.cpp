@@ -155,29 +155,32 @@ TEST_F(ActionUrl, ACallerThatKeepsChangingItsPictureLeavesRoomForTheNextCallsRep
     };
     configParser_SetConfigString(cfg::AUIncomingCall, m_server.Url("/in?from=$callNumber"));
     StartPhone();
-    {
-        // Keeps each picture for a minute, sending just enough that the transfer goes on.
-        const SlowServer pictures("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", std::string(2048, 'x'),
-                                  std::chrono::seconds(1));
-        Ring("300");
-        for (int i = 0; i < 105; ++i)
-            announce(CALL_ID, pictures.Url("/p" + std::to_string(i) + ".png"));
-        for (int i = 0; i < 20; ++i)
-            announce(4242, pictures.Url("/q" + std::to_string(i) + ".png"));
-        ASSERT_TRUE(WaitUntil([&] { return pictures.Clients() >= 1; }));
+    // Keeps every picture until released, as a server that takes a minute for each would.
+    HttpServer pictures;
+    pictures.Hold();
+    Ring("300");
+    for (int i = 0; i < 105; ++i)
+        announce(CALL_ID, pictures.Url("/p" + std::to_string(i) + ".png"));
+    for (int i = 0; i < 20; ++i)
+        announce(4242, pictures.Url("/q" + std::to_string(i) + ".png"));
+    ASSERT_TRUE(WaitUntil([&] { return !pictures.Requests().empty(); }));
 
-        sipua_ext_user_info_t caller{};
-        CopyToField(caller.user.user_name, "301");
-        CopyToField(caller.user.server_name, "pbx.test");
-        Send(PHONE_MSG_CALL_INCOME, CALL_ID + 1, 0, AsExtra(caller));
-        const auto reported = [this] {
-            return std::ranges::count(m_server.Requests(), "/in?from=301", &HttpRequest::strTarget) == 1;
-        };
-        EXPECT_TRUE(WaitUntil(reported, 10'000));
-        EXPECT_LE(pictures.Clients(), 3);
-    }
-    // Without their server the pictures fail at once, and their results come home.
-    EXPECT_TRUE(WaitForWorkers());
+    sipua_ext_user_info_t caller{};
+    CopyToField(caller.user.user_name, "301");
+    CopyToField(caller.user.server_name, "pbx.test");
+    Send(PHONE_MSG_CALL_INCOME, CALL_ID + 1, 0, AsExtra(caller));
+    const auto reported = [this] {
+        return std::ranges::count(m_server.Requests(), "/in?from=301", &HttpRequest::strTarget) == 1;
+    };
+    EXPECT_TRUE(WaitUntil(reported, 10'000));
+
+    // Every picture that was ever asked for, once none is held any more: the first and the newest of the call.
+    pictures.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    std::vector<std::string> asked;
+    for (const HttpRequest& request : pictures.Requests())
+        asked.push_back(request.strPath);
+    EXPECT_THAT(asked, ElementsAre("/p0.png", "/p104.png"));
 }
 
 TEST_F(ActionUrl, PhoneInformationFollowsTheStartTheAddressAndTheAccounts)

@@ -190,7 +190,7 @@ TEST_F(Pool, TwoThreadsPostingAtOnceNeverPutThePhonesOwnWorkBehindBackgroundWork
         ASSERT_TRUE(latePosted.get());
 
         ownOpener.set_value();
-        const bool bRan = WaitUntil([&] { return own->bRan.load(); }, 2000);
+        const bool bRan = WaitUntil([&] { return own->bRan.load(); });
         backgroundOpener.set_value();
         ASSERT_TRUE(WaitForWorkers());
         ASSERT_TRUE(bRan) << "behind background work in round " << nRound;

@@ -88,19 +88,20 @@ const CSipPicAction* CHelperImageFromSIP::RunningFor(int iCallID) const
     return running != m_mapCallIDs.end() ? running->first : nullptr;
 }
 
-void CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
+bool CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
 {
     // A caller may change its picture as often as it likes, and the server may take a minute for each.
     const CSipPicAction* pRunning = RunningFor(iCallID);
     if (pRunning == nullptr)
-        Start(iCallID, strURL);
-    else if (pRunning->GetFilePathRemote() == strURL)
+        return Start(iCallID, strURL);
+    if (pRunning->GetFilePathRemote() == strURL)
         m_mapWaiting.erase(iCallID);
     else
         m_mapWaiting[iCallID] = strURL;
+    return true;
 }
 
-void CHelperImageFromSIP::Start(int iCallID, const std::string& strURL)
+bool CHelperImageFromSIP::Start(int iCallID, const std::string& strURL)
 {
     const std::string strPath = PICTURE_PATH_PREFIX + std::to_string(iCallID) + ExtensionOf(strURL);
     CSipPicAction* pAction = talklogic_CreateSipPicAction(strPath.c_str(), strURL.c_str());
@@ -114,14 +115,15 @@ void CHelperImageFromSIP::Start(int iCallID, const std::string& strURL)
     if (TaskAction_ExecAction(pAction))
     {
         m_setPictures.insert(strPath);
-        return;
+        return true;
     }
 
     m_mapCallIDs.erase(pAction);
     talklogic_DestroySipPicAction(pAction);
+    return false;
 }
 
-void CHelperImageFromSIP::StartWaiting(int iCallID)
+void CHelperImageFromSIP::StartWaiting(int iCallID, const std::string& strEnded)
 {
     const auto waiting = m_mapWaiting.extract(iCallID);
     if (!waiting)
@@ -131,8 +133,10 @@ void CHelperImageFromSIP::StartWaiting(int iCallID)
     const auto wantsIt = [iCallID, &strURL](const CCallInfo& call) {
         return call.m_iCallID == iCallID && call.GetCallerImageURL() == strURL;
     };
-    if (FindSessionOfCall(wantsIt) != nullptr)
-        Start(iCallID, strURL);
+    const CSingleSession* pSession = FindSessionOfCall(wantsIt);
+    // A refused picture must not look fetched, or the caller could never have it again.
+    if (pSession != nullptr && !Start(iCallID, strURL))
+        pSession->GetCallInfo()->SetCallerImageURL(strEnded.c_str());
 }
 
 void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
@@ -143,9 +147,10 @@ void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
         return;
 
     const std::string strPath = download.key()->GetFilePath();
+    const std::string strURL = download.key()->GetFilePathRemote();
     if (pAction->IsOperationSucceed())
         ShowPicture(download.mapped(), strPath);
     RemoveIfUnused(strPath);
     talklogic_DestroySipPicAction(download.key());
-    StartWaiting(download.mapped());
+    StartWaiting(download.mapped(), strURL);
 }

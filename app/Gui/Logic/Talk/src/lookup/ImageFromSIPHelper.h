@@ -22,16 +22,16 @@ public:
     /// Deletes a downloaded picture that no call shows. Any other file is left alone.
     static void RemoveIfUnused(const std::string& strPath);
 
-    /// Only for a call that the phone holds.
-    void Download(int iCallID, const std::string& strURL);
+    /// Only for a call that the phone holds. False when the workers refuse the download.
+    bool Download(int iCallID, const std::string& strURL);
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
 
 private:
     bool IsPending(const std::string& strPath) const;
     const CSipPicAction* RunningFor(int iCallID) const;
-    void Start(int iCallID, const std::string& strURL);
-    /// The URL that waited for the call's download that has just ended, if the call still names it.
-    void StartWaiting(int iCallID);
+    bool Start(int iCallID, const std::string& strURL);
+    /// The URL that waited for the call's download of `strEnded`, which has just ended, if the call still names it.
+    void StartWaiting(int iCallID, const std::string& strEnded);
 
     std::map<CSipPicAction*, int> m_mapCallIDs;
     /// The newest URL of each call whose download runs.

@@ -84,8 +84,12 @@ void CTalklogicManager::UpdateCallerImage(int iCallID, const char* pszURL)
         return;
     }
     TALK_INFO("CallerImage changed, Downloading...\n");
+    const std::string strBefore = pRoutine->GetCallInfo()->GetCallerImageURL();
     pRoutine->GetCallInfo()->SetCallerImageURL(pszURL);
 
-    if (strURL.starts_with("http://") || strURL.starts_with("https://"))
-        CHelperImageFromSIP::GetInstance()->Download(iCallID, strURL);
+    // A picture that the workers refuse leaves the call as if it had not been named, so that naming it again
+    // fetches it.
+    if ((strURL.starts_with("http://") || strURL.starts_with("https://")) &&
+        !CHelperImageFromSIP::GetInstance()->Download(iCallID, strURL))
+        pRoutine->GetCallInfo()->SetCallerImageURL(strBefore.c_str());
 }
