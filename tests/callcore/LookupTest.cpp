@@ -10,6 +10,9 @@
 #include <workers/NetworkFileAction.h>
 #include <workers/TaskActionThreadManager.h>
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 
@@ -32,7 +35,27 @@ protected:
         return DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "SIPPic*");
     }
 
+    /// Downloads from that server that take all the room of callers' pictures until it answers them.
+    void TakePicturesRoom(const HttpServer& server)
+    {
+        for (int i = 0; i < NS_TA::PICTURES_MOST_WAITING; ++i)
+        {
+            CSipPicAction* pOther = talklogic_CreateSipPicAction("/tmp/other", server.Url("/other").c_str());
+            pOther->SetSync(false);
+            ASSERT_TRUE(TaskAction_ExecAction(pOther)) << i;
+            m_roomTakers.push_back(pOther);
+        }
+    }
+
+    /// Once the workers are idle.
+    void DestroyRoomTakers()
+    {
+        std::ranges::for_each(m_roomTakers, talklogic_DestroySipPicAction);
+        m_roomTakers.clear();
+    }
+
     HttpServer m_server;
+    std::vector<CSipPicAction*> m_roomTakers;
 };
 
 TEST_F(PictureTest, IsFetchedOnceKeptOnFailureAndRemovedWithItsCall)
@@ -109,25 +132,50 @@ TEST_F(PictureTest, ThatTheWorkersRefuseIsFetchedWhenItIsNamedAgain)
 {
     m_server.Serve("/a.png", "picture");
     m_server.Hold();
-    std::vector<CSipPicAction*> others;
-    for (int i = 0; i < NS_TA::PICTURES_MOST_WAITING; ++i)
-    {
-        CSipPicAction* pOther = talklogic_CreateSipPicAction("/tmp/other", m_server.Url("/other").c_str());
-        pOther->SetSync(false);
-        ASSERT_TRUE(TaskAction_ExecAction(pOther)) << i;
-        others.push_back(pOther);
-    }
+    TakePicturesRoom(m_server);
     TalkWith(77);
     Announce(77, m_server.Url("/a.png"));
 
     m_server.Release();
     ASSERT_TRUE(WaitForWorkers());
-    std::ranges::for_each(others, talklogic_DestroySipPicAction);
+    DestroyRoomTakers();
     m_server.ClearRequests();
     Fetch(77, "/a.png");
     EXPECT_THAT(m_server.Requests(), SizeIs(1));
     EXPECT_EQ(CallOf(77)->m_strRemotePhoto, "/tmp/SIPPic77.png");
     EXPECT_EQ(Root().Read("/tmp/SIPPic77.png"), "picture");
+}
+
+TEST_F(PictureTest, ThatWaitedForTheCallsDownloadAndIsRefusedIsFetchedWhenItIsNamedAgain)
+{
+    m_server.Serve("/w.png", "picture");
+    m_server.Hold();
+    TalkWith(77);
+    Announce(77, m_server.Url("/e.png"));
+    Announce(77, m_server.Url("/w.png"));
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+
+    // The ended download's result stays queued until the room of pictures is full.
+    m_server.Release();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(DEFAULT_DEADLINE_MS);
+    while (!NS_TA::CTaskActionThreadManager::GetInstance()->IsIdle())
+    {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::yield();
+    }
+    HttpServer other;
+    other.Hold();
+    TakePicturesRoom(other);
+    Pump();
+    EXPECT_THAT(m_server.Requests(), ElementsAre(Field(&HttpRequest::strPath, "/e.png")));
+
+    other.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    DestroyRoomTakers();
+    m_server.ClearRequests();
+    Fetch(77, "/w.png");
+    EXPECT_THAT(m_server.Requests(), ElementsAre(Field(&HttpRequest::strPath, "/w.png")));
+    EXPECT_EQ(CallOf(77)->m_strRemotePhoto, "/tmp/SIPPic77.png");
 }
 
 TEST_F(PictureTest, PicturesFromSlowServersLeaveTheWorkersToThePhonesOwnTransfers)
