@@ -4,6 +4,7 @@
 #include <kva/DeviceFiles.h>
 #include <kva/Registry.h>
 #include <protocol/ConfigSections.h>
+#include <protocol/SipEvents.h>
 #include <protocol/SipRequests.h>
 
 using KeyLayout = KeyFixture;
@@ -48,6 +49,18 @@ TEST_F(KeyLayout, AnAnnouncedEditReloadsOnlyTheListedKeys)
     EXPECT_EQ(Shown(1).strValue, "20");
     EXPECT_EQ(Record(2).strValue, "3");
     EXPECT_EQ(dsskey_GetDsskeyAction(LineKey(3)), nullptr);
+}
+
+TEST_F(KeyLayout, TheManagerTakesTheMessageThatAsksNothingOfTheKeys)
+{
+    Start({{DT_SPEED_DIAL, "1"}});
+    const std::pair<unsigned, bool> cases[] = {{DSSKEY_MSG_ACCEPTED, true}, {PHONE_MSG_BLF_LIST_UPDATE, false}};
+    for (const auto& [uMessage, bTaken] : cases)
+    {
+        msgObject msg(uMessage, 0, 0);
+        EXPECT_EQ(GetDsskeyManagerInstance()->ProcessMessage(msg), bTaken) << uMessage;
+    }
+    EXPECT_EQ(Record(0).strValue, "1");
 }
 
 TEST_F(KeyLayout, AnOddFileGivesWhatItCanAndABrokenOneIsLeftAlone)

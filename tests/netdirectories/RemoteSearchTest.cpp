@@ -88,13 +88,17 @@ TEST_F(RemoteSearch, OneMoreCharacterNarrowsWithoutAWalk)
         {"100", true, {"Ann 1001", "Bob 1002", "Abe 7 5100"}},
         {"1002", false, {"Bob 1002"}},
         {"266", true, {"Ann 1001"}},
-        {"", false, {}},
+        {"26", true, {"Ann 1001", "Bob 1002"}},
+        {"", true, {}},
+        {"", true, {}},
+        {"266", true, {"Ann 1001"}},
     };
     for (const auto& step : steps)
     {
         Log().Clear();
         EXPECT_EQ(Find(step.pszKey), step.hits) << step.pszKey;
         EXPECT_EQ(Log().Contains("MyReSearchLocal begin"), step.bWalks) << step.pszKey;
+        EXPECT_EQ(Log().Contains("MyReSearchLocal end"), step.bWalks) << step.pszKey;
     }
 }
 

@@ -118,6 +118,30 @@ TEST_F(BrowserWidgets, ALabelKeepsTheWordsThatFitAHeight)
     EXPECT_EQ(label.text(), "");
 }
 
+TEST_F(BrowserWidgets, ALabelIsAsHighForATextWhateverItShowedBefore)
+{
+    const QString strWraps = "several words that are far too long to stand beside the icon on one line of the label";
+    const struct
+    {
+        bool bIcon;
+        QString strText;
+    } cases[] = {
+        {false, strWraps},
+        {false, QString("word ").repeated(12)},
+        {true, strWraps},
+    };
+    for (const auto& [bIcon, strText] : cases)
+    {
+        AutoResizeLab label(200, 0, nullptr);
+        label.SetDrawIcon(bIcon);
+        label.SetLabText("hi");
+        label.SetLabText(strText);
+        const int nHeight = label.height();
+        label.SetLabText(strText);
+        EXPECT_EQ(label.height(), nHeight) << bIcon << " " << strText.toStdString();
+    }
+}
+
 TEST_F(BrowserWidgets, AListViewReusesItsLabelsAndKeepsThemOffPageBreaks)
 {
     AutoResizeListView view(100, nullptr);

@@ -46,16 +46,13 @@ bool CContactRemoteSearchHelper::SearchLocal(RemoteSearchListData* pData, const 
 
     const chAutoLock lock(m_lock);
     const std::string& strKey = pData->strKey;
-    if (strKey.empty())
-    {
-        ResetKey();
-        return false;
-    }
-
     m_nSearchType = CommonAPI_IsSearchByT9(strKey) ? KeyKind::Keypad : KeyKind::Text;
-    const bool bSame = strUrl == m_strLastUrl && EqualsNoCase(strKey, m_strLastKey);
+    const bool bSame = !m_strLastKey.empty() && strUrl == m_strLastUrl && EqualsNoCase(strKey, m_strLastKey);
     const bool bNarrower = strUrl == m_strLastUrl && IsOneCharacterLonger(strKey, m_strLastKey);
+    // An empty key walks the pages and becomes the last key like any other, but is answered with no hits.
     if (!bSame && !bNarrower && !MyReSearchLocal(strKey, strUrl))
+        return false;
+    if (strKey.empty())
         return false;
 
     const auto window = PageWindow::Of(pData->nFromIndex, pData->nCountToGet, m_listHit.size());

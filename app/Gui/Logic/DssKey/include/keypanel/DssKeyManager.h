@@ -6,6 +6,9 @@
 
 class CBLFListParse;
 
+/// A message that the key manager takes, answering true, and that asks nothing of the keys.
+inline constexpr unsigned DSSKEY_MSG_ACCEPTED = 7;
+
 /// Owns the key panels, finds keys, and hands them the messages that concern them.
 ///
 /// A panel is named by its module type and expansion index; it stays when its module is unplugged. Lookups answer

@@ -105,6 +105,8 @@ bool CDssKeyManager::ProcessMessage(msgObject& msg)
         return true;
     case PHONE_MSG_ENUM_EXTENSION:
         return ReplyWithModules(msg);
+    case DSSKEY_MSG_ACCEPTED:
+        return true;
     default:
         return false;
     }

@@ -9,6 +9,12 @@
 
 #include <QPainter>
 
+namespace
+{
+/// Every text is measured in a rectangle of this height, whatever height the label has at the time.
+constexpr int LAB_MEASURING_HEIGHT = 30;
+} // namespace
+
 AutoResizeLab::AutoResizeLab(int nFixWidth, int nCellRowHeight, QWidget* pParent)
     : QLabel(pParent), m_nFixWidth(nFixWidth), m_nCellRowHeight(nCellRowHeight)
 {
@@ -42,7 +48,7 @@ void AutoResizeLab::SetIconPath(const std::string& strPath)
 
 int AutoResizeLab::CountTextHeight(const QString& strText) const
 {
-    return MeasureTextHeight(strText, *this, m_nFixWidth);
+    return MeasureTextHeight(strText, *this, QSize(m_nFixWidth, LAB_MEASURING_HEIGHT));
 }
 
 int AutoResizeLab::GetFirstRowHeight() const

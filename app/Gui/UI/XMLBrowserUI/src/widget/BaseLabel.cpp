@@ -32,7 +32,7 @@ void CBaseLabel::Init()
 
 int CBaseLabel::GetTextHeight(const QString& strText) const
 {
-    return MeasureTextHeight(strText, *this, m_nLength);
+    return MeasureTextHeight(strText, *this, QSize(m_nLength, height()));
 }
 
 int CBaseLabel::GetAutoResizeHeight()

@@ -115,8 +115,8 @@ QString shortenUnbreakableRuns(const QString& strText, int nWidth, const QFont& 
     return paragraphs.join('\n');
 }
 
-int MeasureTextHeight(const QString& strText, const QLabel& label, int nWidth)
+int MeasureTextHeight(const QString& strText, const QLabel& label, QSize room)
 {
     const int nFlags = label.alignment().toInt() | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    return label.fontMetrics().boundingRect(QRect(0, 0, nWidth, label.height()), nFlags, strText).height();
+    return label.fontMetrics().boundingRect(QRect(QPoint(0, 0), room), nFlags, strText).height();
 }

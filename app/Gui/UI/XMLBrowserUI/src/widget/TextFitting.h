@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <string>
@@ -30,5 +31,6 @@ QString replaceLabelText(const QString& strText, const QLabel* pLabel);
 /// not fit a line of its own.
 QString shortenUnbreakableRuns(const QString& strText, int nWidth, const QFont& font);
 
-/// The height of the text in the label's font, alignment and wrapping, at that width.
-int MeasureTextHeight(const QString& strText, const QLabel& label, int nWidth);
+/// The height of the text in the label's font, alignment and wrapping, laid out in a rectangle of that size. With
+/// vertical centring it can differ by a pixel between rectangles of different heights.
+int MeasureTextHeight(const QString& strText, const QLabel& label, QSize room);
