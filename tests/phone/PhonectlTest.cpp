@@ -99,6 +99,18 @@ TEST_F(Phonectl, TheMarkedHitOfTheDialSearchIsTheFocusAndMovesWithTheKeys)
     EXPECT_THAT(Ctl({"screen"}), Not(HasSubstr("focus:")));
 }
 
+TEST_F(Phonectl, TheVolumeBarAndItsLevelArePrintedWhileItIsUp)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Ctl({"screen"}), Not(HasSubstr("volume bar:")));
+
+    Ctl({"key", "volumeup"});
+    EXPECT_THAT(Ctl({"screen"}), HasSubstr("volume bar: 9/15\n"));
+    Ctl({"key", "volumedown", "volumedown"});
+    EXPECT_THAT(Ctl({"screen"}), HasSubstr("volume bar: 7/15\n"));
+    EXPECT_TRUE(Eventually({"screen"}, Not(HasSubstr("volume bar:"))));
+}
+
 TEST_F(Phonectl, AShotIsAPngOfTheWholeScreen)
 {
     ASSERT_TRUE(Start());
