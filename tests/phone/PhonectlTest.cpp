@@ -76,6 +76,41 @@ TEST_F(Phonectl, PushedPagesAreShownAndFetchTheirPictures)
     EXPECT_TRUE(ScreenShows("[picture]"));
 }
 
+TEST_F(Phonectl, TheMarkedHitOfTheDialSearchIsTheFocusAndMovesWithTheKeys)
+{
+    ASSERT_TRUE(Start());
+    Ctl({"key", "1", "0", "0"});
+    ASSERT_TRUE(ScreenShows("text: Bruno Keller  1003\n"));
+    EXPECT_THAT(Ctl({"screen"}), Not(HasSubstr("focus:")));
+
+    // Keys are handled before the screen is described, so each answer already shows where the mark went. Five hits,
+    // and past the last one none is marked.
+    const std::pair<const char*, const char*> steps[] = {
+        {"down", "focus: Alice Moreno  1002\n"}, {"down", "focus: Alice Moreno  5550102\n"},
+        {"down", "focus: Bruno Keller  1003\n"}, {"down", "focus: Chen Wei  1004\n"},
+        {"up", "focus: Bruno Keller  1003\n"},
+    };
+    for (const auto& [pszKey, pszFocus] : steps)
+    {
+        Ctl({"key", pszKey});
+        EXPECT_THAT(Ctl({"screen"}), HasSubstr(pszFocus)) << pszFocus;
+    }
+    Ctl({"key", "down", "down", "down"});
+    EXPECT_THAT(Ctl({"screen"}), Not(HasSubstr("focus:")));
+}
+
+TEST_F(Phonectl, TheVolumeBarAndItsLevelArePrintedWhileItIsUp)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(Ctl({"screen"}), Not(HasSubstr("volume bar:")));
+
+    Ctl({"key", "volumeup"});
+    EXPECT_THAT(Ctl({"screen"}), HasSubstr("volume bar: 9/15\n"));
+    Ctl({"key", "volumedown", "volumedown"});
+    EXPECT_THAT(Ctl({"screen"}), HasSubstr("volume bar: 7/15\n"));
+    EXPECT_TRUE(Eventually({"screen"}, Not(HasSubstr("volume bar:"))));
+}
+
 TEST_F(Phonectl, AShotIsAPngOfTheWholeScreen)
 {
     ASSERT_TRUE(Start());

@@ -90,6 +90,7 @@ void CCallCard::SetHeading(const QString& strName, const QString& strNumber)
 
 void CCallCard::SetField(QWidget* pField)
 {
+    m_pField = pField;
     m_pLayout->insertWidget(m_pLayout->indexOf(m_pNumber) + 1, pField);
 }
 
@@ -106,6 +107,8 @@ void CCallCard::SetRows(const QStringList& listRows, int iChosen)
         SetLine(m_vecRows[iRow], listRows.value(iRow));
         SetWgtBackground(m_vecRows[iRow], iRow == iChosen ? COLOR_SELECTION : QColor(Qt::transparent));
     }
+    QWidget* pKeyWidget = m_pField != nullptr ? m_pField : parentWidget();
+    pKeyWidget->setAccessibleName(listRows.value(iChosen));
 }
 
 void CCallCard::SetStatus(const QString& strStatus, bool bAlert)

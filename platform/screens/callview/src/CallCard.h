@@ -22,7 +22,8 @@ public:
     void SetHeading(const QString& strName, const QString& strNumber = {});
     /// A screen's own widget, below the heading.
     void SetField(QWidget* pField);
-    /// Lines of detail, of which one may be marked as chosen.
+    /// Lines of detail, of which one may be marked as chosen. The marked one also names the widget that takes the keys
+    /// (the field, or else the screen), which is how a description of the screen tells it from the others.
     void SetRows(const QStringList& listRows, int iChosen = -1);
     void SetStatus(const QString& strStatus, bool bAlert = false);
     void SetRemark(const QString& strRemark, bool bAlert = false);
@@ -40,6 +41,7 @@ private:
     CTextLabel* const m_pRemark;
     CTextLabel* const m_pFooter;
     std::vector<CTextLabel*> m_vecRows;
+    QWidget* m_pField = nullptr;
 };
 
 /// The far party's name, or else its number.

@@ -180,6 +180,8 @@ ScreenDescription CMainWnd::Describe() const
         if (pPanel != nullptr)
             AppendTextsByChild(pPanel, screen.vecLineKeys);
     }
+    if (m_pVolumeBar->isVisible())
+        screen.volumeLevel = m_pVolumeBar->GetVolume();
     if (m_pSoftKeyBar->isVisible())
         screen.vecSoftKeys = m_pSoftKeyBar->GetLabels();
     if (const PopupBoxData* pBox = CPopupStack::Instance().Top())

@@ -1,5 +1,6 @@
 #include <mainframe/Screen.h>
 
+#include <audiopath/VoiceTypes.h>
 #include <mainframe/MainWnd.h>
 
 #include <QBuffer>
@@ -31,6 +32,8 @@ std::string ScreenDescription::ToText() const
     addLine("focus: ", strFocus);
     for (const std::string& strLine : vecLineKeys)
         addLine("line key: ", strLine);
+    if (volumeLevel)
+        addLine("volume bar: ", std::to_string(*volumeLevel) + "/" + std::to_string(MAX_VOLUME));
     if (bHasBox)
         addLine("box: ", strBoxTitle + ": " + strBoxText);
 

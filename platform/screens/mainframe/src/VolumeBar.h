@@ -12,6 +12,8 @@ public:
 
     /// With `bRinger` the ring volume, otherwise that of whatever is heard.
     void Step(int nSteps, bool bRinger);
+    /// The level that it shows.
+    int GetVolume() const { return m_nVolume; }
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;

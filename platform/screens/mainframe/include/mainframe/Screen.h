@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct ScreenDescription
     /// A line for each shown key, the left column first: its label, lamp and state.
     std::vector<std::string> vecLineKeys;
     std::string strFocus;                 ///< the current row of a list, or the caption of a form's current row
+    std::optional<int> volumeLevel;       ///< on the volume bar, of MAX_VOLUME; none while the bar is hidden
     std::vector<std::string> vecSoftKeys; ///< four labels, some of them blank; none while the bar is hidden
 
     bool bHasBox = false;
