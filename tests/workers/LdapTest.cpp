@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <thread>
 
 namespace
@@ -33,7 +34,8 @@ std::string Attribute(const std::string& strType, const std::string& strValue)
 }
 
 /// An LDAP server on loopback that answers the first search, or the bind or StartTLS before it, with as many entries
-/// as it is told to, whatever the client asked for. It stops when the client hangs up.
+/// as it is told to, whatever the client asked for. Or it stalls there: it sends the first two bytes of that answer,
+/// its type and length, and then nothing. It stops when the client hangs up.
 class CraftedLdapServer
 {
 public:
@@ -45,8 +47,14 @@ public:
         StartTls
     };
 
-    CraftedLdapServer(int nEntries, Entry entry, Answering eAnswering)
-        : m_nEntries(nEntries), m_entry(std::move(entry)), m_eAnswering(eAnswering)
+    enum class Stalling
+    {
+        No,
+        AfterTheHead
+    };
+
+    CraftedLdapServer(int nEntries, Entry entry, Answering eAnswering, Stalling eStalling = Stalling::No)
+        : m_nEntries(nEntries), m_entry(std::move(entry)), m_eAnswering(eAnswering), m_eStalling(eStalling)
     {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
         socklen_t uSize = sizeof(address);
@@ -59,9 +67,12 @@ public:
     ~CraftedLdapServer() { m_thread.join(); }
 
     int Port() const { return m_nPort; }
+    Answering Answers() const { return m_eAnswering; }
 
 private:
     static constexpr int kWaitMs = 20'000;
+    /// Well past the longest step of the client, so that the client, not the server, ends a stalled answer.
+    static constexpr int kStallMs = 30'000;
 
     static std::string Reply(char chMessageId, char chTag, const std::string& strBody)
     {
@@ -69,10 +80,10 @@ private:
     }
 
     /// The message id and the operation of the next request; 0 when the client has gone.
-    static std::pair<char, char> ReadRequest(int nLink)
+    static std::pair<char, char> ReadRequest(int nLink, int nWaitMs = kWaitMs)
     {
         std::string strHead(2, '\0');
-        if (poll(std::array{pollfd{nLink, POLLIN, 0}}.data(), 1, kWaitMs) <= 0 ||
+        if (poll(std::array{pollfd{nLink, POLLIN, 0}}.data(), 1, nWaitMs) <= 0 ||
             recv(nLink, strHead.data(), 2, MSG_WAITALL) != 2)
             return {0, 0};
         size_t uLength = static_cast<unsigned char>(strHead[1]);
@@ -105,39 +116,43 @@ private:
             {
             }
         };
+        const auto answer = [&](char chId, char chTag, bool bAnswering) {
+            if (!bAnswering)
+                return send(Reply(chId, chTag, strSuccess));
+            if (m_eStalling == Stalling::No)
+            {
+                sendEntries(chId);
+                return send(Reply(chId, chTag, strSuccess));
+            }
+            send(Reply(chId, chTag, strSuccess).substr(0, 2));
+            // The client may still say goodbye before it hangs up.
+            while (ReadRequest(link.Get(), kStallMs).second != 0)
+            {
+            }
+            return false;
+        };
         constexpr char kBind = 0x60;
         constexpr char kSearch = 0x63;
         constexpr char kExtended = 0x77;
         for (;;)
         {
             const auto [chId, chOperation] = ReadRequest(link.Get());
+            bool bGoesOn = false;
             if (chOperation == kBind)
-            {
-                if (m_eAnswering == Answering::Bind)
-                    sendEntries(chId);
-                send(Reply(chId, 0x61, strSuccess));
-            }
+                bGoesOn = answer(chId, 0x61, m_eAnswering == Answering::Bind);
             else if (chOperation == kExtended && m_eAnswering == Answering::StartTls)
-            {
-                sendEntries(chId);
-                send(Reply(chId, 0x78, strSuccess));
-            }
+                bGoesOn = answer(chId, 0x78, true);
             else if (chOperation == kSearch)
-            {
-                if (m_eAnswering == Answering::Search)
-                    sendEntries(chId);
-                send(Reply(chId, 0x65, strSuccess));
-            }
-            else
-            {
+                bGoesOn = answer(chId, 0x65, m_eAnswering == Answering::Search);
+            if (!bGoesOn)
                 return;
-            }
         }
     }
 
     const int m_nEntries;
     const Entry m_entry;
     const Answering m_eAnswering;
+    const Stalling m_eStalling;
     chDescriptor m_listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     int m_nPort = 0;
     std::thread m_thread;
@@ -302,11 +317,17 @@ class CraftedLdap : public WorkersFixture
 {
 protected:
     /// The hits and the error of a search of a server that sends that many entries.
-    std::pair<std::list<LDAPITEMINFO>, int> Search(
+    static std::pair<std::list<LDAPITEMINFO>, int> Search(
         int nEntries, const CraftedLdapServer::Entry& entry,
         CraftedLdapServer::Answering eAnswering = CraftedLdapServer::Answering::Search)
     {
         const CraftedLdapServer server(nEntries, entry, eAnswering);
+        return SearchOn(server);
+    }
+
+    static std::pair<std::list<LDAPITEMINFO>, int> SearchOn(const CraftedLdapServer& server)
+    {
+        const CraftedLdapServer::Answering eAnswering = server.Answers();
         zenvoro_ldap_config_init();
         zenvoro_ldap_log_init(ZENVORO_LDAP_LOG_TO_APP_LOG, 0);
         zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_HOST, LdapServer::HOST);
@@ -352,6 +373,34 @@ TEST_F(CraftedLdap, EntriesInAnswerToTheLoginOrStartTlsFailItAtTheFirst)
     {
         EXPECT_EQ(Search(4000, large, eAnswering).second, TA_LDAP_NOT_BOUND);
         EXPECT_LT(PeakMemoryKiB(), 256U * 1024) << static_cast<int>(eAnswering);
+    }
+}
+
+TEST_F(CraftedLdap, AnAnswerThatStopsAfterItsHeadFailsEachStepAtItsTimeLimit)
+{
+    using namespace std::chrono_literals;
+    using Answering = CraftedLdapServer::Answering;
+    // Well below the stalled server's own patience, which the old client waited out.
+    constexpr auto kMargin = 3s;
+    const struct
+    {
+        const char* pszStep;
+        Answering eStep;
+        std::chrono::seconds limit;
+        int nError;
+    } cases[] = {
+        {"login", Answering::Bind, 5s, TA_LDAP_NOT_BOUND},
+        {"StartTLS", Answering::StartTls, 5s, TA_LDAP_NOT_BOUND},
+        {"search", Answering::Search, 15s, TA_LDAP_NO_RESULT},
+    };
+    for (const auto& [pszStep, eStep, limit, nError] : cases)
+    {
+        const CraftedLdapServer server(0, nullptr, eStep, CraftedLdapServer::Stalling::AfterTheHead);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(SearchOn(server).second, nError) << pszStep;
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, limit - 500ms) << pszStep;
+        EXPECT_LT(took, limit + kMargin) << pszStep;
     }
 }
 

@@ -126,16 +126,23 @@ using Connection = zenvoro_ldap_connection;
 /// For connecting, and for each step of logging in.
 constexpr timeval kBindTimeLimit{5, 0};
 
-/// The library would otherwise take in a message of any length that a server announces.
-bool LimitMessages(const Connection& connection)
+bool ControlSocket(const Connection& connection, int nOption, void* pValue)
 {
     Sockbuf* pSocket = nullptr;
-    ber_len_t uMost = ZENVORO_LDAP_MOST_MESSAGE_BYTES;
     connection.ldap.pfnGetOption(connection.pLdap, LDAP_OPT_SOCKBUF, &pSocket);
-    return connection.Check("connect",
-                            connection.ldap.pfnSocketControl(pSocket, LBER_SB_OPT_SET_MAX_INCOMING, &uMost) > 0
-                                ? LDAP_SUCCESS
-                                : LDAP_LOCAL_ERROR);
+    return connection.ldap.pfnSocketControl(pSocket, nOption, pValue) > 0;
+}
+
+/// The library would otherwise take in a message of any length that a server announces. And on a blocking socket it
+/// waits for the rest of a message that has begun without any time limit: a server that sends a message's first bytes
+/// and then nothing would hold the step for good. Without blocking, the library waits for the rest in its own poll,
+/// which keeps to the step's limit. It stays so through TLS, whose handshake needs it too.
+bool LimitMessages(const Connection& connection)
+{
+    ber_len_t uMost = ZENVORO_LDAP_MOST_MESSAGE_BYTES;
+    const bool bLimited = ControlSocket(connection, LBER_SB_OPT_SET_MAX_INCOMING, &uMost) &&
+                          ControlSocket(connection, LBER_SB_OPT_SET_NONBLOCK, connection.ldap.pOptionOn);
+    return connection.Check("connect", bLimited ? LDAP_SUCCESS : LDAP_LOCAL_ERROR);
 }
 
 bool Open(Connection& connection)
@@ -179,14 +186,9 @@ bool ConfigureTls(const Connection& connection)
 /// The library applies its time limit to a handshake only in asynchronous mode, and otherwise waits for ever.
 bool ShakeHands(const Connection& connection)
 {
-    Sockbuf* pSocket = nullptr;
-    connection.ldap.pfnGetOption(connection.pLdap, LDAP_OPT_SOCKBUF, &pSocket);
-    const auto setAsynchronous = [&](void* pOnOrOff) {
-        return connection.ldap.pfnSocketControl(pSocket, LBER_SB_OPT_SET_NONBLOCK, pOnOrOff) > 0 &&
-               connection.Set(LDAP_OPT_CONNECT_ASYNC, pOnOrOff);
-    };
-    return ConfigureTls(connection) && setAsynchronous(connection.ldap.pOptionOn) &&
-           connection.Check("TLS", connection.ldap.pfnInstallTls(connection.pLdap)) && setAsynchronous(LDAP_OPT_OFF);
+    return ConfigureTls(connection) && connection.Set(LDAP_OPT_CONNECT_ASYNC, connection.ldap.pOptionOn) &&
+           connection.Check("TLS", connection.ldap.pfnInstallTls(connection.pLdap)) &&
+           connection.Set(LDAP_OPT_CONNECT_ASYNC, LDAP_OPT_OFF);
 }
 
 /// The answer to a request of the connection's own, which must be the first message that comes for it. Waiting for
