@@ -126,6 +126,64 @@ TEST_F(PictureTest, OfACallThatKeepsChangingItIsFetchedOneAtATimeAndOnlyTheNewes
     m_server.Release();
     ASSERT_TRUE(WaitForWorkers());
     EXPECT_THAT(fetched(), ElementsAre("/p/e.png"));
+    // Nor is the call shown a picture that it no longer names.
+    EXPECT_EQ(Root().Read(CallOf(77)->m_strRemotePhoto), "/p/d.png");
+}
+
+TEST_F(PictureTest, OfAnEndedCallIsNeverShownOnANewCallOfItsIdNorHoldsUpThatCallsOwn)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszOwn; ///< what the new call names; null for nothing
+        const char* pszShown;
+    };
+    static constexpr Case CASES[] = {
+        {"names none", nullptr, nullptr},
+        {"names one that fails", "/missing.png", nullptr},
+        {"names one that arrives", "/p/own.png", "/p/own.png"},
+    };
+    m_server.On("/p/*", [](const HttpRequest& request) { return HttpReply(request.strPath); });
+    for (const Case& test : CASES)
+    {
+        SCOPED_TRACE(test.pszName);
+        m_server.Hold();
+        TalkWith(77);
+        Announce(77, m_server.Url("/p/old.png"));
+        ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+        Act(TALK_ACTION_CANCEL);
+        Advance(1);
+
+        TalkWith(77, "300");
+        const std::string strOwnBefore = CallOf(77)->m_strRemotePhoto;
+        if (test.pszOwn != nullptr)
+            Announce(77, m_server.Url(test.pszOwn));
+        // Whatever comes after the new call's own picture is fetched after it, as for a call of any other id.
+        TalkWith(78, "301");
+        Announce(78, m_server.Url("/p/next.png"));
+
+        m_server.Release();
+        ASSERT_TRUE(WaitForWorkers());
+        std::vector<std::string> vecFetched;
+        for (const HttpRequest& request : m_server.Requests())
+            vecFetched.push_back(request.strPath);
+        std::vector<std::string> vecWanted = {"/p/old.png"};
+        if (test.pszOwn != nullptr)
+            vecWanted.emplace_back(test.pszOwn);
+        vecWanted.emplace_back("/p/next.png");
+        EXPECT_EQ(vecFetched, vecWanted);
+        if (test.pszShown == nullptr)
+            EXPECT_EQ(CallOf(77)->m_strRemotePhoto, strOwnBefore);
+        else
+            EXPECT_EQ(Root().Read(CallOf(77)->m_strRemotePhoto), test.pszShown);
+        EXPECT_EQ(Root().Read(CallOf(78)->m_strRemotePhoto), "/p/next.png");
+        EXPECT_THAT(PictureFiles(), SizeIs(test.pszShown == nullptr ? 1 : 2));
+
+        RemoteHangUp(77);
+        RemoteHangUp(78);
+        Advance(1);
+        m_server.ClearRequests();
+    }
 }
 
 TEST_F(PictureTest, ThatTheWorkersRefuseIsFetchedWhenItIsNamedAgain)
@@ -148,6 +206,7 @@ TEST_F(PictureTest, ThatTheWorkersRefuseIsFetchedWhenItIsNamedAgain)
 
 TEST_F(PictureTest, ThatWaitedForTheCallsDownloadAndIsRefusedIsFetchedWhenItIsNamedAgain)
 {
+    m_server.Serve("/e.png", "ended");
     m_server.Serve("/w.png", "picture");
     m_server.Hold();
     TalkWith(77);
@@ -168,6 +227,8 @@ TEST_F(PictureTest, ThatWaitedForTheCallsDownloadAndIsRefusedIsFetchedWhenItIsNa
     TakePicturesRoom(other);
     Pump();
     EXPECT_THAT(m_server.Requests(), ElementsAre(Field(&HttpRequest::strPath, "/e.png")));
+    // The call names the ended download's picture again, and shows it.
+    EXPECT_EQ(Root().Read(CallOf(77)->m_strRemotePhoto), "ended");
 
     other.Release();
     ASSERT_TRUE(WaitForWorkers());
@@ -175,7 +236,7 @@ TEST_F(PictureTest, ThatWaitedForTheCallsDownloadAndIsRefusedIsFetchedWhenItIsNa
     m_server.ClearRequests();
     Fetch(77, "/w.png");
     EXPECT_THAT(m_server.Requests(), ElementsAre(Field(&HttpRequest::strPath, "/w.png")));
-    EXPECT_EQ(CallOf(77)->m_strRemotePhoto, "/tmp/SIPPic77.png");
+    EXPECT_EQ(Root().Read(CallOf(77)->m_strRemotePhoto), "picture");
 }
 
 TEST_F(PictureTest, PicturesFromSlowServersLeaveTheWorkersToThePhonesOwnTransfers)

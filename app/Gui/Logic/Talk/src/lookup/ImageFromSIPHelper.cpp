@@ -3,7 +3,6 @@
 #include "TalkLog.h"
 #include "session/SessionSearch.h"
 
-#include <callcore/CallTypes.h>
 #include <callcore/SipPicAction.h>
 #include <callcore/TalklogicManager.h>
 
@@ -30,17 +29,18 @@ std::string ExtensionOf(const std::string& strURL)
     return {};
 }
 
-void ShowPicture(int iCallID, const std::string& strPath)
+/// The session of the record that asked for a picture, while that call keeps its id and still names the URL.
+const CSingleSession* SessionNaming(const CCallInfo* pAsker, int iCallID, const std::string& strURL)
 {
-    // A call that is still being dialled has no id either, so a picture for no call must not land on it.
-    if (iCallID == NO_CALL_ID)
-        return;
-    const CSingleSession* pSession =
-        FindSessionOfCall([iCallID](const CCallInfo& call) { return call.m_iCallID == iCallID; });
-    if (pSession == nullptr)
-        return;
+    const auto namesIt = [pAsker, iCallID, &strURL](const CCallInfo& call) {
+        return &call == pAsker && call.m_iCallID == iCallID && call.GetCallerImageURL() == strURL;
+    };
+    return pAsker != nullptr ? FindSessionOfCall(namesIt) : nullptr;
+}
 
-    CHelperImageFromSIP::RemoveIfUnused(std::exchange(pSession->GetCallInfo()->m_strRemotePhoto, strPath));
+void ShowPicture(const CSingleSession& session, const std::string& strPath)
+{
+    CHelperImageFromSIP::RemoveIfUnused(std::exchange(session.GetCallInfo()->m_strRemotePhoto, strPath));
     TALK_INFO("CHelperImageFromSIP::OnTaskActionCallback pCallInfo->m_strRemotePhoto=%s\n", strPath.c_str());
     CTalklogicManager::GetInstance()->UpdateWnd();
 }
@@ -81,36 +81,58 @@ bool CHelperImageFromSIP::IsPending(const std::string& strPath) const
     });
 }
 
-const CSipPicAction* CHelperImageFromSIP::RunningFor(int iCallID) const
+const CSipPicAction* CHelperImageFromSIP::RunningFor(const CCallInfo& call) const
 {
     const auto running =
-        std::ranges::find_if(m_mapCallIDs, [iCallID](const auto& download) { return download.second == iCallID; });
+        std::ranges::find_if(m_mapCallIDs, [&call](const auto& download) { return download.second.pCall == &call; });
     return running != m_mapCallIDs.end() ? running->first : nullptr;
 }
 
-bool CHelperImageFromSIP::Download(int iCallID, const std::string& strURL)
+bool CHelperImageFromSIP::Download(const CCallInfo& call, const std::string& strURL)
 {
     // A caller may change its picture as often as it likes, and the server may take a minute for each.
-    const CSipPicAction* pRunning = RunningFor(iCallID);
+    const CSipPicAction* pRunning = RunningFor(call);
     if (pRunning == nullptr)
-        return Start(iCallID, strURL);
+        return Start(call, strURL);
     if (pRunning->GetFilePathRemote() == strURL)
-        m_mapWaiting.erase(iCallID);
+        m_mapWaiting.erase(&call);
     else
-        m_mapWaiting[iCallID] = strURL;
+        m_mapWaiting[&call] = strURL;
     return true;
 }
 
-bool CHelperImageFromSIP::Start(int iCallID, const std::string& strURL)
+void CHelperImageFromSIP::Forget(const CCallInfo& call)
 {
-    const std::string strPath = PICTURE_PATH_PREFIX + std::to_string(iCallID) + ExtensionOf(strURL);
+    m_mapWaiting.erase(&call);
+    for (auto& [pAction, owner] : m_mapCallIDs)
+    {
+        if (owner.pCall == &call)
+            owner.pCall = nullptr;
+    }
+}
+
+std::string CHelperImageFromSIP::NewPath(int iCallID, const std::string& strURL) const
+{
+    // The usual name may still be written by an ended call's download, when a new call has been given its id, or be
+    // shown while the next picture downloads.
+    const std::string strStem = PICTURE_PATH_PREFIX + std::to_string(iCallID);
+    const std::string strExtension = ExtensionOf(strURL);
+    std::string strPath = strStem + strExtension;
+    for (int iOther = 1; m_setPictures.contains(strPath); ++iOther)
+        strPath = strStem + "-" + std::to_string(iOther) + strExtension;
+    return strPath;
+}
+
+bool CHelperImageFromSIP::Start(const CCallInfo& call, const std::string& strURL)
+{
+    const std::string strPath = NewPath(call.m_iCallID, strURL);
     CSipPicAction* pAction = talklogic_CreateSipPicAction(strPath.c_str(), strURL.c_str());
     pAction->SetRead(true);
     pAction->SetSync(false);
     pAction->SetCallback(this);
     // The caller names the picture's server, and the call goes on without the picture.
     pAction->SetBackground(true);
-    m_mapCallIDs[pAction] = iCallID;
+    m_mapCallIDs[pAction] = {call.m_iCallID, &call};
     // The result comes back on this thread, so the name is known before the file can be shown.
     if (TaskAction_ExecAction(pAction))
     {
@@ -123,19 +145,15 @@ bool CHelperImageFromSIP::Start(int iCallID, const std::string& strURL)
     return false;
 }
 
-void CHelperImageFromSIP::StartWaiting(int iCallID, const std::string& strEnded)
+void CHelperImageFromSIP::StartWaiting(const Owner& owner, const std::string& strEnded)
 {
-    const auto waiting = m_mapWaiting.extract(iCallID);
+    const auto waiting = m_mapWaiting.extract(owner.pCall);
     if (!waiting)
         return;
     // The call may have gone, or named a picture since that is not to be downloaded.
-    const std::string& strURL = waiting.mapped();
-    const auto wantsIt = [iCallID, &strURL](const CCallInfo& call) {
-        return call.m_iCallID == iCallID && call.GetCallerImageURL() == strURL;
-    };
-    const CSingleSession* pSession = FindSessionOfCall(wantsIt);
+    const CSingleSession* pSession = SessionNaming(owner.pCall, owner.iCallID, waiting.mapped());
     // A refused picture must not look fetched, or the caller could never have it again.
-    if (pSession != nullptr && !Start(iCallID, strURL))
+    if (pSession != nullptr && !Start(*pSession->GetCallInfo(), waiting.mapped()))
         pSession->GetCallInfo()->SetCallerImageURL(strEnded.c_str());
 }
 
@@ -146,11 +164,14 @@ void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
     if (!download)
         return;
 
+    const Owner& owner = download.mapped();
     const std::string strPath = download.key()->GetFilePath();
     const std::string strURL = download.key()->GetFilePathRemote();
-    if (pAction->IsOperationSucceed())
-        ShowPicture(download.mapped(), strPath);
+    // What waited goes first: when the workers refuse it, the call names this picture again, and so is shown it.
+    StartWaiting(owner, strURL);
+    const CSingleSession* pSession = SessionNaming(owner.pCall, owner.iCallID, strURL);
+    if (pAction->IsOperationSucceed() && pSession != nullptr)
+        ShowPicture(*pSession, strPath);
     RemoveIfUnused(strPath);
     talklogic_DestroySipPicAction(download.key());
-    StartWaiting(download.mapped(), strURL);
 }

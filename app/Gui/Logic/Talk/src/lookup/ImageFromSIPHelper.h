@@ -6,11 +6,15 @@
 #include <set>
 #include <string>
 
+class CCallInfo;
 class CSipPicAction;
 
 /// Downloads callers' pictures, gives each to its call, and sees to it that none is left behind in /tmp.
 /// A call has one download at a time: a URL that comes while one runs waits, replacing any that waited before it,
-/// and starts when that one is done, if the call still names it. Used on the GUI thread only.
+/// and starts when that one is done, if the call still names it. A finished picture goes only to the call record
+/// that asked for it, and only while that call still names its URL: the SIP stack may give an ended call's id to a
+/// new call, whose own pictures then neither wait for the ended call's download nor share its file. Used on the GUI
+/// thread only.
 class CHelperImageFromSIP final : public NS_TA::CTaskActionCallbackBase
 {
 public:
@@ -23,19 +27,28 @@ public:
     static void RemoveIfUnused(const std::string& strPath);
 
     /// Only for a call that the phone holds. False when the workers refuse the download.
-    bool Download(int iCallID, const std::string& strURL);
+    bool Download(const CCallInfo& call, const std::string& strURL);
+    /// The record is being deleted: what it still downloads runs on, and its result is dropped.
+    void Forget(const CCallInfo& call);
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
 
 private:
-    bool IsPending(const std::string& strPath) const;
-    const CSipPicAction* RunningFor(int iCallID) const;
-    bool Start(int iCallID, const std::string& strURL);
-    /// The URL that waited for the call's download of `strEnded`, which has just ended, if the call still names it.
-    void StartWaiting(int iCallID, const std::string& strEnded);
+    struct Owner
+    {
+        int iCallID;
+        const CCallInfo* pCall; ///< null once the record is deleted
+    };
 
-    std::map<CSipPicAction*, int> m_mapCallIDs;
-    /// The newest URL of each call whose download runs.
-    std::map<int, std::string> m_mapWaiting;
+    bool IsPending(const std::string& strPath) const;
+    const CSipPicAction* RunningFor(const CCallInfo& call) const;
+    std::string NewPath(int iCallID, const std::string& strURL) const;
+    bool Start(const CCallInfo& call, const std::string& strURL);
+    /// The URL that waited for the call's download of `strEnded`, which has just ended, if the call still names it.
+    void StartWaiting(const Owner& owner, const std::string& strEnded);
+
+    std::map<CSipPicAction*, Owner> m_mapCallIDs;
+    /// The newest URL of each call record whose download runs.
+    std::map<const CCallInfo*, std::string> m_mapWaiting;
     /// The files that downloads have written or are writing, by their normal path.
     std::set<std::string> m_setPictures;
 };

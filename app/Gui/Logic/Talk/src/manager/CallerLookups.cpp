@@ -90,6 +90,6 @@ void CTalklogicManager::UpdateCallerImage(int iCallID, const char* pszURL)
     // A picture that the workers refuse leaves the call as if it had not been named, so that naming it again
     // fetches it.
     if ((strURL.starts_with("http://") || strURL.starts_with("https://")) &&
-        !CHelperImageFromSIP::GetInstance()->Download(iCallID, strURL))
+        !CHelperImageFromSIP::GetInstance()->Download(*pRoutine->GetCallInfo(), strURL))
         pRoutine->GetCallInfo()->SetCallerImageURL(strBefore.c_str());
 }

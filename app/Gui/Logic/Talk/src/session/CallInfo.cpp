@@ -45,6 +45,7 @@ CCallInfo::CCallInfo(CAccount* pAccount) : m_pSipAccount(pAccount) {}
 CCallInfo::~CCallInfo()
 {
     CHelperLDAPInTalk::GetInstance()->RemoveCallInfo(this);
+    CHelperImageFromSIP::GetInstance()->Forget(*this);
     CHelperImageFromSIP::RemoveIfUnused(m_strRemotePhoto);
 }
 
