@@ -113,6 +113,9 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
     } cases[] = {
         {{SourcePath("run"), "--bogus"}, 2, "./run: unknown option --bogus\nusage: ./run "},
         {{SourcePath("test"), "bogus"}, 2, "./test: unknown kind bogus\nusage: ./test "},
+        {{SourcePath("test"), "--asan"}, 2, "./test: unknown option --asan\nusage: ./test "},
+        {{SourcePath("test"), "tsan", "-R", "x", "--bogus"}, 2, "./test: unknown option --bogus\nusage: ./test "},
+        {{SourcePath("test"), "--output-on-failure", "asan"}, 2, "./test: unknown word asan\nusage: ./test "},
         {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
         {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
     };
