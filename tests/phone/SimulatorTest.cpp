@@ -128,4 +128,13 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
     }
 }
 
+/// A whole bench takes minutes, so each figure says that it has started before its line comes.
+TEST(CommandLines, TheBenchNamesEachFigureAsItStarts)
+{
+    ChildProcess bench({ProgramPath("phonebench"), "list", "pool_list"});
+    EXPECT_EQ(bench.Wait(), 0) << bench.Output();
+    EXPECT_THAT(bench.Output(), ContainsRegex("phonebench: measuring list\nlist [0-9.]+ 1.5\n"
+                                              "phonebench: measuring pool_list\npool_list [0-9.]+ 1.5\n"));
+}
+
 } // namespace
