@@ -115,6 +115,9 @@ bool Report(const std::string& strName)
         return false;
     }
 
+    // Standard output holds the figures only; the note that one has started, which may be a minute before its line
+    // comes, goes to standard error.
+    std::fprintf(stderr, "phonebench: measuring %s\n", strName.c_str());
     const double ratio = Ratio(it->second);
     std::printf("%s %.2f %g\n", strName.c_str(), ratio, it->second.limit);
     std::fflush(stdout);

@@ -113,6 +113,9 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
     } cases[] = {
         {{SourcePath("run"), "--bogus"}, 2, "./run: unknown option --bogus\nusage: ./run "},
         {{SourcePath("test"), "bogus"}, 2, "./test: unknown kind bogus\nusage: ./test "},
+        {{SourcePath("test"), "--asan"}, 2, "./test: unknown option --asan\nusage: ./test "},
+        {{SourcePath("test"), "tsan", "-R", "x", "--bogus"}, 2, "./test: unknown option --bogus\nusage: ./test "},
+        {{SourcePath("test"), "--output-on-failure", "asan"}, 2, "./test: unknown word asan\nusage: ./test "},
         {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
         {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
     };
@@ -123,6 +126,15 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         EXPECT_THAT(program.Output(), HasSubstr(strSaid)) << command.back();
         EXPECT_THAT(program.Output(), Not(HasSubstr("string "))) << command.back();
     }
+}
+
+/// A whole bench takes minutes, so each figure says that it has started before its line comes.
+TEST(CommandLines, TheBenchNamesEachFigureAsItStarts)
+{
+    ChildProcess bench({ProgramPath("phonebench"), "list", "pool_list"});
+    EXPECT_EQ(bench.Wait(), 0) << bench.Output();
+    EXPECT_THAT(bench.Output(), ContainsRegex("phonebench: measuring list\nlist [0-9.]+ 1.5\n"
+                                              "phonebench: measuring pool_list\npool_list [0-9.]+ 1.5\n"));
 }
 
 } // namespace

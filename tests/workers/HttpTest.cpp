@@ -33,18 +33,49 @@ protected:
         return action;
     }
 
-    /// "/5" leads through four more to the page at "/0"; each answer's head carries a header of the given size.
-    void ServeFiveRedirections(size_t uHeaderSize)
+    enum class Challenge
     {
-        HttpReply page("arrived");
-        page.headers["X-Large"] = std::string(uHeaderSize, 'x');
-        m_plain.Serve("/0", page);
-        for (int nHop = 1; nHop <= 5; ++nHop)
+        None,
+        FirstHop, ///< Basic: once asked, the login goes along with every later request to the host
+        EveryHop, ///< Digest with a nonce of each path's own, as a server of one-time nonces has it
+    };
+
+    /// "/N" leads through the lower numbers to the page at "/0"; each answer's head, a challenge's too, carries a
+    /// header of the given size. Gives the count of challenges sent.
+    std::shared_ptr<std::atomic<int>> ServeRedirections(int nHops, size_t uHeaderSize,
+                                                        Challenge eChallenge = Challenge::None)
+    {
+        auto pChallenges = std::make_shared<std::atomic<int>>(0);
+        const std::string strLarge(uHeaderSize, 'x');
+        for (int nHop = 0; nHop <= nHops; ++nHop)
         {
-            HttpReply hop = HttpReply::Redirect(m_plain.Url('/' + std::to_string(nHop - 1)));
-            hop.headers["X-Large"] = std::string(uHeaderSize, 'x');
-            m_plain.Serve('/' + std::to_string(nHop), hop);
+            HttpReply reply = nHop == 0 ? HttpReply("arrived") : HttpReply::Redirect(m_plain.Url(Path(nHop - 1)));
+            reply.headers["X-Large"] = strLarge;
+            const std::string strNonce = "nonce=\"n" + std::to_string(nHop) + '"';
+            m_plain.On(Path(nHop), [=](const HttpRequest& request) {
+                const std::string strLogin = request.Header("authorization");
+                const bool bLoggedIn = eChallenge == Challenge::FirstHop ? !strLogin.empty()
+                                                                         : strLogin.find(strNonce) != std::string::npos;
+                if (eChallenge == Challenge::None || bLoggedIn)
+                    return reply;
+                ++*pChallenges;
+                HttpReply challenge = HttpReply::Status(401);
+                challenge.headers["WWW-Authenticate"] = ChallengeOf(eChallenge, strNonce, !strLogin.empty());
+                challenge.headers["X-Large"] = strLarge;
+                return challenge;
+            });
         }
+        return pChallenges;
+    }
+
+    static std::string Path(int nHop) { return '/' + std::to_string(nHop); }
+
+    /// A login with a nonce that is no longer this path's is stale, and a client asks again with the new one.
+    static std::string ChallengeOf(Challenge eChallenge, const std::string& strNonce, bool bStale)
+    {
+        if (eChallenge == Challenge::FirstHop)
+            return "Basic realm=\"test\"";
+        return "Digest realm=\"test\", qop=\"auth\", " + strNonce + (bStale ? ", stale=true" : "");
     }
 
     /// The transfer options are read when the pool starts.
@@ -180,16 +211,33 @@ TEST_F(Http, HeadersTrailersAndRepliesWithoutEndStopAtTheirBound)
 
 TEST_F(Http, EveryTransferHasTheRoomOfFiveRedirectionsWithLargeHeads)
 {
-    ServeFiveRedirections(8000);
+    ServeRedirections(5, 8000);
     for (int nTry = 0; nTry < 3; ++nTry)
         EXPECT_EQ(Download(m_plain.Url("/5")), 0) << nTry;
     EXPECT_EQ(Root().Read(kSavedFile), "arrived");
 }
 
+TEST_F(Http, ALoginsChallengesTakeTheirPlaceAmongTheFiveRedirectionsAndTheirHeadsArrive)
+{
+    // A second try with the login counts as a redirection, so a transfer never reads more than six heads.
+    const std::tuple<Challenge, int, int> cases[] = {
+        {Challenge::FirstHop, 4, 1},
+        {Challenge::EveryHop, 2, 3},
+    };
+    for (const auto& [eChallenge, nHops, nChallenges] : cases)
+    {
+        const auto pChallenges = ServeRedirections(nHops, 8000, eChallenge);
+        Root().Write(kSavedFile, "old");
+        EXPECT_EQ(Download(WithLogin(m_plain.Url(Path(nHops)), "u:p")), 0) << nHops;
+        EXPECT_EQ(Root().Read(kSavedFile), "arrived") << nHops;
+        EXPECT_EQ(*pChallenges, nChallenges) << nHops;
+    }
+}
+
 TEST_F(Http, HeadsOfRedirectionsCountTogetherTowardsTheirBound)
 {
     // Each head is far within the bound; the fifth answer takes their sum past it.
-    ServeFiveRedirections(15000);
+    ServeRedirections(5, 15000);
     Root().Write(kSavedFile, "old");
     const std::string strUrl = m_plain.Url("/5");
     EXPECT_EQ(Download(strUrl), 80);

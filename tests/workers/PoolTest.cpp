@@ -220,6 +220,33 @@ TEST_F(Pool, CallersPicturesWaitOnOneWorkerAndInARoomOfTheirOwn)
     ASSERT_TRUE(WaitForWorkers());
 }
 
+TEST_F(Pool, AReportThatFindsBothBackgroundWorkersBusyWaitsBehindAnotherReportAndNotBehindAPicture)
+{
+    std::promise<void> reportOpener;
+    const std::shared_future<void> reportGate = reportOpener.get_future();
+    const auto report = [](std::shared_future<void> gate) {
+        auto probe = Make<Probe>(TA_REQUEST_NETWORK_FILE, std::move(gate));
+        probe->SetBackground(true);
+        return probe;
+    };
+    Receiver receiver;
+    ASSERT_TRUE(receiver.Start(Gated(TA_REQUEST_CALLER_PICTURE).data()));
+    ASSERT_TRUE(receiver.Start(report(reportGate).data()));
+    const auto waiting = report({});
+    ASSERT_TRUE(receiver.Start(waiting.data()));
+
+    // The picture still hangs; the report ahead ends.
+    reportOpener.set_value();
+    EXPECT_TRUE(WaitUntil([&] { return waiting->bRan.load(); })) << "a report waits behind a picture";
+    if (waiting->bRan)
+    {
+        EXPECT_EQ(waiting->strThread, "RandThread_4");
+    }
+
+    OpenGate();
+    ASSERT_TRUE(WaitForWorkers());
+}
+
 TEST_F(Pool, SlowServersOfBackgroundWorkDoNotHoldUpThePhonesOwnTransfers)
 {
     using namespace std::chrono_literals;

@@ -17,8 +17,9 @@ inline constexpr int kLeastBytesPerSecond = 1024;
 /// limit still has nearly twice the time that a line of 256 kbit/s needs for it.
 inline constexpr int kTimeoutsPerTransfer = 12;
 /// Of status lines, header lines and trailers together, over all the answers of one transfer: its redirections, a
-/// login's second try and FTP's replies too. Common servers and proxies keep the head of one answer within 8 KiB, so
-/// a transfer that follows its five redirections brings at most 48 KiB. The library itself lets heads grow to
+/// login's second try and FTP's replies too. Common servers and proxies keep the head of one answer within 8 KiB.
+/// The library counts each second try with a login among the five redirections it follows, so a transfer reads at
+/// most six heads, 48 KiB, whether one hop or every hop asks for the login. The library itself lets heads grow to
 /// 300 KB, and keeps the trailers after a chunked body, line by line, for as long as a server sends them.
 inline constexpr size_t kMostHeaderBytes = 64 * 1024;
 

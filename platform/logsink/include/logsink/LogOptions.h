@@ -13,8 +13,9 @@ struct run_cmd_options
 
 /// Picks `--log-level SPECIFICATION` (or just a level: `--log-level 7`) and `--log-file FILE` out of the command line,
 /// also in the form `--option=value`, and leaves the rest alone. The word after a log option is its value, whatever it
-/// says, and the last occurrence of an option counts. The record is cleared first and points into `argv`. No flags are
-/// defined.
+/// says, and of several values given to one option the last counts. An option that ends the command line has no value
+/// and changes nothing, so a value given to it before stays. The record is cleared first and points into `argv`. No
+/// flags are defined.
 void run_cmd_parse(run_cmd_options* pOptions, int argc, char** argv, int nFlags);
 
 /// The same for the one word `argv[nIndex]`, for a program that reads its own options from the same command line and
