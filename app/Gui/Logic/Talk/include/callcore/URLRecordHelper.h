@@ -23,9 +23,14 @@ class CHelperURLRecord final : public NS_TA::CTaskActionCallbackBase
 public:
     static CHelperURLRecord* GetInstance();
 
-    void SetRecordCall(NS_TA::CNetworkFileAction* pAction, const CCallInfo& call) { m_mapCalls[pAction] = &call; }
+    /// Keeps the record, not its id, beside the request: see above. Ignored for a null action.
+    void SetRecordCallID(NS_TA::CNetworkFileAction* pAction, const CCallInfo& call)
+    {
+        if (pAction != nullptr)
+            m_mapCalls[pAction] = &call;
+    }
     /// For an action that could not be started.
-    void RemoveRecordCall(NS_TA::CNetworkFileAction* pAction) { m_mapCalls.erase(pAction); }
+    void RemoveRecordCallID(NS_TA::CNetworkFileAction* pAction) { m_mapCalls.erase(pAction); }
     /// The record is being deleted: its request runs on, and the answer is dropped.
     void Forget(const CCallInfo& call);
 

@@ -71,14 +71,14 @@ bool StartURLRequest(std::string strURL, const CCallInfo& call)
         return false;
 
     CHelperURLRecord* pReceiver = CHelperURLRecord::GetInstance();
-    pReceiver->SetRecordCall(pAction, call);
+    pReceiver->SetRecordCallID(pAction, call);
     pAction->SetSync(false);
     pAction->SetRead(true);
     pAction->SetCallback(pReceiver);
     if (TaskAction_ExecAction(pAction))
         return true;
 
-    pReceiver->RemoveRecordCall(pAction);
+    pReceiver->RemoveRecordCallID(pAction);
     TaskAction_DestroyNetworkFileAction(pAction);
     return false;
 }
