@@ -14,6 +14,7 @@
 
 SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))
 SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
+SPY_ON(int, TaskAction_DestroyNetworkFileAction, (NS_TA::CTaskAction * pAction), (pAction))
 SPY_ON(int, Directory_GetLocalGroupCount, (), ())
 SPY_ON(bool, DM_EnterLocalDir, (int nGroup, bool bEnter, bool bIdle), (nGroup, bEnter, bIdle))
 SPY_ON(bool, DM_EnterRemoteDir, (int nGroup, bool bEnter, bool bIdle), (nGroup, bEnter, bIdle))
@@ -243,6 +244,39 @@ TEST_F(FeatureKeys, TheUrlRecordKeyKeepsItsSchemeAndWorksAgainAfterAFailedStart)
     EXPECT_THAT(vecUrls, AllOf(SizeIs(2), Each(StartsWith("https://recorder.example/go"))));
     // The list goes before the phone does.
     Spy::Replace("TaskAction_ExecAction", [](NS_TA::CTaskAction*) { return false; });
+}
+
+TEST_F(FeatureKeys, TheUrlRecordAnswerToAnEndedCallNeverReachesANewCallGivenItsId)
+{
+    // The ended call asks one recorder and the new call another, so that their answers can be let through in turn.
+    HttpServer later;
+    const HttpReply started("<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
+    m_server.Serve("/go", started);
+    later.Serve("/go", started);
+    m_server.Hold();
+    later.Hold();
+    Start({{DT_URL_RECORD, m_server.Url("/go")}, {DT_URL_RECORD, later.Url("/go")}});
+    TalkWith(77);
+    Click(0);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+    RemoteHangUp(77);
+
+    TalkWith(77, "300");
+    Click(1);
+    ASSERT_TRUE(WaitUntil([&] { return later.Requests().size() == 1; }));
+    const auto answered = [] { return Spy::Calls("TaskAction_DestroyNetworkFileAction").size(); };
+    const size_t uBefore = answered();
+    m_server.Release();
+    ASSERT_TRUE(WaitUntil([&] { return answered() == uBefore + 1; }));
+    EXPECT_FALSE(CallOf(77)->m_bURLRecording);
+    EXPECT_EQ(Light(0), DL_OFF);
+    EXPECT_EQ(Light(1), DL_OFF);
+
+    // The new call still waits for its own answer, and takes it.
+    later.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_TRUE(CallOf(77)->m_bURLRecording);
+    EXPECT_EQ(Light(1), DL_GREEN_FLASH);
 }
 
 TEST_F(FeatureKeys, AgentKeysShowTheStateAndEndABreakByThemselves)

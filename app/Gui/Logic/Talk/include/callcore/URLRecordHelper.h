@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+class CCallInfo;
+
 namespace NS_TA
 {
 class CNetworkFileAction;
@@ -13,15 +15,24 @@ class CNetworkFileAction;
 /// Where the server's answer to a URL-record request is saved.
 inline constexpr char URL_RECORD_REPLY_FILE[] = "/tmp/XmlURLRecordFile.xml";
 
-/// Receives the finished URL-record requests, brings each answer to its call and releases the action.
+/// Receives the finished URL-record requests, brings each answer to the call record that asked and releases the
+/// action. The SIP stack may give an ended call's id to a new call, so an answer follows its record, never the id:
+/// once the record is deleted, the answer is dropped. Used on the GUI thread only.
 class CHelperURLRecord final : public NS_TA::CTaskActionCallbackBase
 {
 public:
     static CHelperURLRecord* GetInstance();
 
-    void SetRecordCallID(NS_TA::CNetworkFileAction* pAction, int iCallID);
+    /// Keeps the record, not its id, beside the request: see above. Ignored for a null action.
+    void SetRecordCallID(NS_TA::CNetworkFileAction* pAction, const CCallInfo& call)
+    {
+        if (pAction != nullptr)
+            m_mapCalls[pAction] = &call;
+    }
     /// For an action that could not be started.
-    void RemoveRecordCallID(NS_TA::CNetworkFileAction* pAction) { m_mapCallIDs.erase(pAction); }
+    void RemoveRecordCallID(NS_TA::CNetworkFileAction* pAction) { m_mapCalls.erase(pAction); }
+    /// The record is being deleted: its request runs on, and the answer is dropped.
+    void Forget(const CCallInfo& call);
 
     /// The text of the saved answer; empty when it has none.
     static std::string ReadReply();
@@ -29,5 +40,5 @@ public:
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
 
 private:
-    std::map<NS_TA::CNetworkFileAction*, int> m_mapCallIDs;
+    std::map<NS_TA::CNetworkFileAction*, const CCallInfo*> m_mapCalls;
 };

@@ -1,8 +1,7 @@
 #include <callcore/URLRecordHelper.h>
 
 #include "TalkLog.h"
-
-#include <callcore/SessionManager.h>
+#include "session/SessionSearch.h"
 
 #include <misc/XmlFile.h>
 #include <workers/NetworkFileAction.h>
@@ -16,10 +15,9 @@ CHelperURLRecord* CHelperURLRecord::GetInstance()
     return &s_instance;
 }
 
-void CHelperURLRecord::SetRecordCallID(NS_TA::CNetworkFileAction* pAction, int iCallID)
+void CHelperURLRecord::Forget(const CCallInfo& call)
 {
-    if (pAction != nullptr && iCallID != NO_CALL_ID)
-        m_mapCallIDs[pAction] = iCallID;
+    std::erase_if(m_mapCalls, [&call](const auto& request) { return request.second == &call; });
 }
 
 std::string CHelperURLRecord::ReadReply()
@@ -40,10 +38,12 @@ void CHelperURLRecord::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
     if (pRequest == nullptr)
         return;
 
-    if (const auto registered = m_mapCallIDs.extract(pRequest))
+    if (const auto registered = m_mapCalls.extract(pRequest))
     {
-        if (CBaseSession* pSession = CSessionManager::GetInstance()->GetSessionByCallID(registered.mapped()))
-            pSession->OnURLRecrdMsg(registered.mapped(), pRequest->IsOperationSucceed());
+        const CCallInfo* pAsker = registered.mapped();
+        // Its own session, since an ended call's session may still hold the id that a new call now has too.
+        if (CSingleSession* pSession = FindSessionOfCall([pAsker](const CCallInfo& call) { return &call == pAsker; }))
+            pSession->OnURLRecrdMsg(pAsker->m_iCallID, pRequest->IsOperationSucceed());
     }
     TaskAction_DestroyNetworkFileAction(pRequest);
 }

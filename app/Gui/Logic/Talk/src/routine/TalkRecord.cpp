@@ -61,7 +61,7 @@ void SetRecordLight(const CDssKey* pKey, bool bOn)
 }
 
 /// False when the request could not be handed to a worker.
-bool StartURLRequest(std::string strURL, int iCallID)
+bool StartURLRequest(std::string strURL, const CCallInfo& call)
 {
     if (!strURL.starts_with("http://") && !strURL.starts_with("https://"))
         strURL.insert(0, "http://");
@@ -71,7 +71,7 @@ bool StartURLRequest(std::string strURL, int iCallID)
         return false;
 
     CHelperURLRecord* pReceiver = CHelperURLRecord::GetInstance();
-    pReceiver->SetRecordCallID(pAction, iCallID);
+    pReceiver->SetRecordCallID(pAction, call);
     pAction->SetSync(false);
     pAction->SetRead(true);
     pAction->SetCallback(pReceiver);
@@ -111,7 +111,7 @@ void CTalkRoutine::ToggleRecord(int iKeyIndex)
 void CTalkRoutine::RequestURLRecord(int iKeyIndex)
 {
     const CDssKey* pKey = FindKey<CDssKeyURLRecord>(iKeyIndex);
-    if (pKey == nullptr || !StartURLRequest(pKey->GetValue(), m_pCallInfo->m_iCallID))
+    if (pKey == nullptr || !StartURLRequest(pKey->GetValue(), *m_pCallInfo))
         return;
 
     m_pCallInfo->m_bURLRecordPending = true;

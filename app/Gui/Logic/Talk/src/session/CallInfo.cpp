@@ -8,6 +8,7 @@
 #include <callcore/LDAPInTalkHelper.h>
 #include <callcore/SessionManager.h>
 #include <callcore/TalklogicManager.h>
+#include <callcore/URLRecordHelper.h>
 
 #include <contacts/DirectoryApi.h>
 #include <eventhooks/ActionUR.h>
@@ -46,6 +47,7 @@ CCallInfo::~CCallInfo()
 {
     CHelperLDAPInTalk::GetInstance()->RemoveCallInfo(this);
     CHelperImageFromSIP::GetInstance()->Forget(*this);
+    CHelperURLRecord::GetInstance()->Forget(*this);
     CHelperImageFromSIP::RemoveIfUnused(m_strRemotePhoto);
 }
 
