@@ -219,18 +219,23 @@ TEST_F(Http, EveryTransferHasTheRoomOfFiveRedirectionsWithLargeHeads)
 
 TEST_F(Http, ALoginsChallengesTakeTheirPlaceAmongTheFiveRedirectionsAndTheirHeadsArrive)
 {
-    // A second try with the login counts as a redirection, so a transfer never reads more than six heads.
-    const std::tuple<Challenge, int, int> cases[] = {
-        {Challenge::FirstHop, 4, 1},
-        {Challenge::EveryHop, 2, 3},
+    // A second try with the login counts as a redirection, so a transfer never reads more than six heads: one hop
+    // more than these fits in, and its last answer is never asked for.
+    const std::tuple<Challenge, int, int, bool> cases[] = {
+        {Challenge::FirstHop, 4, 1, true},
+        {Challenge::EveryHop, 2, 3, true},
+        {Challenge::FirstHop, 5, 1, false},
+        {Challenge::EveryHop, 3, 3, false},
     };
-    for (const auto& [eChallenge, nHops, nChallenges] : cases)
+    for (const auto& [eChallenge, nHops, nChallenges, bArrives] : cases)
     {
         const auto pChallenges = ServeRedirections(nHops, 8000, eChallenge);
         Root().Write(kSavedFile, "old");
-        EXPECT_EQ(Download(WithLogin(m_plain.Url(Path(nHops)), "u:p")), 0) << nHops;
-        EXPECT_EQ(Root().Read(kSavedFile), "arrived") << nHops;
+        m_plain.ClearRequests();
+        EXPECT_EQ(Download(WithLogin(m_plain.Url(Path(nHops)), "u:p")), bArrives ? 0 : 80) << nHops;
+        EXPECT_EQ(Root().Read(kSavedFile), bArrives ? "arrived" : "old") << nHops;
         EXPECT_EQ(*pChallenges, nChallenges) << nHops;
+        EXPECT_EQ(m_plain.Requests().size(), 6U) << nHops;
     }
 }
 
