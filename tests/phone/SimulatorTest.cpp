@@ -135,6 +135,11 @@ TEST(CommandLines, TheBenchNamesEachFigureAsItStarts)
     EXPECT_EQ(bench.Wait(), 0) << bench.Output();
     EXPECT_THAT(bench.Output(), ContainsRegex("phonebench: measuring list\nlist [0-9.]+ 1.5\n"
                                               "phonebench: measuring pool_list\npool_list [0-9.]+ 1.5\n"));
+
+    // The start lines are for a person watching: standard output keeps the figures alone.
+    ChildProcess figures({"sh", "-c", "exec ${PHONE_EMULATOR:-} \"$0\" list 2>/dev/null", ProgramPath("phonebench")});
+    EXPECT_EQ(figures.Wait(), 0) << figures.Output();
+    EXPECT_THAT(figures.Output(), MatchesRegex("list [0-9.]+ 1.5\n"));
 }
 
 } // namespace
