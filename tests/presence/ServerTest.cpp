@@ -365,6 +365,31 @@ protected:
     const TestCertificate m_certificate{"DNS:x.test"};
 };
 
+TEST_F(CraftedXmppSessions, AnEndlessAttributeAfterTheLoginEndsALaterSessionAtTheBound)
+{
+    // The XML parser reads an unfinished token again from its start at every read, so the bound takes tens of seconds.
+    constexpr std::chrono::seconds kFloodLimit{150};
+    const CraftedXmppServer server(m_certificate, {{},
+                                                   {.strStart = "<message a='",
+                                                    .strPiece = std::string(64 * 1024, 'x'),
+                                                    .uPieceBytes = SIZE_MAX,
+                                                    .limit = kFloodLimit}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    {
+        _XMPP_CONN quiet;
+        ASSERT_EQ(xmpp_open(&quiet, &info), XMPP_RESULT_OK);
+        ASSERT_TRUE(WaitUntil([&] { return server.Answered() == 1; }));
+    }
+
+    _XMPP_CONN flooded;
+    ASSERT_EQ(xmpp_open(&flooded, &info), XMPP_RESULT_OK);
+    EXPECT_TRUE(WaitUntil([&] { return !xmpp_is_open(&flooded); }, static_cast<int>(kFloodLimit.count()) * 1000));
+    EXPECT_EQ(Log().Count(kBoundLine), 1U);
+    // What is read in TLS comes to a little more than what was sent, and a piece may be on its way.
+    EXPECT_GT(server.PieceBytesSent(), XMPP_MOST_HELD_BYTES / 16 * 15) << "not well before the bound";
+    EXPECT_LT(PeakMemoryKiB(), 256U * 1024);
+}
+
 TEST_F(CraftedXmppSessions, SmallStanzasPastTheBoundInAllKeepTheSessionOpen)
 {
     // Entities split a text, which the library then gathers by growing one block.
