@@ -8,9 +8,14 @@
 #include <misc/Text.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <random>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <utility>
 
 namespace NS_XMPP
@@ -134,6 +139,31 @@ void* ReallocateCounted(void* pBlock, size_t uSize, void* pHeld)
     return pNewHead + kHeadBytes;
 }
 
+/// The socket of this thread's session, as the library last made one.
+thread_local int t_nSocket = -1;
+
+int RememberSocket(xmpp_conn_t*, void* pSocket)
+{
+    t_nSocket = *static_cast<const int*>(pSocket);
+    return 0;
+}
+
+/// What the library has read from the socket so far: what has come in, less what still waits to be read. Zero where
+/// the kernel does not say. Asked in this order, the two answers can only count a little of what arrives in between as
+/// read, never less than nothing.
+uint64_t BytesReadFrom(int nSocket)
+{
+    int nWaiting = 0;
+    tcp_info info{};
+    socklen_t uLength = sizeof(info);
+    if (ioctl(nSocket, FIONREAD, &nWaiting) != 0 || nWaiting < 0 ||
+        getsockopt(nSocket, IPPROTO_TCP, TCP_INFO, &info, &uLength) != 0 ||
+        uLength < offsetof(tcp_info, tcpi_bytes_received) + sizeof(info.tcpi_bytes_received) ||
+        info.tcpi_bytes_received < static_cast<uint64_t>(nWaiting))
+        return 0;
+    return info.tcpi_bytes_received - static_cast<uint64_t>(nWaiting);
+}
+
 } // namespace
 
 CSession::CSession(const _XMPP_CONN_INFO& info) : m_info(info), m_thread([this] { Run(); }) {}
@@ -224,6 +254,7 @@ void CSession::Run()
 bool CSession::Connect(xmpp_conn_t* pConnection)
 {
     xmpp_conn_set_flags(pConnection, XMPP_CONN_FLAG_MANDATORY_TLS | XMPP_CONN_FLAG_DISABLE_SM);
+    xmpp_conn_set_sockopt_callback(pConnection, RememberSocket);
     xmpp_conn_set_jid(pConnection, m_info.strJid.c_str());
     xmpp_conn_set_pass(pConnection, m_info.strPassword.c_str());
     if (WriteTrustBundle())
@@ -241,7 +272,7 @@ void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
     {
         xmpp_run_once(pContext, kPollMs);
         // Saying goodbye would read on.
-        if (m_uHeldBytes > XMPP_MOST_HELD_BYTES)
+        if (m_uHeldBytes > XMPP_MOST_HELD_BYTES || ReadPastTheBound(pConnection))
         {
             app_log(kXmppLogModule, APP_LOG_WARNING,
                     "xmpp: more than %zu bytes of what the server sent held at once; hanging up\n",
@@ -260,6 +291,18 @@ void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
     xmpp_disconnect(pConnection);
     for (int nPoll = 0; nPoll < kPollsForGoodbye && !xmpp_conn_is_disconnected(pConnection); ++nPoll)
         xmpp_run_once(pContext, kPollMs);
+}
+
+/// The library's XML parser holds the unfinished part of a stanza, up to all that has been read since the last whole
+/// one. Its blocks come through the counting allocator in the process's first session only: the parser takes the
+/// allocator of the first context that ever made a parser, and plain malloc() for any other.
+bool CSession::ReadPastTheBound(xmpp_conn_t* pConnection) const
+{
+    // An ended connection's socket is closed, and its number may already be another's.
+    if (xmpp_conn_is_disconnected(pConnection))
+        return false;
+    const uint64_t uRead = BytesReadFrom(t_nSocket);
+    return uRead > m_uReadAtLastStanza && uRead - m_uReadAtLastStanza > XMPP_MOST_HELD_BYTES;
 }
 
 void CSession::OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEvent, int, xmpp_stream_error_t*,
@@ -284,6 +327,7 @@ void CSession::OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEv
 
 void CSession::OnStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza)
 {
+    m_uReadAtLastStanza = BytesReadFrom(t_nSocket);
     const std::string_view name = TextOrEmpty(xmpp_stanza_get_name(pStanza));
     const std::string_view type = TextOrEmpty(xmpp_stanza_get_type(pStanza));
     if (name == "presence")

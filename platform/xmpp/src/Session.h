@@ -48,6 +48,7 @@ private:
     void SetState(State eState);
     void OnStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza);
     void OnQuery(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza, bool bSet) const;
+    bool ReadPastTheBound(xmpp_conn_t* pConnection) const;
 
     static void OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEvent, int nError,
                                   xmpp_stream_error_t* pStreamError, void* pSession);
@@ -60,6 +61,7 @@ private:
     std::vector<std::string> m_vecOutbox;
     std::map<std::string, std::optional<Answer>> m_mapAwaited; ///< by the id of the query
     size_t m_uHeldBytes = 0;                                   ///< by the library; on the session's own thread only
+    uint64_t m_uReadAtLastStanza = 0;                          ///< from the socket; on the session's own thread only
     std::thread m_thread;
 };
 

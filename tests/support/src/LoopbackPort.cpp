@@ -66,6 +66,17 @@ std::string LoopbackPort::AnswerOnce(std::string_view answer) const
     return strRequest;
 }
 
+chDescriptor LoopbackPort::Listen() const
+{
+    constexpr int kOn = 1;
+    chDescriptor listener = NewSocket();
+    const sockaddr_in address = LoopbackAddress(m_nNumber);
+    EXPECT_EQ(setsockopt(listener.Get(), SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof(kOn)), 0);
+    EXPECT_EQ(bind(listener.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(listen(listener.Get(), SOMAXCONN), 0);
+    return listener;
+}
+
 bool LoopbackPort::WaitForServer() const
 {
     const sockaddr_in address = LoopbackAddress(m_nNumber);

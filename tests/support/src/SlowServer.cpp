@@ -26,12 +26,6 @@ public:
     Impl(std::string strStart, std::string strPiece, std::chrono::milliseconds interval)
         : m_strStart(std::move(strStart)), m_strPiece(std::move(strPiece)), m_interval(interval)
     {
-        constexpr int kOn = 1;
-        const sockaddr_in address = {
-            AF_INET, htons(static_cast<uint16_t>(m_port.Number())), {htonl(INADDR_LOOPBACK)}, {}};
-        EXPECT_EQ(setsockopt(m_listener.Get(), SOL_SOCKET, SO_REUSEADDR, &kOn, sizeof(kOn)), 0);
-        EXPECT_EQ(bind(m_listener.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-        EXPECT_EQ(listen(m_listener.Get(), SOMAXCONN), 0);
         m_acceptor = std::thread([this] { Accept(); });
     }
 
@@ -98,7 +92,7 @@ private:
     const std::string m_strPiece;
     const std::chrono::milliseconds m_interval;
     const LoopbackPort m_port;
-    const chDescriptor m_listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    const chDescriptor m_listener = m_port.Listen();
     std::atomic<int> m_nClients = 0;
     std::mutex m_mutex;
     std::condition_variable m_stopped;

@@ -17,9 +17,10 @@ class CSession;
 
 inline constexpr char XMPP_TRUST_FOLDER[] = "/config/certs/ca";
 
-/// What the library may hold at once of a connection, most of it the stanza that is still arriving; past it the
-/// connection ends, with one line in the log. The largest answers that presence asks for, a roster or an address book
-/// of some thousand contacts, come to a few hundred KB of text and a few MB as the library's tree of elements.
+/// What the library may hold at once of a connection, most of it the stanza that is still arriving, and what it may
+/// read of the server between two whole stanzas; past either the connection ends, with one line in the log. The
+/// largest answers that presence asks for, a roster or an address book of some thousand contacts, come to a few
+/// hundred KB of text and a few MB as the library's tree of elements.
 inline constexpr size_t XMPP_MOST_HELD_BYTES = 16 * 1024 * 1024;
 
 /// Gets a stanza on the client's own thread, where it must not call the client. The length counts the closing zero.

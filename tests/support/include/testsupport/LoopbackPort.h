@@ -18,6 +18,8 @@ public:
     /// After AcceptSilently(): plays a server of any protocol for the next client. It sends these bytes, ends its side
     /// and waits for the client to close. Gives what the client sent.
     std::string AnswerOnce(std::string_view answer) const;
+    /// A new socket that listens here, for a server of this process.
+    chDescriptor Listen() const;
     /// Waits until a server takes TCP connections here. False when none does in time.
     [[nodiscard]] bool WaitForServer() const;
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <testsupport/TestCertificate.h>
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// An XMPP server of a few lines on a loopback port, for what a real server never sends. It takes its clients one
+/// after the other and plays one part for each: it logs the client in (STARTTLS with the certificate, any PLAIN
+/// login, the resource that the client asks for), then sends what the part says. A part ends by itself when its time
+/// is up, when the client goes or when the server ends; once the parts are played, it takes no more clients.
+class CraftedXmppServer
+{
+public:
+    struct Part
+    {
+        std::string strStart;   ///< sent once, right after the login
+        std::string strPiece;   ///< then sent again and again, as fast as the client takes it
+        size_t uPieceBytes = 0; ///< of pieces in all; once they have gone, the server pings the client
+        std::chrono::seconds limit{60};
+    };
+
+    /// It is ready when the constructor returns.
+    CraftedXmppServer(const TestCertificate& certificate, std::vector<Part> vecParts);
+    ~CraftedXmppServer();
+
+    int Port() const;
+    /// The clients that have answered the ping at the end of their part's pieces: which shows that they read them all.
+    int Answered() const;
+    /// Of all parts so far; a client has read at most these.
+    size_t PieceBytesSent() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_pImpl;
+};

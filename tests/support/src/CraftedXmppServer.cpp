@@ -1,0 +1,286 @@
+#include <testsupport/CraftedXmppServer.h>
+
+#include <testsupport/Deadline.h>
+#include <testsupport/LoopbackPort.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <openssl/ssl.h>
+#include <optional>
+#include <sys/socket.h>
+#include <thread>
+
+namespace
+{
+
+constexpr int kWaitSliceMs = 50;
+constexpr char kStreamHead[] = "<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
+                               "xmlns:stream='http://etherx.jabber.org/streams' id='crafted' from='x.test' "
+                               "version='1.0'><stream:features>";
+constexpr char kStartTlsOffer[] = "<starttls xmlns='urn:ietf:params:xml:ns:xmpp-tls'><required/></starttls>";
+constexpr char kPlainOffer[] =
+    "<mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><mechanism>PLAIN</mechanism></mechanisms>";
+constexpr char kBindOffer[] = "<bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/>";
+constexpr char kPing[] = "<iq type='get' id='last' from='x.test'><ping xmlns='urn:xmpp:ping'/></iq>";
+
+using SslContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+using Ssl = std::unique_ptr<SSL, decltype(&SSL_free)>;
+
+std::string StreamWith(const std::string& strFeatures)
+{
+    return kStreamHead + strFeatures + "</stream:features>";
+}
+
+/// What lies between `begin` and `end` in the text; empty when they are not there.
+std::string Between(const std::string& strText, std::string_view begin, std::string_view end)
+{
+    const size_t uStart = strText.find(begin);
+    if (uStart == std::string::npos)
+        return {};
+    const size_t uEnd = strText.find(end, uStart + begin.size());
+    return uEnd == std::string::npos ? "" : strText.substr(uStart + begin.size(), uEnd - uStart - begin.size());
+}
+
+/// An attribute in either of XML's quotes.
+std::string AttributeOf(const std::string& strElement, const std::string& strName)
+{
+    const std::string strDouble = Between(strElement, " " + strName + "=\"", "\"");
+    return strDouble.empty() ? Between(strElement, " " + strName + "='", "'") : strDouble;
+}
+
+/// One client's connection, plain at first and then in TLS, with a deadline that every wait keeps.
+class Link
+{
+public:
+    Link(chDescriptor socket, const std::atomic<bool>& bStopping, std::chrono::seconds limit)
+        : m_socket(std::move(socket)), m_bStopping(bStopping),
+          m_deadline(static_cast<int>(std::chrono::milliseconds(limit).count()))
+    {
+    }
+
+    bool IsOver() const { return m_bStopping || m_deadline.HasPassed(); }
+
+    bool Send(std::string_view bytes)
+    {
+        if (bytes.empty())
+            return true;
+        if (!m_pSsl)
+            return send(m_socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+        // Without a partial write, a write that is tried again takes the same bytes.
+        while (!IsOver())
+        {
+            const int nWritten = SSL_write(m_pSsl.get(), bytes.data(), static_cast<int>(bytes.size()));
+            if (nWritten > 0)
+                return true;
+            if (!WaitAfter(nWritten))
+                return false;
+        }
+        return false;
+    }
+
+    /// Reads until `end` comes after `begin`, and gives what came up to there.
+    std::optional<std::string> ReadThrough(std::string_view begin, std::string_view end)
+    {
+        for (;;)
+        {
+            const size_t uBegin = m_strReceived.find(begin);
+            const size_t uEnd = uBegin == std::string::npos ? uBegin : m_strReceived.find(end, uBegin + begin.size());
+            if (uEnd != std::string::npos)
+            {
+                std::string strTaken = m_strReceived.substr(0, uEnd + end.size());
+                m_strReceived.erase(0, strTaken.size());
+                return strTaken;
+            }
+            if (!ReadMore())
+                return std::nullopt;
+        }
+    }
+
+    /// Reads and drops until the client goes or the part is over.
+    void Drain()
+    {
+        while (ReadMore())
+            m_strReceived.clear();
+    }
+
+    bool StartTls(SSL_CTX* pContext)
+    {
+        // From here on the socket does not block, so that every wait keeps the deadline.
+        fcntl(m_socket.Get(), F_SETFL, fcntl(m_socket.Get(), F_GETFL) | O_NONBLOCK);
+        m_pSsl.reset(SSL_new(pContext));
+        SSL_set_fd(m_pSsl.get(), m_socket.Get());
+        while (!IsOver())
+        {
+            const int nDone = SSL_accept(m_pSsl.get());
+            if (nDone == 1)
+                return true;
+            if (!WaitAfter(nDone))
+                return false;
+        }
+        return false;
+    }
+
+private:
+    /// After a TLS call that did not finish: waits a while for what it needs, and says whether to try again.
+    bool WaitAfter(int nResult) const
+    {
+        switch (SSL_get_error(m_pSsl.get(), nResult))
+        {
+        case SSL_ERROR_WANT_READ:
+            chFD_SET(m_socket.Get()).readSelect(kWaitSliceMs);
+            return true;
+        case SSL_ERROR_WANT_WRITE:
+            chFD_SET(m_socket.Get()).writeSelect(kWaitSliceMs);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool ReadMore()
+    {
+        while (!IsOver())
+        {
+            if ((!m_pSsl || SSL_pending(m_pSsl.get()) == 0) &&
+                chFD_SET(m_socket.Get()).readSelect(std::min(kWaitSliceMs, m_deadline.RemainingMs())) <= 0)
+                continue;
+            char chunk[4096];
+            const int nRead = m_pSsl ? SSL_read(m_pSsl.get(), chunk, sizeof(chunk))
+                                     : static_cast<int>(recv(m_socket.Get(), chunk, sizeof(chunk), 0));
+            if (nRead > 0)
+            {
+                m_strReceived.append(chunk, static_cast<size_t>(nRead));
+                return true;
+            }
+            if (!m_pSsl || !WaitAfter(nRead))
+                return false;
+        }
+        return false;
+    }
+
+    chDescriptor m_socket;
+    const std::atomic<bool>& m_bStopping;
+    const Deadline m_deadline;
+    Ssl m_pSsl{nullptr, SSL_free};
+    std::string m_strReceived;
+};
+
+} // namespace
+
+class CraftedXmppServer::Impl
+{
+public:
+    Impl(const TestCertificate& certificate, std::vector<Part> vecParts) : m_vecParts(std::move(vecParts))
+    {
+        const std::string strPemFile = certificate.WriteServerFile();
+        EXPECT_EQ(SSL_CTX_use_certificate_chain_file(m_pContext.get(), strPemFile.c_str()), 1);
+        EXPECT_EQ(SSL_CTX_use_PrivateKey_file(m_pContext.get(), strPemFile.c_str(), SSL_FILETYPE_PEM), 1);
+
+        m_thread = std::thread([this] { Run(); });
+    }
+
+    ~Impl()
+    {
+        m_bStopping = true;
+        m_thread.join();
+    }
+
+    int Port() const { return m_port.Number(); }
+    int Answered() const { return m_nAnswered; }
+    size_t PieceBytesSent() const { return m_uPieceBytesSent; }
+
+private:
+    void Run()
+    {
+        // TLS writes with plain write(), which would end the process once a client has gone.
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+        for (const Part& part : m_vecParts)
+        {
+            chDescriptor socket = Accept();
+            if (!socket)
+                return;
+            Link link(std::move(socket), m_bStopping, part.limit);
+            if (LogIn(link))
+                Play(link, part);
+        }
+    }
+
+    chDescriptor Accept() const
+    {
+        while (!m_bStopping)
+        {
+            if (chFD_SET(m_listener.Get()).readSelect(kWaitSliceMs) > 0)
+                return chDescriptor(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+        }
+        return chDescriptor();
+    }
+
+    bool LogIn(Link& link) const
+    {
+        if (!link.Send(StreamWith(kStartTlsOffer)) || !link.ReadThrough("<starttls", ">") ||
+            !link.Send("<proceed xmlns='urn:ietf:params:xml:ns:xmpp-tls'/>") || !link.StartTls(m_pContext.get()))
+            return false;
+        if (!link.ReadThrough("<stream:stream", ">") || !link.Send(StreamWith(kPlainOffer)) ||
+            !link.ReadThrough("<auth", "</auth>") || !link.Send("<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>"))
+            return false;
+        if (!link.ReadThrough("<stream:stream", ">") || !link.Send(StreamWith(kBindOffer)))
+            return false;
+        const std::optional<std::string> bind = link.ReadThrough("<iq", "</iq>");
+        return bind && link.Send("<iq type='result' id='" + AttributeOf(*bind, "id") +
+                                 "'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'><jid>me@x.test/" +
+                                 Between(*bind, "<resource>", "</resource>") + "</jid></bind></iq>");
+    }
+
+    void Play(Link& link, const Part& part)
+    {
+        if (!link.Send(part.strStart))
+            return;
+        for (size_t uSent = 0; !part.strPiece.empty() && uSent < part.uPieceBytes; uSent += part.strPiece.size())
+        {
+            if (link.IsOver() || !link.Send(part.strPiece))
+                return;
+            m_uPieceBytesSent += part.strPiece.size();
+        }
+        if (link.Send(kPing) && link.ReadThrough("id='last'", "</iq>"))
+            ++m_nAnswered;
+        link.Drain();
+    }
+
+    const std::vector<Part> m_vecParts;
+    const LoopbackPort m_port;
+    const chDescriptor m_listener = m_port.Listen();
+    const SslContext m_pContext{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+    std::atomic<bool> m_bStopping = false;
+    std::atomic<int> m_nAnswered = 0;
+    std::atomic<size_t> m_uPieceBytesSent = 0;
+    std::thread m_thread;
+};
+
+CraftedXmppServer::CraftedXmppServer(const TestCertificate& certificate, std::vector<Part> vecParts)
+    : m_pImpl(std::make_unique<Impl>(certificate, std::move(vecParts)))
+{
+}
+
+CraftedXmppServer::~CraftedXmppServer() = default;
+
+int CraftedXmppServer::Port() const
+{
+    return m_pImpl->Port();
+}
+
+int CraftedXmppServer::Answered() const
+{
+    return m_pImpl->Answered();
+}
+
+size_t CraftedXmppServer::PieceBytesSent() const
+{
+    return m_pImpl->PieceBytesSent();
+}
