@@ -5,9 +5,12 @@
 #include <kva/Clock.h>
 #include <testsupport/LdapServer.h>
 #include <testsupport/PeakMemory.h>
+#include <testsupport/TestCertificate.h>
 #include <workers/LdapAction.h>
 
 #include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -153,6 +156,135 @@ private:
     const Entry m_entry;
     const Answering m_eAnswering;
     const Stalling m_eStalling;
+    chDescriptor m_listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    int m_nPort = 0;
+    std::thread m_thread;
+};
+
+/// An LDAP server on loopback behind TLS, by StartTLS or from the start, with a certificate that the client trusts. It
+/// answers the login and then the search, but stalls at one of them: it sends the first two bytes of that answer and
+/// then nothing, until the client hangs up or its own patience ends.
+class StallingTlsLdapServer
+{
+public:
+    enum class Step
+    {
+        Login,
+        Search
+    };
+
+    StallingTlsLdapServer(bool bStartTls, Step eStalled) : m_bStartTls(bStartTls), m_eStalled(eStalled)
+    {
+        m_certificate.Trust(TestCertificate::LDAP_TRUST_FOLDER);
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t uSize = sizeof(address);
+        EXPECT_EQ(bind(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), uSize), 0);
+        EXPECT_EQ(listen(m_listener.Get(), 1), 0);
+        EXPECT_EQ(getsockname(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), &uSize), 0);
+        m_nPort = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~StallingTlsLdapServer() { m_thread.join(); }
+
+    int Port() const { return m_nPort; }
+
+private:
+    /// Well past the longest step of the client, so that the client, not the server, ends a stalled answer.
+    static constexpr int kPatienceSeconds = 30;
+
+    using Read = std::function<bool(char*, size_t)>;
+
+    /// The message id of the next request; 0 when the client has gone.
+    static char ReadRequest(const Read& read)
+    {
+        std::array<char, 2> head{};
+        if (!read(head.data(), head.size()))
+            return 0;
+        size_t uLength = static_cast<unsigned char>(head[1]);
+        for (size_t uBytes = uLength & 0x7f; (uLength & 0x80) != 0 && uBytes > 0; --uBytes)
+        {
+            char chByte = 0;
+            read(&chByte, 1);
+            uLength = ((uLength & 0x80) != 0 ? 0 : uLength << 8) | static_cast<unsigned char>(chByte);
+        }
+        std::string strBody(uLength, '\0');
+        return uLength >= 3 && read(strBody.data(), uLength) ? strBody[2] : 0;
+    }
+
+    static std::string Reply(char chMessageId, char chTag)
+    {
+        return Ber(0x30,
+                   Ber(0x02, std::string(1, chMessageId)) + Ber(chTag, std::string("\x0a\x01\x00\x04\x00\x04\x00", 7)));
+    }
+
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> Context() const
+    {
+        std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+        const auto pemOf = [](const std::string& strPem) {
+            return std::unique_ptr<BIO, decltype(&BIO_free)>(
+                BIO_new_mem_buf(strPem.data(), static_cast<int>(strPem.size())), BIO_free);
+        };
+        const std::unique_ptr<X509, decltype(&X509_free)> certificate(
+            PEM_read_bio_X509(pemOf(m_certificate.CertificatePem()).get(), nullptr, nullptr, nullptr), X509_free);
+        const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+            PEM_read_bio_PrivateKey(pemOf(m_certificate.KeyPem()).get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+        EXPECT_EQ(SSL_CTX_use_certificate(context.get(), certificate.get()), 1);
+        EXPECT_EQ(SSL_CTX_use_PrivateKey(context.get(), key.get()), 1);
+        return context;
+    }
+
+    void Serve()
+    {
+        if (poll(std::array{pollfd{m_listener.Get(), POLLIN, 0}}.data(), 1, kPatienceSeconds * MS_PER_SECOND) <= 0)
+            return;
+        const chDescriptor link(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+        const timeval patience{kPatienceSeconds, 0};
+        setsockopt(link.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+        setsockopt(link.Get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+        if (m_bStartTls)
+        {
+            const char chId = ReadRequest([&](char* pBuffer, size_t uSize) {
+                return recv(link.Get(), pBuffer, uSize, MSG_WAITALL) == static_cast<ssize_t>(uSize);
+            });
+            const std::string strAnswer = Reply(chId, 0x78);
+            if (chId == 0 || ::send(link.Get(), strAnswer.data(), strAnswer.size(), MSG_NOSIGNAL) <= 0)
+                return;
+        }
+        const auto context = Context();
+        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), link.Get());
+        if (SSL_accept(tls.get()) != 1)
+            return;
+        const Read read = [&](char* pBuffer, size_t uSize) {
+            size_t uDone = 0;
+            return SSL_read_ex(tls.get(), pBuffer, uSize, &uDone) == 1 && uDone == uSize;
+        };
+        const auto send = [&](const std::string& strMessage) {
+            size_t uDone = 0;
+            return SSL_write_ex(tls.get(), strMessage.data(), strMessage.size(), &uDone) == 1;
+        };
+        for (const auto& [eStep, chTag] : {std::pair{Step::Login, 0x61}, std::pair{Step::Search, 0x65}})
+        {
+            const char chId = ReadRequest(read);
+            if (chId == 0)
+                return;
+            if (eStep != m_eStalled)
+            {
+                send(Reply(chId, static_cast<char>(chTag)));
+                continue;
+            }
+            send(Reply(chId, static_cast<char>(chTag)).substr(0, 2));
+            // The client may still say goodbye before it hangs up.
+            while (ReadRequest(read) != 0)
+            {
+            }
+            return;
+        }
+    }
+
+    const bool m_bStartTls;
+    const Step m_eStalled;
+    const TestCertificate m_certificate;
     chDescriptor m_listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     int m_nPort = 0;
     std::thread m_thread;
@@ -401,6 +533,44 @@ TEST_F(CraftedLdap, AnAnswerThatStopsAfterItsHeadFailsEachStepAtItsTimeLimit)
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_GE(took, limit - 500ms) << pszStep;
         EXPECT_LT(took, limit + kMargin) << pszStep;
+    }
+}
+
+TEST_F(CraftedLdap, AnAnswerBehindTlsThatStopsAfterItsHeadFailsTheStepAtItsTimeLimit)
+{
+    using namespace std::chrono_literals;
+    using Step = StallingTlsLdapServer::Step;
+    constexpr auto kMargin = 3s;
+    const struct
+    {
+        const char* pszCase;
+        bool bStartTls;
+        Step eStalled;
+        std::chrono::seconds limit;
+        int nError;
+    } cases[] = {
+        {"login after StartTLS", true, Step::Login, 5s, TA_LDAP_NOT_BOUND},
+        {"search over LDAPS", false, Step::Search, 15s, TA_LDAP_NO_RESULT},
+    };
+    for (const auto& [pszCase, bStartTls, eStalled, limit, nError] : cases)
+    {
+        const StallingTlsLdapServer server(bStartTls, eStalled);
+        zenvoro_ldap_config_init();
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_HOST, LdapServer::HOST);
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_PORT, server.Port());
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_NAME_FILTER, "(cn=%)");
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_NAME_ATTR, "cn");
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_TLS_CA_DIR, TestCertificate::LDAP_TRUST_FOLDER);
+        zenvoro_ldap_set_option(ZENVORO_LDAP_OPTIONS_TLS_MODE,
+                                int{bStartTls ? ZENVORO_LDAP_TLS_START : ZENVORO_LDAP_TLS_LDAPS});
+        auto action = chReferObjectT<CLdapAction>::Adopt(TaskAction_CreateLdapAction());
+        action->SetNumber("p");
+        const auto start = std::chrono::steady_clock::now();
+        Run(action);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(action->GetTaskActionErrorType(), nError) << pszCase;
+        EXPECT_GE(took, limit - 500ms) << pszCase;
+        EXPECT_LT(took, limit + kMargin) << pszCase;
     }
 }
 

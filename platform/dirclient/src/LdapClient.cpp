@@ -136,7 +136,7 @@ bool ControlSocket(const Connection& connection, int nOption, void* pValue)
 /// The library would otherwise take in a message of any length that a server announces. And on a blocking socket it
 /// waits for the rest of a message that has begun without any time limit: a server that sends a message's first bytes
 /// and then nothing would hold the step for good. Without blocking, the library waits for the rest in its own poll,
-/// which keeps to the step's limit. It stays so through TLS, whose handshake needs it too.
+/// which keeps to the step's limit.
 bool LimitMessages(const Connection& connection)
 {
     ber_len_t uMost = ZENVORO_LDAP_MOST_MESSAGE_BYTES;
@@ -183,12 +183,16 @@ bool ConfigureTls(const Connection& connection)
            connection.Set(LDAP_OPT_X_TLS_NEWCTX, &kClientContext);
 }
 
-/// The library applies its time limit to a handshake only in asynchronous mode, and otherwise waits for ever.
+/// The library applies its time limit to a handshake only in asynchronous mode, and otherwise waits for ever. Its
+/// wait within the handshake makes the socket blocking again, so it is made non-blocking once more for the steps after.
 bool ShakeHands(const Connection& connection)
 {
     return ConfigureTls(connection) && connection.Set(LDAP_OPT_CONNECT_ASYNC, connection.ldap.pOptionOn) &&
            connection.Check("TLS", connection.ldap.pfnInstallTls(connection.pLdap)) &&
-           connection.Set(LDAP_OPT_CONNECT_ASYNC, LDAP_OPT_OFF);
+           connection.Set(LDAP_OPT_CONNECT_ASYNC, LDAP_OPT_OFF) &&
+           connection.Check("TLS", ControlSocket(connection, LBER_SB_OPT_SET_NONBLOCK, connection.ldap.pOptionOn)
+                                       ? LDAP_SUCCESS
+                                       : LDAP_LOCAL_ERROR);
 }
 
 /// The answer to a request of the connection's own, which must be the first message that comes for it. Waiting for
