@@ -186,6 +186,24 @@ TEST_F(PictureTest, OfAnEndedCallIsNeverShownOnANewCallOfItsIdNorHoldsUpThatCall
     }
 }
 
+TEST_F(PictureTest, NamedAfterItsCallIsGivenANewIdIsFetchedWhenTheRunningOneEnds)
+{
+    m_server.On("/p/*", [](const HttpRequest& request) { return HttpReply(request.strPath); });
+    m_server.Hold();
+    TalkWith(77);
+    Announce(77, m_server.Url("/p/a.png"));
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+    Post(PHONE_MSG_CALL_REPLACED, 77, 79, AsExtra(Caller("300")));
+    ASSERT_NE(CallOf(79), nullptr);
+    Announce(79, m_server.Url("/p/b.png"));
+
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_THAT(m_server.Requests(),
+                ElementsAre(Field(&HttpRequest::strPath, "/p/a.png"), Field(&HttpRequest::strPath, "/p/b.png")));
+    EXPECT_EQ(Root().Read(CallOf(79)->m_strRemotePhoto), "/p/b.png");
+}
+
 TEST_F(PictureTest, ThatTheWorkersRefuseIsFetchedWhenItIsNamedAgain)
 {
     m_server.Serve("/a.png", "picture");

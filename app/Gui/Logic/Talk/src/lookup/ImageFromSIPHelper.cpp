@@ -150,8 +150,9 @@ void CHelperImageFromSIP::StartWaiting(const Owner& owner, const std::string& st
     const auto waiting = m_mapWaiting.extract(owner.pCall);
     if (!waiting)
         return;
-    // The call may have gone, or named a picture since that is not to be downloaded.
-    const CSingleSession* pSession = SessionNaming(owner.pCall, owner.iCallID, waiting.mapped());
+    // The call may have gone, or named a picture since that is not to be downloaded. The record is alive while it has
+    // a URL waiting, and it may have been given another id since, when its call was replaced.
+    const CSingleSession* pSession = SessionNaming(owner.pCall, owner.pCall->m_iCallID, waiting.mapped());
     // A refused picture must not look fetched, or the caller could never have it again.
     if (pSession != nullptr && !Start(*pSession->GetCallInfo(), waiting.mapped()))
         pSession->GetCallInfo()->SetCallerImageURL(strEnded.c_str());
