@@ -162,18 +162,22 @@ private:
 };
 
 /// An LDAP server on loopback behind TLS, by StartTLS or from the start, with a certificate that the client trusts. It
-/// answers the login and then the search, but stalls at one of them: it sends the first two bytes of that answer and
-/// then nothing, until the client hangs up or its own patience ends.
+/// answers the login and then the search, but stalls at one of them, or at the handshake: it sends the first bytes of
+/// that answer, or the head of a TLS record in answer to the client's greeting, and then nothing (or, in the handshake,
+/// a byte a second), until the client hangs up or its own patience ends. Its thread is given copies of all that it
+/// uses.
 class StallingTlsLdapServer
 {
 public:
     enum class Step
     {
+        Handshake,
+        HandshakeByteByByte,
         Login,
         Search
     };
 
-    StallingTlsLdapServer(bool bStartTls, Step eStalled) : m_bStartTls(bStartTls), m_eStalled(eStalled)
+    StallingTlsLdapServer(bool bStartTls, Step eStalled)
     {
         m_certificate.Trust(TestCertificate::LDAP_TRUST_FOLDER);
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
@@ -182,7 +186,8 @@ public:
         EXPECT_EQ(listen(m_listener.Get(), 1), 0);
         EXPECT_EQ(getsockname(m_listener.Get(), reinterpret_cast<sockaddr*>(&address), &uSize), 0);
         m_nPort = ntohs(address.sin_port);
-        m_thread = std::thread([this] { Serve(); });
+        m_thread = std::thread(
+            Serve, Plan{bStartTls, eStalled, m_listener.Get(), m_certificate.CertificatePem(), m_certificate.KeyPem()});
     }
     ~StallingTlsLdapServer() { m_thread.join(); }
 
@@ -191,6 +196,15 @@ public:
 private:
     /// Well past the longest step of the client, so that the client, not the server, ends a stalled answer.
     static constexpr int kPatienceSeconds = 30;
+
+    struct Plan
+    {
+        bool bStartTls;
+        Step eStalled;
+        int nListener;
+        std::string strCertificatePem;
+        std::string strKeyPem;
+    };
 
     using Read = std::function<bool(char*, size_t)>;
 
@@ -217,7 +231,7 @@ private:
                    Ber(0x02, std::string(1, chMessageId)) + Ber(chTag, std::string("\x0a\x01\x00\x04\x00\x04\x00", 7)));
     }
 
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> Context() const
+    static std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> Context(const Plan& plan)
     {
         std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
         const auto pemOf = [](const std::string& strPem) {
@@ -225,23 +239,42 @@ private:
                 BIO_new_mem_buf(strPem.data(), static_cast<int>(strPem.size())), BIO_free);
         };
         const std::unique_ptr<X509, decltype(&X509_free)> certificate(
-            PEM_read_bio_X509(pemOf(m_certificate.CertificatePem()).get(), nullptr, nullptr, nullptr), X509_free);
+            PEM_read_bio_X509(pemOf(plan.strCertificatePem).get(), nullptr, nullptr, nullptr), X509_free);
         const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-            PEM_read_bio_PrivateKey(pemOf(m_certificate.KeyPem()).get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+            PEM_read_bio_PrivateKey(pemOf(plan.strKeyPem).get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
         EXPECT_EQ(SSL_CTX_use_certificate(context.get(), certificate.get()), 1);
         EXPECT_EQ(SSL_CTX_use_PrivateKey(context.get(), key.get()), 1);
         return context;
     }
 
-    void Serve()
+    /// Takes the client's greeting and answers with the head of a handshake record whose body never comes whole: none
+    /// of it, or a byte a second.
+    static void StallHandshake(int nLink, bool bTrickling)
     {
-        if (poll(std::array{pollfd{m_listener.Get(), POLLIN, 0}}.data(), 1, kPatienceSeconds * MS_PER_SECOND) <= 0)
+        std::array<char, 4096> greeting{};
+        if (recv(nLink, greeting.data(), greeting.size(), 0) <= 0)
             return;
-        const chDescriptor link(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+        const std::string strRecordHead("\x16\x03\x03\x00\x40", 5);
+        if (::send(nLink, strRecordHead.data(), strRecordHead.size(), MSG_NOSIGNAL) <= 0)
+            return;
+        for (int nSecond = 0; nSecond < kPatienceSeconds; ++nSecond)
+        {
+            const bool bHeard = poll(std::array{pollfd{nLink, POLLIN, 0}}.data(), 1, MS_PER_SECOND) > 0;
+            if (bHeard ? recv(nLink, greeting.data(), greeting.size(), 0) <= 0
+                       : bTrickling && ::send(nLink, "", 1, MSG_NOSIGNAL) <= 0)
+                return;
+        }
+    }
+
+    static void Serve(const Plan& plan)
+    {
+        if (poll(std::array{pollfd{plan.nListener, POLLIN, 0}}.data(), 1, kPatienceSeconds * MS_PER_SECOND) <= 0)
+            return;
+        const chDescriptor link(accept4(plan.nListener, nullptr, nullptr, SOCK_CLOEXEC));
         const timeval patience{kPatienceSeconds, 0};
         setsockopt(link.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
         setsockopt(link.Get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
-        if (m_bStartTls)
+        if (plan.bStartTls)
         {
             const char chId = ReadRequest([&](char* pBuffer, size_t uSize) {
                 return recv(link.Get(), pBuffer, uSize, MSG_WAITALL) == static_cast<ssize_t>(uSize);
@@ -250,7 +283,10 @@ private:
             if (chId == 0 || ::send(link.Get(), strAnswer.data(), strAnswer.size(), MSG_NOSIGNAL) <= 0)
                 return;
         }
-        const auto context = Context();
+        if (plan.eStalled == Step::Handshake || plan.eStalled == Step::HandshakeByteByByte)
+            return StallHandshake(link.Get(), plan.eStalled == Step::HandshakeByteByByte);
+
+        const auto context = Context(plan);
         const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
         SSL_set_fd(tls.get(), link.Get());
         if (SSL_accept(tls.get()) != 1)
@@ -268,7 +304,7 @@ private:
             const char chId = ReadRequest(read);
             if (chId == 0)
                 return;
-            if (eStep != m_eStalled)
+            if (eStep != plan.eStalled)
             {
                 send(Reply(chId, static_cast<char>(chTag)));
                 continue;
@@ -282,8 +318,6 @@ private:
         }
     }
 
-    const bool m_bStartTls;
-    const Step m_eStalled;
     const TestCertificate m_certificate;
     chDescriptor m_listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
     int m_nPort = 0;
@@ -549,6 +583,9 @@ TEST_F(CraftedLdap, AnAnswerBehindTlsThatStopsAfterItsHeadFailsTheStepAtItsTimeL
         std::chrono::seconds limit;
         int nError;
     } cases[] = {
+        {"handshake after StartTLS", true, Step::Handshake, 5s, TA_LDAP_NOT_BOUND},
+        {"LDAPS handshake", false, Step::Handshake, 5s, TA_LDAP_NOT_BOUND},
+        {"LDAPS handshake sent a byte a second", false, Step::HandshakeByteByByte, 5s, TA_LDAP_NOT_BOUND},
         {"login after StartTLS", true, Step::Login, 5s, TA_LDAP_NOT_BOUND},
         {"search over LDAPS", false, Step::Search, 15s, TA_LDAP_NO_RESULT},
     };

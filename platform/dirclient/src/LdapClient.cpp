@@ -9,8 +9,11 @@
 #include <misc/Text.h>
 
 #include <ldap.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -47,6 +50,8 @@ struct LdapLibrary
     decltype(&ldap_unbind_ext) pfnUnbind = nullptr;
     decltype(&ldap_err2string) pfnErrorText = nullptr;
     decltype(&ber_sockbuf_ctrl) pfnSocketControl = nullptr;
+    decltype(&ber_sockbuf_add_io) pfnAddLayer = nullptr;
+    decltype(&ber_sockbuf_remove_io) pfnRemoveLayer = nullptr;
     /// What LDAP_OPT_ON stands for: the address of a variable of the library.
     void* pOptionOn = nullptr;
 };
@@ -76,6 +81,8 @@ std::optional<LdapLibrary> OpenLibrary()
                            FindLateFunction(pLibrary, "ldap_unbind_ext", ldap.pfnUnbind) &&
                            FindLateFunction(pLibrary, "ldap_err2string", ldap.pfnErrorText) &&
                            FindLateFunction(pLibrary, "ber_sockbuf_ctrl", ldap.pfnSocketControl) &&
+                           FindLateFunction(pLibrary, "ber_sockbuf_add_io", ldap.pfnAddLayer) &&
+                           FindLateFunction(pLibrary, "ber_sockbuf_remove_io", ldap.pfnRemoveLayer) &&
                            (ldap.pOptionOn = FindLateSymbol(pLibrary, "ber_pvt_opt_on")) != nullptr;
     return bComplete ? std::optional(ldap) : std::nullopt;
 }
@@ -86,6 +93,14 @@ const LdapLibrary* Ldap()
     static const std::optional<LdapLibrary> s_ldap = OpenLibrary();
     return s_ldap ? &*s_ldap : nullptr;
 }
+
+/// What the layer under TLS keeps each read and write of the handshake to. Like the library's own time limits it bounds
+/// real waits on the socket, so it is counted on the host's clock, not on the phone's, which a test may hold still.
+struct HandshakeDeadline
+{
+    int nSocket = -1;
+    std::chrono::steady_clock::time_point at;
+};
 
 } // namespace
 
@@ -116,6 +131,8 @@ struct zenvoro_ldap_connection
     const Settings settings = dirclient::CurrentSettings();
     LDAP* pLdap = nullptr;
     std::string strKey;
+    /// Lives as long as the library may still read through the layer that uses it.
+    HandshakeDeadline handshake;
 };
 
 namespace
@@ -126,11 +143,16 @@ using Connection = zenvoro_ldap_connection;
 /// For connecting, and for each step of logging in.
 constexpr timeval kBindTimeLimit{5, 0};
 
-bool ControlSocket(const Connection& connection, int nOption, void* pValue)
+Sockbuf* SocketBuffer(const Connection& connection)
 {
     Sockbuf* pSocket = nullptr;
     connection.ldap.pfnGetOption(connection.pLdap, LDAP_OPT_SOCKBUF, &pSocket);
-    return connection.ldap.pfnSocketControl(pSocket, nOption, pValue) > 0;
+    return pSocket;
+}
+
+bool ControlSocket(const Connection& connection, int nOption, void* pValue)
+{
+    return connection.ldap.pfnSocketControl(SocketBuffer(connection), nOption, pValue) > 0;
 }
 
 /// The library would otherwise take in a message of any length that a server announces. And on a blocking socket it
@@ -183,12 +205,79 @@ bool ConfigureTls(const Connection& connection)
            connection.Set(LDAP_OPT_X_TLS_NEWCTX, &kClientContext);
 }
 
+/// Waits until the socket is ready, or fails for good once the handshake's deadline has passed: not as a socket that
+/// would block, after which the library would wait and try again by its own reckoning of the time.
+bool ReadyByDeadline(const Sockbuf_IO_Desc* pLayer, short nEvent)
+{
+    const auto& deadline = *static_cast<const HandshakeDeadline*>(pLayer->sbiod_pvt);
+    pollfd wait{deadline.nSocket, nEvent, 0};
+    int nReady = 0;
+    do
+    {
+        const auto leftMs =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline.at - std::chrono::steady_clock::now()).count();
+        nReady = leftMs > 0 ? poll(&wait, 1, static_cast<int>(leftMs)) : 0;
+    } while (nReady < 0 && errno == EINTR);
+    if (nReady == 0)
+        errno = ETIMEDOUT;
+    return nReady > 0;
+}
+
+int SetUpHandshakeLayer(Sockbuf_IO_Desc* pLayer, void* pDeadline)
+{
+    pLayer->sbiod_pvt = pDeadline;
+    return 0;
+}
+
+int ControlBelowHandshakeLayer(Sockbuf_IO_Desc* pLayer, int nOption, void* pValue)
+{
+    return LBER_SBIOD_CTRL_NEXT(pLayer, nOption, pValue);
+}
+
+ber_slen_t ReadByDeadline(Sockbuf_IO_Desc* pLayer, void* pBuffer, ber_len_t uLength)
+{
+    return ReadyByDeadline(pLayer, POLLIN) ? LBER_SBIOD_READ_NEXT(pLayer, pBuffer, uLength) : -1;
+}
+
+ber_slen_t WriteByDeadline(Sockbuf_IO_Desc* pLayer, void* pBuffer, ber_len_t uLength)
+{
+    return ReadyByDeadline(pLayer, POLLOUT) ? LBER_SBIOD_WRITE_NEXT(pLayer, pBuffer, uLength) : -1;
+}
+
+/// Sits under TLS, just above the socket, while the handshake runs. The library keeps to the login's limit only while
+/// it waits in a poll of its own; once the server has sent something it makes the socket blocking, and reads the rest
+/// of a record from it with no limit. A server that sent a record's head and then held, or sent a byte at a time, would
+/// hold the handshake for as long as it liked. The layer keeps nothing of its own, so it has nothing to do when it is
+/// taken off or the socket closes.
+Sockbuf_IO g_handshakeLayer{.sbi_setup = SetUpHandshakeLayer,
+                            .sbi_remove = nullptr,
+                            .sbi_ctrl = ControlBelowHandshakeLayer,
+                            .sbi_read = ReadByDeadline,
+                            .sbi_write = WriteByDeadline,
+                            .sbi_close = nullptr};
+constexpr int kHandshakeLayerLevel = LBER_SBIOD_LEVEL_PROVIDER + 1;
+
+/// A handshake that has not ended by the login's limit fails, whatever the server sends or holds back.
+int InstallTlsByDeadline(Connection& connection)
+{
+    HandshakeDeadline& deadline = connection.handshake;
+    deadline.at = std::chrono::steady_clock::now() + std::chrono::seconds(kBindTimeLimit.tv_sec);
+    if (!ControlSocket(connection, LBER_SB_OPT_GET_FD, &deadline.nSocket) ||
+        connection.ldap.pfnAddLayer(SocketBuffer(connection), &g_handshakeLayer, kHandshakeLayerLevel, &deadline) != 0)
+        return LDAP_LOCAL_ERROR;
+
+    const int nCode = connection.ldap.pfnInstallTls(connection.pLdap);
+    const bool bRemoved =
+        connection.ldap.pfnRemoveLayer(SocketBuffer(connection), &g_handshakeLayer, kHandshakeLayerLevel) == 0;
+    return nCode == LDAP_SUCCESS && !bRemoved ? LDAP_LOCAL_ERROR : nCode;
+}
+
 /// The library applies its time limit to a handshake only in asynchronous mode, and otherwise waits for ever. Its
 /// wait within the handshake makes the socket blocking again, so it is made non-blocking once more for the steps after.
-bool ShakeHands(const Connection& connection)
+bool ShakeHands(Connection& connection)
 {
     return ConfigureTls(connection) && connection.Set(LDAP_OPT_CONNECT_ASYNC, connection.ldap.pOptionOn) &&
-           connection.Check("TLS", connection.ldap.pfnInstallTls(connection.pLdap)) &&
+           connection.Check("TLS", InstallTlsByDeadline(connection)) &&
            connection.Set(LDAP_OPT_CONNECT_ASYNC, LDAP_OPT_OFF) &&
            connection.Check("TLS", ControlSocket(connection, LBER_SB_OPT_SET_NONBLOCK, connection.ldap.pOptionOn)
                                        ? LDAP_SUCCESS
@@ -218,7 +307,7 @@ bool Answered(const Connection& connection, const char* pszStep, int nSent, int 
     return connection.Check(pszStep, nCode);
 }
 
-bool StartTls(const Connection& connection)
+bool StartTls(Connection& connection)
 {
     int nMessageId = 0;
     const int nSent = connection.ldap.pfnExtendedOperation(connection.pLdap, LDAP_EXOP_START_TLS, nullptr, nullptr,
@@ -226,7 +315,7 @@ bool StartTls(const Connection& connection)
     return Answered(connection, "StartTLS", nSent, nMessageId, LDAP_RES_EXTENDED) && ShakeHands(connection);
 }
 
-bool Secure(const Connection& connection)
+bool Secure(Connection& connection)
 {
     switch (connection.settings.nTlsMode)
     {
