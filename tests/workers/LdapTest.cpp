@@ -508,6 +508,20 @@ protected:
         Run(action);
         return {action->GetDataList(), action->GetTaskActionErrorType()};
     }
+
+    /// Runs a step against a server that holds it back, and expects it to end by its own time limit: not before, and
+    /// well before the stalled server's own patience, which an unbounded wait would sit out.
+    template <typename Step>
+    static void ExpectEndsAtItsLimit(const char* pszCase, std::chrono::seconds limit, Step runStep)
+    {
+        using namespace std::chrono_literals;
+        constexpr auto kMargin = 3s;
+        const auto start = std::chrono::steady_clock::now();
+        runStep();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, limit - 500ms) << pszCase;
+        EXPECT_LT(took, limit + kMargin) << pszCase;
+    }
 };
 
 TEST_F(CraftedLdap, AServerThatSendsWithoutEndGivesAtMostTheBound)
@@ -546,8 +560,6 @@ TEST_F(CraftedLdap, AnAnswerThatStopsAfterItsHeadFailsEachStepAtItsTimeLimit)
 {
     using namespace std::chrono_literals;
     using Answering = CraftedLdapServer::Answering;
-    // Well below the stalled server's own patience, which the old client waited out.
-    constexpr auto kMargin = 3s;
     const struct
     {
         const char* pszStep;
@@ -562,11 +574,7 @@ TEST_F(CraftedLdap, AnAnswerThatStopsAfterItsHeadFailsEachStepAtItsTimeLimit)
     for (const auto& [pszStep, eStep, limit, nError] : cases)
     {
         const CraftedLdapServer server(0, nullptr, eStep, CraftedLdapServer::Stalling::AfterTheHead);
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(SearchOn(server).second, nError) << pszStep;
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(took, limit - 500ms) << pszStep;
-        EXPECT_LT(took, limit + kMargin) << pszStep;
+        ExpectEndsAtItsLimit(pszStep, limit, [&] { EXPECT_EQ(SearchOn(server).second, nError) << pszStep; });
     }
 }
 
@@ -574,7 +582,6 @@ TEST_F(CraftedLdap, AnAnswerBehindTlsThatStopsAfterItsHeadFailsTheStepAtItsTimeL
 {
     using namespace std::chrono_literals;
     using Step = StallingTlsLdapServer::Step;
-    constexpr auto kMargin = 3s;
     const struct
     {
         const char* pszCase;
@@ -602,12 +609,8 @@ TEST_F(CraftedLdap, AnAnswerBehindTlsThatStopsAfterItsHeadFailsTheStepAtItsTimeL
                                 int{bStartTls ? ZENVORO_LDAP_TLS_START : ZENVORO_LDAP_TLS_LDAPS});
         auto action = chReferObjectT<CLdapAction>::Adopt(TaskAction_CreateLdapAction());
         action->SetNumber("p");
-        const auto start = std::chrono::steady_clock::now();
-        Run(action);
-        const auto took = std::chrono::steady_clock::now() - start;
+        ExpectEndsAtItsLimit(pszCase, limit, [&] { Run(action); });
         EXPECT_EQ(action->GetTaskActionErrorType(), nError) << pszCase;
-        EXPECT_GE(took, limit - 500ms) << pszCase;
-        EXPECT_LT(took, limit + kMargin) << pszCase;
     }
 }
 
