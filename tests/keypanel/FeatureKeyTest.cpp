@@ -6,6 +6,7 @@
 #include <contactsview/DirectoryUI.h>
 #include <diversion/Dnd.h>
 #include <diversion/Forward.h>
+#include <holdbay/CallParkApi.h>
 #include <keyfilter/InputHook.h>
 #include <protocol/SipEvents.h>
 #include <testsupport/HttpServer.h>
@@ -26,6 +27,7 @@ SPY_ON(bool, CallCenter_IsEmergencyEscalationOn, (), ())
 SPY_ON(bool, CallCenter_OriginatedTrace, (int nCallId), (nCallId))
 SPY_ON(bool, CallCenter_SendDispCode, (const std::string& strCode, int nCallId), (strCode, nCallId))
 SPY_ON(bool, CallCenter_EmergencyEscalation, (const std::string& strNumber, int nCallId), (strNumber, nCallId))
+SPY_ON(void, callPark_RetrieveCallPark, (const chString& strExtension, int nAccountId), (strExtension, nAccountId))
 
 class FeatureKeys : public KeyFixture
 {
@@ -115,6 +117,28 @@ TEST_F(FeatureKeys, CallKeysActOnTheFocusedCallAndAreRefusedWithoutOne)
     EndAllCalls();
     Click(5);
     EXPECT_EQ(FocusedState(), SESSION_DIALING);
+}
+
+TEST_F(FeatureKeys, TheRetrieveParkKeyFetchesTheCallOfAFocusedParkNoticeAndElseItsOwnCode)
+{
+    configParser_SetAccountString(cfg::AccountRegisterName, 0, "1100");
+    Start({{DT_RETRIEVE_PARK, "", 0}, {DT_RETRIEVE_PARK, "701", 0}});
+    std::vector<std::string> vecRetrieved;
+    Spy::Replace("callPark_RetrieveCallPark", [&](const chString& strExtension, int nAccountId) {
+        vecRetrieved.push_back(strExtension.str() + " " + std::to_string(nAccountId));
+    });
+
+    KvaMsgHandler_NotifyAppPayload(true, CALLPARK_MSG_PARKED, 0, 1, msgPayload::Of(DataParkNotify{"300", "Alice"}));
+    ASSERT_EQ(FocusedState(), SESSION_PARK_NOTIFY);
+    EXPECT_TRUE(Click(0));
+    EXPECT_THAT(vecRetrieved, ElementsAre("1100 0"));
+    EXPECT_EQ(SessionCount(), 0) << "the notice has ended and no entry screen opened";
+
+    EXPECT_TRUE(Click(0));
+    EXPECT_EQ(FocusedState(), SESSION_RETRIEVE_PARK);
+    EndAllCalls();
+    EXPECT_TRUE(Click(1));
+    EXPECT_THAT(vecRetrieved, ElementsAre("1100 0", "701 0"));
 }
 
 TEST_F(FeatureKeys, APagingKeyNeedsAMulticastAddressAndPagesOneGroupAtATime)

@@ -39,9 +39,15 @@ TEST_F(WatchingKeys, ABlfKeyFlashesWhileItsPartyRingsAndPicksTheCallUp)
 TEST_F(WatchingKeys, ABurstIsAppliedOnceWithinASecondAndAShortBlockNever)
 {
     Start({{DT_BLF, "1002"}});
-    Post(PHONE_MSG_BLF_STATUS_UPDATE, 0, 0, std::string(269, '\1'));
-    Advance(1000);
-    EXPECT_TRUE(Log().Contains("data size[269] < [270]"));
+    // A message without any bytes is no block at all and is dropped without a word.
+    for (const auto& [nSize, nLines] : {std::pair{0, 0U}, {1, 1U}, {269, 1U}})
+    {
+        Log().Clear();
+        Post(PHONE_MSG_BLF_STATUS_UPDATE, 0, 0, std::string(nSize, '\1'));
+        Advance(1000);
+        EXPECT_EQ(Log().Count("ProcessRemoteStatus"), nLines) << nSize;
+        EXPECT_EQ(Log().Count("data size[" + std::to_string(nSize) + "] < [270]"), nLines) << nSize;
+    }
 
     for (const int nStatus : {0, 1, 0, 1, 2})
     {

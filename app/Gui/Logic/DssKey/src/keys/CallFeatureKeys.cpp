@@ -160,7 +160,9 @@ void CDssKeyRetrievePark::InitDssKeyImpl(DssKeyLogicData& data)
 
 bool CDssKeyRetrievePark::OnKeyPress()
 {
-    talkLogic_EnterRetrieveParkUI(m_strValue, m_iLineId);
+    // A park notice on the screen fetches its own call, whatever code the key holds.
+    if (OfferToFocusedCall(*this) == Offer::Refused)
+        talkLogic_EnterRetrieveParkUI(m_strValue, m_iLineId);
     return true;
 }
 

@@ -70,7 +70,8 @@ public:
     bool OnKeyPress() override;
 };
 
-/// Fetches the call that is parked under its value; without one it asks for the code.
+/// Fetches the call of the park notice in focus, else the call that is parked under its value; without a value it asks
+/// for the code.
 class CDssKeyRetrievePark final : public CDssKey
 {
 public:

@@ -78,7 +78,9 @@ void CDssKeyManager::ProcessRemoteStatus(const msgObject& msg)
     const std::optional<RemoteStatusBlock> block = msg.ExtraRecord<RemoteStatusBlock>();
     if (!block)
     {
-        KEY_WARN("ProcessRemoteStatus: data size[%d] < [%zu]\n", msg.GetExtraSize(), sizeof(RemoteStatusBlock));
+        // Only a block cut short is worth a line; a message without bytes carries nothing.
+        if (msg.GetExtraSize() > 0)
+            KEY_WARN("ProcessRemoteStatus: data size[%d] < [%zu]\n", msg.GetExtraSize(), sizeof(RemoteStatusBlock));
         return;
     }
 
