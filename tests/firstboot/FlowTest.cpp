@@ -240,6 +240,21 @@ TEST_F(SetupFlow, WithoutAnAddressItWaitsAndReturnsToTheNetworkPage)
     }
 }
 
+TEST_F(SetupFlow, AFailedCheckOnTheWayInIsPaintedAtOnceAndOneFromAPageIsNot)
+{
+    kvaSetRegistryInt(cfg::kUserIni, "Zero", "bAutopNow", 1);
+    ChangeBoard([](auto& board) { board.bAddressObtained = false; });
+    StartPhone();
+    EXPECT_THAT(PagesOpened(), ElementsAre("zero_network_check!", "zero_networkfail!"));
+    EXPECT_EQ(AutopNow(), 0);
+
+    Advance(3000);
+    Spy::Clear();
+    PressSoftKey("Next");
+    PressSoftKey("Next");
+    EXPECT_THAT(PagesOpened(), ElementsAre("zero_network_check!", "zero_networkfail"));
+}
+
 TEST_F(SetupFlow, APageWithoutKeysIsNoTrapAfterItWasCovered)
 {
     StartPhone();

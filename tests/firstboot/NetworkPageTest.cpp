@@ -1,10 +1,42 @@
 #include "SetupFixture.h"
+#include "network/DlgZeroNetworkX_Mode.h"
+#include "network/DlgZeroNetwork_VLAN.h"
+#include "network/DlgZeroNetwork_VPN.h"
 
 #include <baseview/NetworkChangeObject.h>
 #include <paramdb/ConfigFiles.h>
 
+#include <QComboBox>
+
 namespace
 {
+
+/// The selector of a sub-page: each item as "label = type value", then the current item.
+std::vector<std::string> DescribeSelector(const QWidget& page)
+{
+    const auto* pSelector = page.findChild<QComboBox*>();
+    std::vector<std::string> vecItems;
+    for (int nItem = 0; nItem < pSelector->count(); ++nItem)
+    {
+        const QVariant value = pSelector->itemData(nItem, Qt::UserRole);
+        std::string strValue = "nothing";
+        if (value.isValid())
+            strValue = value.metaType().name() + std::string(" ") +
+                       (value.typeId() == QMetaType::Bool ? (value.toBool() ? "true" : "false")
+                                                          : std::to_string(value.toInt()));
+        vecItems.push_back(pSelector->itemText(nItem).toStdString() + " = " + strValue);
+    }
+    vecItems.push_back("current: " + (pSelector->currentIndex() < 0 ? "none" : pSelector->currentText().toStdString()));
+    return vecItems;
+}
+
+using PageMaker = std::unique_ptr<CDlgBaseSubPage> (*)(QWidget* pParent);
+
+template <class Page>
+std::unique_ptr<CDlgBaseSubPage> MakePage(QWidget* pParent)
+{
+    return std::make_unique<Page>(pParent);
+}
 
 class SetupNetwork : public SetupFixture
 {
@@ -184,6 +216,55 @@ TEST_F(SetupNetwork, PortAuthenticationIsSavedOnceTheVpnHasItsFile)
     EXPECT_EQ(Text(cfg::Network802_1XIdentity), "ann");
     EXPECT_EQ(Text(cfg::Network802_1XMD5Passwd), "secret");
     EXPECT_EQ(Int(cfg::VpnSwitch), 1);
+}
+
+TEST_F(SetupNetwork, EachSelectorItemHoldsItsValueAndOnlyTheVpnSwitchStartsOnAnItem)
+{
+    StartPhone();
+    QWidget parent;
+    EXPECT_THAT(DescribeSelector(CDlgZeroNetwork_VLAN(&parent)),
+                ElementsAre("Disabled = bool false", "Enabled = bool true", "current: none"));
+    EXPECT_THAT(DescribeSelector(CDlgZeroNetworkX_Mode(&parent)),
+                ElementsAre("Disabled = Network802DotxModeType 0", "EAP-MD5 = Network802DotxModeType 1",
+                            "EAP-TLS = Network802DotxModeType 2", "PEAP-MSCHAPV2 = Network802DotxModeType 3",
+                            "EAP-TTLS/EAP-MSCHAPv2 = Network802DotxModeType 4", "current: none"));
+    EXPECT_THAT(DescribeSelector(CDlgZeroNetwork_VPN(&parent)),
+                ElementsAre("Disabled = bool false", "Enabled = bool true", "current: Disabled"));
+}
+
+TEST_F(SetupNetwork, ASubPageLoadsTheItemOfTheStoredValueAndSavesTheValueOfTheChosenOne)
+{
+    const struct
+    {
+        PageMaker fnMake;
+        const char* pszKey;
+        int nStored;
+        const char* pszLoaded;
+        const char* pszChosen;
+        int nSaved;
+    } CASES[] = {
+        {MakePage<CDlgZeroNetwork_VLAN>, cfg::VlanWanSwitch, 1, "Enabled", "Disabled", 0},
+        {MakePage<CDlgZeroNetwork_VLAN>, cfg::VlanWanSwitch, 0, "Disabled", "Enabled", 1},
+        {MakePage<CDlgZeroNetworkX_Mode>, cfg::Network802_1XMode, 3, "PEAP-MSCHAPV2", "EAP-TTLS/EAP-MSCHAPv2", 4},
+        {MakePage<CDlgZeroNetworkX_Mode>, cfg::Network802_1XMode, 4, "EAP-TTLS/EAP-MSCHAPv2", "EAP-TLS", 2},
+        {MakePage<CDlgZeroNetwork_VPN>, cfg::VpnSwitch, 1, "Enabled", "Disabled", 0},
+        {MakePage<CDlgZeroNetwork_VPN>, cfg::VpnSwitch, 0, "Disabled", "Enabled", 1},
+    };
+    StartPhone();
+    QWidget parent;
+    for (const auto& test : CASES)
+    {
+        SCOPED_TRACE(std::string(test.pszKey) + " " + test.pszLoaded);
+        configParser_SetConfigInt(test.pszKey, test.nStored);
+        const std::unique_ptr<CDlgBaseSubPage> pPage = test.fnMake(&parent);
+        ASSERT_TRUE(pPage->LoadPageData());
+        auto* pSelector = pPage->findChild<QComboBox*>();
+        EXPECT_EQ(pSelector->currentText().toStdString(), test.pszLoaded);
+
+        pSelector->setCurrentIndex(pSelector->findText(test.pszChosen));
+        EXPECT_TRUE(pPage->SavePageData());
+        EXPECT_EQ(Int(test.pszKey), test.nSaved);
+    }
 }
 
 TEST_F(SetupNetwork, StoredValuesOutOfRangeAreReplacedByWhatThePageShows)

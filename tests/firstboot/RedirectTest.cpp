@@ -249,9 +249,13 @@ TEST_F(SetupRedirect, WithoutACableTheNetworkPageTriesAgainOrLeaves)
     ChangeBoard([](auto& board) { board.bCableConnected = false; });
     const uint64_t uStart = kvaGetTickCount();
     PowerUp();
-    EXPECT_THAT(PagesOpened(), ElementsAre("zero_network_check!", "zero_networkfail"));
+    EXPECT_THAT(PagesOpened(), ElementsAre("zero_network_check!", "zero_networkfail!"));
     EXPECT_EQ(kvaGetTickCount(), uStart);
 
+    Advance(3000);
+    PressSoftKey("Next");
+    EXPECT_THAT(PagesOpened(), ElementsAre("zero_network_check!", "zero_networkfail!", NETWORK_PAGE,
+                                           "zero_network_check!", "zero_networkfail"));
     Advance(3000);
     ChangeBoard([](auto& board) { board.bCableConnected = true; });
     m_server.Serve(MODEL_FILE, "x");

@@ -69,7 +69,7 @@ void CZeroController::Enter()
     {
         // Cleared first, so that a failure does not come back at every start.
         CAutopControl::SetAutopNow(false);
-        if (CheckNetwork())
+        if (CheckNetwork(true))
             GetAutopController()->LaunchAutoP();
     }
     else if (m_bLaunched && !IsZeroEnable())
@@ -114,7 +114,7 @@ std::string CZeroController::GetNextPage(const std::string& strPage, const std::
     return {};
 }
 
-void CZeroController::EnterPage(const std::string& strPage)
+void CZeroController::EnterPage(const std::string& strPage, bool bPaintAtOnce)
 {
     ZERO_INFO("[Zero]::EnterPage[ next page is = %s ]\n", strPage.c_str());
     if (strPage == ZERO_PAGE_AUTO_PROVISION)
@@ -124,7 +124,7 @@ void CZeroController::EnterPage(const std::string& strPage)
     }
 
     const bool bWaitFollows = strPage == ZERO_PAGE_REBOOTING || strPage == ZERO_PAGE_NETWORK_CHECK;
-    Initwiz_OpenDlg(strPage.empty() ? ZERO_PAGE_MAIN : strPage, bWaitFollows);
+    Initwiz_OpenDlg(strPage.empty() ? ZERO_PAGE_MAIN : strPage, bPaintAtOnce || bWaitFollows);
 }
 
 void CZeroController::ProcessReboot()
@@ -145,7 +145,7 @@ bool CZeroController::ProcessRedirect()
     // A redirect provisions the phone too. Left standing, the promise would cause a second run at the next start.
     if (CAutopControl::IsAutopNow())
         CAutopControl::SetAutopNow(false);
-    if (CheckNetwork())
+    if (CheckNetwork(true))
     {
         pAutop->Init();
         pAutop->ReadyRedirect();
@@ -198,7 +198,7 @@ bool CZeroController::DoSpecialCheck(const std::string& strPage, const std::stri
     return true;
 }
 
-bool CZeroController::CheckNetwork()
+bool CZeroController::CheckNetwork(bool bOnTheWayIn)
 {
     EnterPage(ZERO_PAGE_NETWORK_CHECK);
     if (m_bExited)
@@ -207,6 +207,8 @@ bool CZeroController::CheckNetwork()
         return true;
 
     ZERO_INFO("NETWORKING IS NOT AVAIBLELY\n");
-    EnterPage(ZERO_PAGE_NETWORK_FAIL);
+    // The setup can be entered before the event loop runs, at power-up; the failure must not wait for it. A check
+    // made from a page's soft key returns to the loop, which paints the failure.
+    EnterPage(ZERO_PAGE_NETWORK_FAIL, bOnTheWayIn);
     return false;
 }

@@ -25,7 +25,8 @@ public:
 private:
     /// Empty for a pair that leads nowhere.
     static std::string GetNextPage(const std::string& strPage, const std::string& strAction);
-    static void EnterPage(const std::string& strPage);
+    /// `bPaintAtOnce` paints any page before the call returns; the check and the reboot notice always are.
+    static void EnterPage(const std::string& strPage, bool bPaintAtOnce = false);
     static void ProcessReboot();
 
     // These three answer whether they have taken over.
@@ -33,8 +34,9 @@ private:
     bool ProcessRedirectAction(const std::string& strPage, const std::string& strAction);
     bool DoSpecialCheck(const std::string& strPage, const std::string& strAction);
 
-    /// Shows the check, and its failure. True when the phone has an address and the setup is still on.
-    bool CheckNetwork();
+    /// Shows the check, and its failure, which is painted at once while the setup is being entered. True when the phone
+    /// has an address and the setup is still on.
+    bool CheckNetwork(bool bOnTheWayIn = false);
 
     static std::shared_ptr<CZeroController> m_pZeroController;
 

@@ -6,30 +6,19 @@
 
 #include <algorithm>
 
-QComboBox* NewSelector(QWidget* pParent, std::initializer_list<const char*> labels)
+QComboBox* NewSelector(QWidget* pParent, std::initializer_list<SelectorItem> items)
 {
     auto* pSelector = new QComboBox(pParent);
     SetComboBoxStyle(pSelector);
-    for (const char* pszLabel : labels)
-        pSelector->addItem(Translate(pszLabel));
+    for (const SelectorItem& item : items)
+        pSelector->addItem(Translate(item.pszLabel), item.value);
     pSelector->setCurrentIndex(-1);
     return pSelector;
 }
 
 QComboBox* NewSwitch(QWidget* pParent)
 {
-    return NewSelector(pParent, {"Disabled", "Enabled"});
-}
-
-void SelectValue(QComboBox* pSelector, int nValue)
-{
-    if (nValue >= 0 && nValue < pSelector->count())
-        pSelector->setCurrentIndex(nValue);
-}
-
-int SelectedValue(const QComboBox* pSelector)
-{
-    return std::max(pSelector->currentIndex(), 0);
+    return NewSelector(pParent, {{"Disabled", false}, {"Enabled", true}});
 }
 
 QLineEdit* NewEdit(QWidget* pParent, const char* pszInputMethods, EDIT_TYPE eLength)

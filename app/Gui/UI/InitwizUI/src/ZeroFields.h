@@ -13,14 +13,39 @@
 
 inline constexpr char IME_DIAL_FIRST[] = "123_Dial,abc,ABC,2aB";
 
-/// With nothing selected. Each item stands for its position, which is also the value that is stored.
-QComboBox* NewSelector(QWidget* pParent, std::initializer_list<const char*> labels);
-/// Items 0 and 1 are "Disabled" and "Enabled".
+/// An item of a selector: the label, which is translated, and the value that the item holds under Qt's user role.
+struct SelectorItem
+{
+    template <class T>
+    SelectorItem(const char* pszLabel, T value) : pszLabel(pszLabel), value(QVariant::fromValue(value))
+    {
+    }
+
+    const char* pszLabel;
+    QVariant value;
+};
+
+/// With nothing selected.
+QComboBox* NewSelector(QWidget* pParent, std::initializer_list<SelectorItem> items);
+/// "Disabled" holds false and "Enabled" true.
 QComboBox* NewSwitch(QWidget* pParent);
-/// Does nothing for a value that no item stands for.
-void SelectValue(QComboBox* pSelector, int nValue);
-/// 0 while nothing is selected.
-int SelectedValue(const QComboBox* pSelector);
+
+/// Selects the first item that holds the value, of the same type. Does nothing when no item does.
+template <class T>
+void SelectValue(QComboBox* pSelector, T value)
+{
+    const int nIndex = pSelector->findData(QVariant::fromValue(value));
+    if (nIndex >= 0)
+        pSelector->setCurrentIndex(nIndex);
+}
+
+/// The value that the selected item holds; `fallback` while nothing is selected or the item holds no T.
+template <class T>
+T SelectedValue(const QComboBox* pSelector, T fallback = {})
+{
+    const QVariant value = pSelector->currentData();
+    return value.metaType() == QMetaType::fromType<T>() ? value.value<T>() : fallback;
+}
 
 /// `eLength` decides how much can be typed.
 QLineEdit* NewEdit(QWidget* pParent, const char* pszInputMethods, EDIT_TYPE eLength);

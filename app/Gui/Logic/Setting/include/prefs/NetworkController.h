@@ -39,11 +39,21 @@ struct NetworkVlanData
     bool operator==(const NetworkVlanData&) const = default;
 };
 
+/// The methods of 802.1x port authentication, by the numbers that are stored.
+enum Network802DotxModeType : int
+{
+    NETWORK_8021X_DISABLED = 0,
+    NETWORK_8021X_EAP_MD5 = 1,
+    NETWORK_8021X_EAP_TLS = 2,
+    NETWORK_8021X_PEAP_MSCHAPV2 = 3,
+    NETWORK_8021X_EAP_TTLS_MSCHAPV2 = 4,
+};
+
 struct Network802Dot1xData
 {
     std::string m_strIdentity;
     std::string m_strMD5Password;
-    int m_nMode = 0; ///< 0 off, 1 EAP-MD5, 2 EAP-TLS, 3 PEAP-MSCHAPv2, 4 EAP-TTLS/EAP-MSCHAPv2
+    int m_nMode = NETWORK_8021X_DISABLED; ///< A Network802DotxModeType, or whatever else the settings hold.
 
     bool operator==(const Network802Dot1xData&) const = default;
 };

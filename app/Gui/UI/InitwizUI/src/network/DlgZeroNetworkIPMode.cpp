@@ -12,7 +12,9 @@
 using NS_SETTING::CNetworkController;
 
 CDlgZeroNetworkIPMode::CDlgZeroNetworkIPMode(QWidget* pParent)
-    : CDlgBaseSubPage(pParent), m_pMode(NewSelector(this, {"IPv4", "IPv6", "IPv4 & IPv6"})),
+    : CDlgBaseSubPage(pParent),
+      m_pMode(NewSelector(
+          this, {{"IPv4", int{NET_MODE_IPV4}}, {"IPv6", int{NET_MODE_IPV6}}, {"IPv4 & IPv6", int{NET_MODE_BOTH}}})),
       m_pIPv4(new CDlgZeroNetworkWANPort(this, NET_MODE_IPV4)), m_pIPv6(new CDlgZeroNetworkWANPort(this, NET_MODE_IPV6))
 {
     connect(m_pMode, &QComboBox::currentIndexChanged, this, [this] { DoReLayout(nullptr); });
@@ -33,7 +35,7 @@ bool CDlgZeroNetworkIPMode::LoadPageData()
 
 bool CDlgZeroNetworkIPMode::IsStatusChanged()
 {
-    return SelectedValue(m_pMode) != m_nLoadedMode || m_pIPv4->IsStatusChanged() || m_pIPv6->IsStatusChanged();
+    return SelectedValue<int>(m_pMode) != m_nLoadedMode || m_pIPv4->IsStatusChanged() || m_pIPv6->IsStatusChanged();
 }
 
 bool CDlgZeroNetworkIPMode::IsInputDataValid(InputDataErrorInfo& info)
@@ -44,8 +46,8 @@ bool CDlgZeroNetworkIPMode::IsInputDataValid(InputDataErrorInfo& info)
 
 bool CDlgZeroNetworkIPMode::SavePageData()
 {
-    const int nMode = m_pMode->currentIndex();
-    if (nMode >= 0 && nMode != m_nLoadedMode)
+    const int nMode = SelectedValue<int>(m_pMode);
+    if (m_pMode->currentIndex() >= 0 && nMode != m_nLoadedMode)
     {
         CNetworkController::GetInstance()->SetWanIPMode(nMode);
         m_nLoadedMode = nMode;
@@ -58,7 +60,7 @@ bool CDlgZeroNetworkIPMode::SavePageData()
 
 std::vector<CDlgZeroNetworkWANPort*> CDlgZeroNetworkIPMode::GetPortsInUse() const
 {
-    switch (SelectedValue(m_pMode))
+    switch (SelectedValue<int>(m_pMode))
     {
     case NET_MODE_BOTH:
         return {m_pIPv4, m_pIPv6};

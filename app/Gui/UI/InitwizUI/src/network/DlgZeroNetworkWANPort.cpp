@@ -10,7 +10,10 @@ using NS_SETTING::CNetworkController;
 
 CDlgZeroNetworkWANPort::CDlgZeroNetworkWANPort(QWidget* pParent, NET_IP_MODE eFamily)
     : CDlgBaseSubPage(pParent), m_bIPv6(eFamily == NET_MODE_IPV6),
-      m_pType(m_bIPv6 ? NewSelector(this, {"DHCP", "Static IP"}) : NewSelector(this, {"DHCP", "PPPoE", "Static IP"})),
+      m_pType(m_bIPv6 ? NewSelector(this, {{"DHCP", int{NET_IPV6_DHCP}}, {"Static IP", int{NET_IPV6_STATIC}}})
+                      : NewSelector(this, {{"DHCP", int{NET_IPV4_DHCP}},
+                                           {"PPPoE", int{NET_IPV4_PPPOE}},
+                                           {"Static IP", int{NET_IPV4_STATIC}}})),
       m_pUser(NewEdit(this, IME_DIAL_FIRST, EDIT_TYPE_USER_NAME)), m_pPassword(NewPasswordEdit(this, IME_DIAL_FIRST)),
       m_pAddress(NewEdit(this, IME_DIGITS_FIRST, EDIT_TYPE_IPV4)),
       m_pMask(NewEdit(this, IME_DIGITS_FIRST, EDIT_TYPE_MASK)),
@@ -41,7 +44,7 @@ bool CDlgZeroNetworkWANPort::LoadPageData()
 
 bool CDlgZeroNetworkWANPort::IsStatusChanged()
 {
-    return SelectedValue(m_pType) != m_loadedType.m_nWanType || (IsPppoe() && GetPppoeData() != m_loadedPppoe) ||
+    return SelectedValue<int>(m_pType) != m_loadedType.m_nWanType || (IsPppoe() && GetPppoeData() != m_loadedPppoe) ||
            (IsStatic() && GetStaticData() != m_loadedStatic);
 }
 
@@ -55,7 +58,7 @@ bool CDlgZeroNetworkWANPort::SavePageData()
     if (!IsStatusChanged())
         return true;
 
-    m_loadedType.m_nWanType = SelectedValue(m_pType);
+    m_loadedType.m_nWanType = SelectedValue<int>(m_pType);
     if (m_bIPv6)
         CNetworkController::GetInstance()->SetIPv6WanTypeData(m_loadedType);
     else
@@ -71,12 +74,12 @@ bool CDlgZeroNetworkWANPort::SavePageData()
 
 bool CDlgZeroNetworkWANPort::IsPppoe() const
 {
-    return !m_bIPv6 && SelectedValue(m_pType) == NET_IPV4_PPPOE;
+    return !m_bIPv6 && SelectedValue<int>(m_pType) == NET_IPV4_PPPOE;
 }
 
 bool CDlgZeroNetworkWANPort::IsStatic() const
 {
-    return SelectedValue(m_pType) == (m_bIPv6 ? int{NET_IPV6_STATIC} : int{NET_IPV4_STATIC});
+    return SelectedValue<int>(m_pType) == (m_bIPv6 ? int{NET_IPV6_STATIC} : int{NET_IPV4_STATIC});
 }
 
 void CDlgZeroNetworkWANPort::OnCmbBoxTypeChanged()

@@ -10,7 +10,6 @@ using NS_SETTING::CNetworkController;
 namespace
 {
 
-constexpr int DOT1X_DISABLED = 0;
 constexpr char IME_IDENTITY[] = "2aB,123_Dial,abc,ABC";
 
 Network802Dot1xData StoredDot1x()
@@ -24,7 +23,11 @@ Network802Dot1xData StoredDot1x()
 
 CDlgZeroNetworkX_Mode::CDlgZeroNetworkX_Mode(QWidget* pParent)
     : CDlgBaseSubPage(pParent),
-      m_pMode(NewSelector(this, {"Disabled", "EAP-MD5", "EAP-TLS", "PEAP-MSCHAPV2", "EAP-TTLS/EAP-MSCHAPv2"})),
+      m_pMode(NewSelector(this, {{"Disabled", NETWORK_8021X_DISABLED},
+                                 {"EAP-MD5", NETWORK_8021X_EAP_MD5},
+                                 {"EAP-TLS", NETWORK_8021X_EAP_TLS},
+                                 {"PEAP-MSCHAPV2", NETWORK_8021X_PEAP_MSCHAPV2},
+                                 {"EAP-TTLS/EAP-MSCHAPv2", NETWORK_8021X_EAP_TTLS_MSCHAPV2}})),
       m_pIdentity(NewEdit(this, IME_IDENTITY, EDIT_TYPE_USER_NAME)),
       m_pPassword(NewPasswordEdit(this, IME_LETTERS_FIRST))
 {
@@ -34,7 +37,7 @@ CDlgZeroNetworkX_Mode::CDlgZeroNetworkX_Mode(QWidget* pParent)
 bool CDlgZeroNetworkX_Mode::LoadPageData()
 {
     const Network802Dot1xData stored = StoredDot1x();
-    SelectValue(m_pMode, stored.m_nMode);
+    SelectValue(m_pMode, static_cast<Network802DotxModeType>(stored.m_nMode));
     LoadEdit(m_pIdentity, stored.m_strIdentity, EDIT_TYPE_ANY);
     LoadEdit(m_pPassword, stored.m_strMD5Password, EDIT_TYPE_TEXT);
     return true;
@@ -43,7 +46,7 @@ bool CDlgZeroNetworkX_Mode::LoadPageData()
 bool CDlgZeroNetworkX_Mode::IsStatusChanged()
 {
     const Network802Dot1xData stored = StoredDot1x();
-    return (IsOn() || stored.m_nMode != DOT1X_DISABLED) && GetCurrentPageData() != stored;
+    return (IsOn() || stored.m_nMode != NETWORK_8021X_DISABLED) && GetCurrentPageData() != stored;
 }
 
 bool CDlgZeroNetworkX_Mode::IsInputDataValid(InputDataErrorInfo& info)
@@ -64,7 +67,7 @@ bool CDlgZeroNetworkX_Mode::SavePageData()
 
 bool CDlgZeroNetworkX_Mode::IsOn() const
 {
-    return SelectedValue(m_pMode) != DOT1X_DISABLED;
+    return GetSelectedMode() != NETWORK_8021X_DISABLED;
 }
 
 void CDlgZeroNetworkX_Mode::OnCmbBoxX_ModeCurrentIndexChanged()
@@ -80,5 +83,10 @@ void CDlgZeroNetworkX_Mode::OnCmbBoxX_ModeCurrentIndexChanged()
 
 Network802Dot1xData CDlgZeroNetworkX_Mode::GetCurrentPageData() const
 {
-    return {TrimmedText(m_pIdentity), TrimmedText(m_pPassword), SelectedValue(m_pMode)};
+    return {TrimmedText(m_pIdentity), TrimmedText(m_pPassword), GetSelectedMode()};
+}
+
+Network802DotxModeType CDlgZeroNetworkX_Mode::GetSelectedMode() const
+{
+    return SelectedValue(m_pMode, NETWORK_8021X_DISABLED);
 }

@@ -25,6 +25,7 @@ private:
     bool IsOn() const;
     void OnCmbBoxX_ModeCurrentIndexChanged();
     Network802Dot1xData GetCurrentPageData() const;
+    Network802DotxModeType GetSelectedMode() const;
 
     QComboBox* const m_pMode;
     QLineEdit* const m_pIdentity;

@@ -87,7 +87,7 @@ bool CDlgZeroNetwork_VLAN::SavePageData()
 
 bool CDlgZeroNetwork_VLAN::IsOn() const
 {
-    return SelectedValue(m_pEnable) != 0;
+    return SelectedValue<bool>(m_pEnable);
 }
 
 void CDlgZeroNetwork_VLAN::OnCmbBoxEnableVLANChanged()

@@ -20,6 +20,9 @@ bool IsVpnStoredOn()
 
 CDlgZeroNetwork_VPN::CDlgZeroNetwork_VPN(QWidget* pParent) : CDlgBaseSubPage(pParent), m_pEnable(NewSwitch(this))
 {
+    // Its one row never changes, so nothing waits for the load to change the selection; until then the VPN reads as
+    // off.
+    m_pEnable->setCurrentIndex(0);
     m_vecWidgetPair = {{Translate("VPN Active"), m_pEnable}};
 }
 
@@ -52,5 +55,5 @@ bool CDlgZeroNetwork_VPN::SavePageData()
 
 bool CDlgZeroNetwork_VPN::IsOn() const
 {
-    return SelectedValue(m_pEnable) != 0;
+    return SelectedValue<bool>(m_pEnable);
 }
