@@ -164,7 +164,10 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
 /// A whole bench takes minutes, so each figure says that it has started before its line comes.
 TEST(CommandLines, TheBenchNamesEachFigureAsItStarts)
 {
-    ChildProcess bench({ProgramPath("phonebench"), "list", "pool_list"});
+    // Standard output goes out a line at a time, as on a terminal, so that the order of the lines is the order in
+    // which they were written. (Not under the cross build's emulator, whose programs keep their own buffering.)
+    ChildProcess bench(
+        {"sh", "-c", "exec stdbuf -oL ${PHONE_EMULATOR:-} \"$0\" list pool_list", ProgramPath("phonebench")});
     EXPECT_EQ(bench.Wait(), 0) << bench.Output();
     EXPECT_THAT(bench.Output(), ContainsRegex("phonebench: measuring list\nlist [0-9.]+ 1.5\n"
                                               "phonebench: measuring pool_list\npool_list [0-9.]+ 1.5\n"));
