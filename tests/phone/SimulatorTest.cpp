@@ -1,6 +1,7 @@
 #include "RunningPhone.h"
 
 #include <testsupport/BuildTree.h>
+#include <testsupport/DeviceRoot.h>
 
 #include <board/Device.h>
 #include <kva/DeviceFiles.h>
@@ -101,10 +102,31 @@ TEST(RunScript, RootWithoutAFolderIsRefusedInWords)
     }
 }
 
+/// A copy of ./test in a folder of its own. A word that its check lets through reaches the first script that the copy
+/// runs after the check, which is not there, so the copy ends at once instead of building and running a suite.
+std::string LoneCopyOfTheTestScript(const DeviceRoot& folder)
+{
+    const std::string strCopy = folder.HostFolder() + "/test";
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::copy_file(SourcePath("test"), strCopy, error)) << error.message();
+    return strCopy;
+}
+
+std::string Joined(const std::vector<std::string>& words)
+{
+    std::string strJoined;
+    for (const std::string& strWord : words)
+        strJoined += ' ' + strWord;
+    return strJoined;
+}
+
 /// A word that a script or the program does not know is named above the usage; asked for help, they print the usage.
-/// The figure before the unknown option is not measured.
+/// Of ctest's options ./test takes the forms that ctest reads, and names those that ctest would pass over: the words
+/// before the one named were let through. The figure before the unknown option is not measured.
 TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
 {
+    const DeviceRoot folder;
+    const std::string test = LoneCopyOfTheTestScript(folder);
     const struct
     {
         std::vector<std::string> command;
@@ -112,26 +134,40 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         std::string strSaid;
     } cases[] = {
         {{SourcePath("run"), "--bogus"}, 2, "./run: unknown option --bogus\nusage: ./run "},
-        {{SourcePath("test"), "bogus"}, 2, "./test: unknown kind bogus\nusage: ./test "},
-        {{SourcePath("test"), "--asan"}, 2, "./test: unknown option --asan\nusage: ./test "},
-        {{SourcePath("test"), "tsan", "-R", "x", "--bogus"}, 2, "./test: unknown option --bogus\nusage: ./test "},
-        {{SourcePath("test"), "--output-on-failure", "asan"}, 2, "./test: unknown word asan\nusage: ./test "},
+        {{test, "bogus"}, 2, "./test: unknown kind bogus\nusage: ./test "},
+        {{test, "--asan"}, 2, "./test: unknown option --asan\nusage: ./test "},
+        {{test, "tsan", "-R", "x", "--bogus"}, 2, "./test: unknown option --bogus\nusage: ./test "},
+        {{test, "soak", "--bogus"}, 2, "./test: unknown option --bogus\nusage: ./test "},
+        {{test, "arm", "--bogus"}, 2, "./test: unknown option --bogus\nusage: ./test "},
+        {{test, "--output-on-failure", "asan"}, 2, "./test: unknown word asan\nusage: ./test "},
+        {{test, "-R=Pool"}, 2, "./test: ctest ignores -R=Pool; it reads -R Pool\nusage: ./test "},
+        {{test, "--tests-regex=Pool"}, 2, "./test: ctest ignores --tests-regex=Pool; it reads --tests-regex Pool\n"},
+        {{test, "--parallel=4"}, 2, "./test: ctest ignores --parallel=4; it reads --parallel 4\n"},
+        {{test, "-N=json-v1"}, 2, "./test: ctest ignores -N=json-v1\nusage: ./test "},
+        {{test, "-R"}, 2, "./test: -R needs a value\nusage: ./test "},
+        {{test, "-L", "pool", "-j"}, 2, "./test: -j needs a value\nusage: ./test "},
+        {{test, "-j16", "-j", "16", "--parallel", "4", "--bogus"}, 2, "./test: unknown option --bogus\n"},
+        {{test, "--test-load", "4", "-R", "Pool", "--bogus"}, 2, "./test: unknown option --bogus\n"},
+        {{test, "--no-tests=error", "--show-only=json-v1", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
         {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
     };
     for (const auto& [command, nStatus, strSaid] : cases)
     {
         ChildProcess program(command);
-        EXPECT_EQ(program.Wait(), nStatus) << command.back() << ": " << program.Output();
-        EXPECT_THAT(program.Output(), HasSubstr(strSaid)) << command.back();
-        EXPECT_THAT(program.Output(), Not(HasSubstr("string "))) << command.back();
+        EXPECT_EQ(program.Wait(), nStatus) << Joined(command) << ": " << program.Output();
+        EXPECT_THAT(program.Output(), HasSubstr(strSaid)) << Joined(command);
+        EXPECT_THAT(program.Output(), Not(HasSubstr("string "))) << Joined(command);
     }
 }
 
 /// A whole bench takes minutes, so each figure says that it has started before its line comes.
 TEST(CommandLines, TheBenchNamesEachFigureAsItStarts)
 {
-    ChildProcess bench({ProgramPath("phonebench"), "list", "pool_list"});
+    // Standard output goes out a line at a time, as on a terminal, so that the order of the lines is the order in
+    // which they were written. (Not under the cross build's emulator, whose programs keep their own buffering.)
+    ChildProcess bench(
+        {"sh", "-c", "exec stdbuf -oL ${PHONE_EMULATOR:-} \"$0\" list pool_list", ProgramPath("phonebench")});
     EXPECT_EQ(bench.Wait(), 0) << bench.Output();
     EXPECT_THAT(bench.Output(), ContainsRegex("phonebench: measuring list\nlist [0-9.]+ 1.5\n"
                                               "phonebench: measuring pool_list\npool_list [0-9.]+ 1.5\n"));

@@ -155,11 +155,11 @@ bool ControlSocket(const Connection& connection, int nOption, void* pValue)
     return connection.ldap.pfnSocketControl(SocketBuffer(connection), nOption, pValue) > 0;
 }
 
-/// The library would otherwise take in a message of any length that a server announces. And on a blocking socket it
-/// waits for the rest of a message that has begun without any time limit: a server that sends a message's first bytes
-/// and then nothing would hold the step for good. Without blocking, the library waits for the rest in its own poll,
-/// which keeps to the step's limit.
-bool LimitMessages(const Connection& connection)
+/// Caps the length of a message, and makes the socket non-blocking. The library would otherwise take in a message of
+/// any length that a server announces. And on a blocking socket it waits for the rest of a message that has begun
+/// without any time limit: a server that sends a message's first bytes and then nothing would hold the step for good.
+/// Without blocking, the library waits for the rest in its own poll, which keeps to the step's limit.
+bool LimitMessagesAndStopBlocking(const Connection& connection)
 {
     ber_len_t uMost = ZENVORO_LDAP_MOST_MESSAGE_BYTES;
     const bool bLimited = ControlSocket(connection, LBER_SB_OPT_SET_MAX_INCOMING, &uMost) &&
@@ -184,7 +184,8 @@ bool Open(Connection& connection)
            connection.Set(LDAP_OPT_RESTART, connection.ldap.pOptionOn) &&
            connection.Set(LDAP_OPT_NETWORK_TIMEOUT, &kBindTimeLimit) &&
            connection.Set(LDAP_OPT_TIMEOUT, &kBindTimeLimit) &&
-           connection.Check("connect", connection.ldap.pfnConnect(connection.pLdap)) && LimitMessages(connection);
+           connection.Check("connect", connection.ldap.pfnConnect(connection.pLdap)) &&
+           LimitMessagesAndStopBlocking(connection);
 }
 
 bool ConfigureTls(const Connection& connection)
@@ -205,8 +206,10 @@ bool ConfigureTls(const Connection& connection)
            connection.Set(LDAP_OPT_X_TLS_NEWCTX, &kClientContext);
 }
 
-/// Waits until the socket is ready, or fails for good once the handshake's deadline has passed: not as a socket that
-/// would block, after which the library would wait and try again by its own reckoning of the time.
+/// Waits until the socket is ready. Past the handshake's deadline it fails as a time-out, which ends the handshake at
+/// once. Failing as a socket that would block would hand the wait back to the library, to a limit of its own: today the
+/// login's, counted from a moment later, so the handshake would end as soon and only the words of the log would differ
+/// ("Timed out" for "Connect error"). The time-out keeps the bound this layer's, whatever the library counts.
 bool ReadyByDeadline(const Sockbuf_IO_Desc* pLayer, short nEvent)
 {
     const auto& deadline = *static_cast<const HandshakeDeadline*>(pLayer->sbiod_pvt);
@@ -272,8 +275,10 @@ int InstallTlsByDeadline(Connection& connection)
     return nCode == LDAP_SUCCESS && !bRemoved ? LDAP_LOCAL_ERROR : nCode;
 }
 
-/// The library applies its time limit to a handshake only in asynchronous mode, and otherwise waits for ever. Its
-/// wait within the handshake makes the socket blocking again, so it is made non-blocking once more for the steps after.
+/// The library applies its time limit to a handshake only in asynchronous mode, and otherwise waits for ever. Its own
+/// wait within the handshake would make the socket blocking again; with the layer underneath, every read and write
+/// waits in the layer instead and the library never reaches that wait, so the socket stays non-blocking throughout.
+/// Making it non-blocking once more for the steps after is a safeguard against a library that does reach it.
 bool ShakeHands(Connection& connection)
 {
     return ConfigureTls(connection) && connection.Set(LDAP_OPT_CONNECT_ASYNC, connection.ldap.pOptionOn) &&
