@@ -404,8 +404,9 @@ TEST_F(UrlRecordReplyTest, IsTheTextOfATextScreen)
     };
     for (const auto& [pszFile, pszText] : CASES)
     {
-        Root().Write(URL_RECORD_REPLY_FILE, pszFile);
-        EXPECT_EQ(CHelperURLRecord::ReadReply(), pszText) << pszFile;
+        const std::string strFile = CHelperURLRecord::GetInstance()->NewReplyFile();
+        Root().Write(strFile, pszFile);
+        EXPECT_EQ(CHelperURLRecord::ReadReply(strFile), pszText) << pszFile;
     }
 }
 

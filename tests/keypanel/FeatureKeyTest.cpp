@@ -8,10 +8,14 @@
 #include <diversion/Forward.h>
 #include <holdbay/CallParkApi.h>
 #include <keyfilter/InputHook.h>
+#include <kva/DeviceFiles.h>
 #include <protocol/SipEvents.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/HttpServer.h>
 #include <workers/NetworkFileAction.h>
 #include <workers/TaskActionThreadManager.h>
+
+#include <thread>
 
 SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))
 SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
@@ -32,6 +36,20 @@ SPY_ON(void, callPark_RetrieveCallPark, (const chString& strExtension, int nAcco
 class FeatureKeys : public KeyFixture
 {
 protected:
+    /// Waits, handling nothing on this thread meanwhile, until a worker has run the action, which must not fail for an
+    /// unknown reason. Its result is then queued.
+    static bool HasRun(const NS_TA::CTaskAction& action)
+    {
+        const Deadline deadline(DEFAULT_DEADLINE_MS);
+        while (action.GetTaskActionErrorType() == NS_TA::TA_UNKNOWN_ERROR)
+        {
+            if (deadline.HasPassed())
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     void ClickAndWait(int nKeyIndex)
     {
         EXPECT_TRUE(dsskey_OnDssKeyClick(LineKey(nKeyIndex)));
@@ -301,6 +319,41 @@ TEST_F(FeatureKeys, TheUrlRecordAnswerToAnEndedCallNeverReachesANewCallGivenItsI
     ASSERT_TRUE(WaitForWorkers());
     EXPECT_TRUE(CallOf(77)->m_bURLRecording);
     EXPECT_EQ(Light(1), DL_GREEN_FLASH);
+}
+
+TEST_F(FeatureKeys, TwoUrlRecordAnswersSavedBeforeEitherIsReadEachReachTheirOwnCall)
+{
+    HttpServer later;
+    m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
+    later.Serve("/go", "<IPPhoneText><Text>The recording cannot be started</Text></IPPhoneText>");
+    m_server.Hold();
+    later.Hold();
+    Start({{DT_URL_RECORD, m_server.Url("/go")}, {DT_URL_RECORD, later.Url("/go")}});
+    const auto pRequests = std::make_shared<std::vector<const NS_TA::CTaskAction*>>();
+    Spy::Replace("TaskAction_ExecAction", [pRequests](NS_TA::CTaskAction* pAction) {
+        if (dynamic_cast<NS_TA::CNetworkFileAction*>(pAction) != nullptr)
+            pRequests->push_back(pAction);
+        return Spy::CallReal(&TaskAction_ExecAction, pAction);
+    });
+    TalkWith(77);
+    Click(0);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+    RemoteHangUp(77);
+    TalkWith(77, "300");
+    Click(1);
+    ASSERT_TRUE(WaitUntil([&] { return later.Requests().size() == 1; }));
+    ASSERT_THAT(*pRequests, SizeIs(2));
+
+    // The new call's answer is saved first, the ended call's after it, and only then does the phone look at either.
+    later.Release();
+    ASSERT_TRUE(HasRun(*pRequests->back()));
+    m_server.Release();
+    ASSERT_TRUE(HasRun(*pRequests->front()));
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_FALSE(CallOf(77)->m_bURLRecording);
+    EXPECT_EQ(CallOf(77)->m_iURLRecordResult, URL_RECORD_CANNOT_START);
+    EXPECT_EQ(Light(1), DL_OFF);
+    EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "XmlURLRecordFile*"), IsEmpty());
 }
 
 TEST_F(FeatureKeys, AgentKeysShowTheStateAndEndABreakByThemselves)
