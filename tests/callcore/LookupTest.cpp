@@ -1,3 +1,4 @@
+#include "BlockHandOver.h"
 #include "CallFixture.h"
 
 #include <callcore/LDAPInTalkHelper.h>
@@ -151,10 +152,14 @@ TEST_F(PictureTest, OfAnEndedCallIsNeverShownOnANewCallOfItsIdNorHoldsUpThatCall
         TalkWith(77);
         Announce(77, m_server.Url("/p/old.png"));
         ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+        // The new call's record is where the ended one's was, as an allocator may well place it.
+        const CCallInfo* pEnded = CallOf(77);
+        const BlockHandOver handOver(pEnded, sizeof(CCallInfo));
         Act(TALK_ACTION_CANCEL);
         Advance(1);
 
         TalkWith(77, "300");
+        ASSERT_EQ(CallOf(77), pEnded);
         const std::string strOwnBefore = CallOf(77)->m_strRemotePhoto;
         if (test.pszOwn != nullptr)
             Announce(77, m_server.Url(test.pszOwn));

@@ -1,3 +1,4 @@
+#include "../callcore/BlockHandOver.h"
 #include "KeyFixture.h"
 
 #include <agentdesk/CallCenterApi.h>
@@ -15,6 +16,7 @@
 #include <workers/NetworkFileAction.h>
 #include <workers/TaskActionThreadManager.h>
 
+#include <optional>
 #include <thread>
 
 SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))
@@ -36,6 +38,15 @@ SPY_ON(void, callPark_RetrieveCallPark, (const chString& strExtension, int nAcco
 class FeatureKeys : public KeyFixture
 {
 protected:
+    static constexpr int FINISHED_SCREEN_SECONDS = 3;
+
+    /// And deletes their call records.
+    void CloseFinishedScreens()
+    {
+        Advance(FINISHED_SCREEN_SECONDS * 1000);
+        Advance(1);
+    }
+
     /// Waits, handling nothing on this thread meanwhile, until a worker has run the action, which must not fail for an
     /// unknown reason. Its result is then queued.
     static bool HasRun(const NS_TA::CTaskAction& action)
@@ -290,35 +301,64 @@ TEST_F(FeatureKeys, TheUrlRecordKeyKeepsItsSchemeAndWorksAgainAfterAFailedStart)
 
 TEST_F(FeatureKeys, TheUrlRecordAnswerToAnEndedCallNeverReachesANewCallGivenItsId)
 {
+    struct Case
+    {
+        const char* pszName;
+        bool bGoneBefore; ///< the ended call's record is deleted before the new call's is made, and gives it its place
+    };
+    static constexpr Case CASES[] = {
+        {"the ended call's screen closes for the new call", false},
+        {"the new record is where the ended one was", true},
+    };
     // The ended call asks one recorder and the new call another, so that their answers can be let through in turn.
     HttpServer later;
     const HttpReply started("<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
     m_server.Serve("/go", started);
     later.Serve("/go", started);
-    m_server.Hold();
-    later.Hold();
+    Set(cfg::BusytoneDelay, FINISHED_SCREEN_SECONDS);
     Start({{DT_URL_RECORD, m_server.Url("/go")}, {DT_URL_RECORD, later.Url("/go")}});
-    TalkWith(77);
-    Click(0);
-    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
-    RemoteHangUp(77);
+    for (const Case& test : CASES)
+    {
+        SCOPED_TRACE(test.pszName);
+        m_server.Hold();
+        later.Hold();
+        TalkWith(77);
+        Click(0);
+        ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+        const CCallInfo* pEnded = CallOf(77);
+        std::optional<BlockHandOver> handOver;
+        RemoteHangUp(77);
+        if (test.bGoneBefore)
+        {
+            handOver.emplace(pEnded, sizeof(CCallInfo));
+            CloseFinishedScreens();
+        }
 
-    TalkWith(77, "300");
-    Click(1);
-    ASSERT_TRUE(WaitUntil([&] { return later.Requests().size() == 1; }));
-    const auto answered = [] { return Spy::Calls("TaskAction_DestroyNetworkFileAction").size(); };
-    const size_t uBefore = answered();
-    m_server.Release();
-    ASSERT_TRUE(WaitUntil([&] { return answered() == uBefore + 1; }));
-    EXPECT_FALSE(CallOf(77)->m_bURLRecording);
-    EXPECT_EQ(Light(0), DL_OFF);
-    EXPECT_EQ(Light(1), DL_OFF);
+        TalkWith(77, "300");
+        if (test.bGoneBefore)
+        {
+            ASSERT_EQ(CallOf(77), pEnded);
+        }
+        Click(1);
+        ASSERT_TRUE(WaitUntil([&] { return later.Requests().size() == 1; }));
+        const auto answered = [] { return Spy::Calls("TaskAction_DestroyNetworkFileAction").size(); };
+        const size_t uBefore = answered();
+        m_server.Release();
+        ASSERT_TRUE(WaitUntil([&] { return answered() == uBefore + 1; }));
+        EXPECT_FALSE(CallOf(77)->m_bURLRecording);
+        EXPECT_EQ(Light(0), DL_OFF);
+        EXPECT_EQ(Light(1), DL_OFF);
 
-    // The new call still waits for its own answer, and takes it.
-    later.Release();
-    ASSERT_TRUE(WaitForWorkers());
-    EXPECT_TRUE(CallOf(77)->m_bURLRecording);
-    EXPECT_EQ(Light(1), DL_GREEN_FLASH);
+        // The new call still waits for its own answer, and takes it.
+        later.Release();
+        ASSERT_TRUE(WaitForWorkers());
+        EXPECT_TRUE(CallOf(77)->m_bURLRecording);
+        EXPECT_EQ(Light(1), DL_GREEN_FLASH);
+
+        EndAllCalls();
+        m_server.ClearRequests();
+        later.ClearRequests();
+    }
 }
 
 TEST_F(FeatureKeys, TwoUrlRecordAnswersSavedBeforeEitherIsReadEachReachTheirOwnCall)
