@@ -396,6 +396,39 @@ TEST_F(FeatureKeys, TwoUrlRecordAnswersSavedBeforeEitherIsReadEachReachTheirOwnC
     EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "XmlURLRecordFile*"), IsEmpty());
 }
 
+TEST_F(FeatureKeys, TheUrlRecordAnswerReachesItsCallWhileAnotherEndsAndLeavesItsIdBehind)
+{
+    m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
+    Set(cfg::BusytoneDelay, FINISHED_SCREEN_SECONDS);
+    Start({{DT_URL_RECORD, m_server.Url("/go")}});
+    TalkWith(77);
+    TalkWith(78, "300");
+    const CCallInfo* pAsker = CallOf(78);
+    m_server.Hold();
+    Click(0);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+
+    // The held call ends, and shows that it has while the stack gives its id to the call that asked.
+    RemoteHangUp(77);
+    ASSERT_EQ(StateOf(77), SESSION_FINISHED);
+    Post(PHONE_MSG_CALL_REPLACED, 78, 77, AsExtra(Caller("301")));
+    ASSERT_EQ(pAsker->m_iCallID, 77);
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    ASSERT_TRUE(pAsker->m_bURLRecording);
+
+    // The ended call's record goes while the next answer is on its way.
+    m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully stopped</Text></IPPhoneText>");
+    m_server.Hold();
+    Click(0);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 2; }));
+    CloseFinishedScreens();
+    ASSERT_EQ(SessionCount(), 1);
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_FALSE(pAsker->m_bURLRecording);
+}
+
 TEST_F(FeatureKeys, AgentKeysShowTheStateAndEndABreakByThemselves)
 {
     Set(cfg::EnableACDAutoAvailable, 1);
