@@ -26,7 +26,7 @@ public:
 
     /// Where the answer to a new request is to be saved.
     std::string NewReplyFile();
-    /// Keeps the record, not its id, beside the request: see above. Ignored for a null action.
+    /// Keeps the record beside the request, not its id as the name says: see above. Ignored for a null action.
     void SetRecordCallID(NS_TA::CNetworkFileAction* pAction, const CCallInfo& call)
     {
         if (pAction != nullptr)
