@@ -1,3 +1,4 @@
+#include "BlockHandOver.h"
 #include "CallFixture.h"
 
 #include <callcore/LDAPInTalkHelper.h>
@@ -151,10 +152,14 @@ TEST_F(PictureTest, OfAnEndedCallIsNeverShownOnANewCallOfItsIdNorHoldsUpThatCall
         TalkWith(77);
         Announce(77, m_server.Url("/p/old.png"));
         ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+        // The new call's record is where the ended one's was, as an allocator may well place it.
+        const CCallInfo* pEnded = CallOf(77);
+        const BlockHandOver handOver(pEnded, sizeof(CCallInfo));
         Act(TALK_ACTION_CANCEL);
         Advance(1);
 
         TalkWith(77, "300");
+        ASSERT_EQ(CallOf(77), pEnded);
         const std::string strOwnBefore = CallOf(77)->m_strRemotePhoto;
         if (test.pszOwn != nullptr)
             Announce(77, m_server.Url(test.pszOwn));
@@ -186,22 +191,50 @@ TEST_F(PictureTest, OfAnEndedCallIsNeverShownOnANewCallOfItsIdNorHoldsUpThatCall
     }
 }
 
-TEST_F(PictureTest, NamedAfterItsCallIsGivenANewIdIsFetchedWhenTheRunningOneEnds)
+TEST_F(PictureTest, OfACallGivenANewIdAndPartyWhileItDownloadsIsOnlyTheNewPartys)
 {
+    struct Case
+    {
+        const char* pszName;
+        const char* pszNew; ///< what the new party names; null for nothing
+    };
+    static constexpr Case CASES[] = {
+        {"names one", "/p/b.png"},
+        // The call still names the old party's picture, which must not be shown all the same.
+        {"names none", nullptr},
+    };
     m_server.On("/p/*", [](const HttpRequest& request) { return HttpReply(request.strPath); });
-    m_server.Hold();
-    TalkWith(77);
-    Announce(77, m_server.Url("/p/a.png"));
-    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
-    Post(PHONE_MSG_CALL_REPLACED, 77, 79, AsExtra(Caller("300")));
-    ASSERT_NE(CallOf(79), nullptr);
-    Announce(79, m_server.Url("/p/b.png"));
+    for (const Case& test : CASES)
+    {
+        SCOPED_TRACE(test.pszName);
+        m_server.Hold();
+        TalkWith(77);
+        Announce(77, m_server.Url("/p/a.png"));
+        ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+        Post(PHONE_MSG_CALL_REPLACED, 77, 79, AsExtra(Caller("300")));
+        ASSERT_NE(CallOf(79), nullptr);
+        const std::string strPhotoBefore = CallOf(79)->m_strRemotePhoto;
+        if (test.pszNew != nullptr)
+            Announce(79, m_server.Url(test.pszNew));
 
-    m_server.Release();
-    ASSERT_TRUE(WaitForWorkers());
-    EXPECT_THAT(m_server.Requests(),
-                ElementsAre(Field(&HttpRequest::strPath, "/p/a.png"), Field(&HttpRequest::strPath, "/p/b.png")));
-    EXPECT_EQ(Root().Read(CallOf(79)->m_strRemotePhoto), "/p/b.png");
+        m_server.Release();
+        ASSERT_TRUE(WaitForWorkers());
+        std::vector<std::string> vecWanted = {"/p/a.png"};
+        if (test.pszNew != nullptr)
+            vecWanted.emplace_back(test.pszNew);
+        std::vector<std::string> vecFetched;
+        for (const HttpRequest& request : m_server.Requests())
+            vecFetched.push_back(request.strPath);
+        EXPECT_EQ(vecFetched, vecWanted);
+        if (test.pszNew != nullptr)
+            EXPECT_EQ(Root().Read(CallOf(79)->m_strRemotePhoto), test.pszNew);
+        else
+            EXPECT_EQ(CallOf(79)->m_strRemotePhoto, strPhotoBefore);
+
+        RemoteHangUp(79);
+        Advance(1);
+        m_server.ClearRequests();
+    }
 }
 
 TEST_F(PictureTest, ThatTheWorkersRefuseIsFetchedWhenItIsNamedAgain)
@@ -404,8 +437,9 @@ TEST_F(UrlRecordReplyTest, IsTheTextOfATextScreen)
     };
     for (const auto& [pszFile, pszText] : CASES)
     {
-        Root().Write(URL_RECORD_REPLY_FILE, pszFile);
-        EXPECT_EQ(CHelperURLRecord::ReadReply(), pszText) << pszFile;
+        const std::string strFile = CHelperURLRecord::GetInstance()->NewReplyFile();
+        Root().Write(strFile, pszFile);
+        EXPECT_EQ(CHelperURLRecord::ReadReply(strFile), pszText) << pszFile;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "../callcore/BlockHandOver.h"
 #include "KeyFixture.h"
 
 #include <agentdesk/CallCenterApi.h>
@@ -8,10 +9,15 @@
 #include <diversion/Forward.h>
 #include <holdbay/CallParkApi.h>
 #include <keyfilter/InputHook.h>
+#include <kva/DeviceFiles.h>
 #include <protocol/SipEvents.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/HttpServer.h>
 #include <workers/NetworkFileAction.h>
 #include <workers/TaskActionThreadManager.h>
+
+#include <optional>
+#include <thread>
 
 SPY_ON(void, inputHook_SendKey, (int iKey, bool bPressed), (iKey, bPressed))
 SPY_ON(bool, TaskAction_ExecAction, (NS_TA::CTaskAction * pAction), (pAction))
@@ -32,6 +38,29 @@ SPY_ON(void, callPark_RetrieveCallPark, (const chString& strExtension, int nAcco
 class FeatureKeys : public KeyFixture
 {
 protected:
+    static constexpr int FINISHED_SCREEN_SECONDS = 3;
+
+    /// And deletes their call records.
+    void CloseFinishedScreens()
+    {
+        Advance(FINISHED_SCREEN_SECONDS * 1000);
+        Advance(1);
+    }
+
+    /// Waits, handling nothing on this thread meanwhile, until a worker has run the action, which must not fail for an
+    /// unknown reason. Its result is then queued.
+    static bool HasRun(const NS_TA::CTaskAction& action)
+    {
+        const Deadline deadline(DEFAULT_DEADLINE_MS);
+        while (action.GetTaskActionErrorType() == NS_TA::TA_UNKNOWN_ERROR)
+        {
+            if (deadline.HasPassed())
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     void ClickAndWait(int nKeyIndex)
     {
         EXPECT_TRUE(dsskey_OnDssKeyClick(LineKey(nKeyIndex)));
@@ -272,35 +301,132 @@ TEST_F(FeatureKeys, TheUrlRecordKeyKeepsItsSchemeAndWorksAgainAfterAFailedStart)
 
 TEST_F(FeatureKeys, TheUrlRecordAnswerToAnEndedCallNeverReachesANewCallGivenItsId)
 {
+    struct Case
+    {
+        const char* pszName;
+        bool bGoneBefore; ///< the ended call's record is deleted before the new call's is made, and gives it its place
+    };
+    static constexpr Case CASES[] = {
+        {"the ended call's screen closes for the new call", false},
+        {"the new record is where the ended one was", true},
+    };
     // The ended call asks one recorder and the new call another, so that their answers can be let through in turn.
     HttpServer later;
     const HttpReply started("<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
     m_server.Serve("/go", started);
     later.Serve("/go", started);
+    Set(cfg::BusytoneDelay, FINISHED_SCREEN_SECONDS);
+    Start({{DT_URL_RECORD, m_server.Url("/go")}, {DT_URL_RECORD, later.Url("/go")}});
+    for (const Case& test : CASES)
+    {
+        SCOPED_TRACE(test.pszName);
+        m_server.Hold();
+        later.Hold();
+        TalkWith(77);
+        Click(0);
+        ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+        const CCallInfo* pEnded = CallOf(77);
+        std::optional<BlockHandOver> handOver;
+        RemoteHangUp(77);
+        if (test.bGoneBefore)
+        {
+            handOver.emplace(pEnded, sizeof(CCallInfo));
+            CloseFinishedScreens();
+        }
+
+        TalkWith(77, "300");
+        if (test.bGoneBefore)
+        {
+            ASSERT_EQ(CallOf(77), pEnded);
+        }
+        Click(1);
+        ASSERT_TRUE(WaitUntil([&] { return later.Requests().size() == 1; }));
+        const auto answered = [] { return Spy::Calls("TaskAction_DestroyNetworkFileAction").size(); };
+        const size_t uBefore = answered();
+        m_server.Release();
+        ASSERT_TRUE(WaitUntil([&] { return answered() == uBefore + 1; }));
+        EXPECT_FALSE(CallOf(77)->m_bURLRecording);
+        EXPECT_EQ(Light(0), DL_OFF);
+        EXPECT_EQ(Light(1), DL_OFF);
+
+        // The new call still waits for its own answer, and takes it.
+        later.Release();
+        ASSERT_TRUE(WaitForWorkers());
+        EXPECT_TRUE(CallOf(77)->m_bURLRecording);
+        EXPECT_EQ(Light(1), DL_GREEN_FLASH);
+
+        EndAllCalls();
+        m_server.ClearRequests();
+        later.ClearRequests();
+    }
+}
+
+TEST_F(FeatureKeys, TwoUrlRecordAnswersSavedBeforeEitherIsReadEachReachTheirOwnCall)
+{
+    HttpServer later;
+    m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
+    later.Serve("/go", "<IPPhoneText><Text>The recording cannot be started</Text></IPPhoneText>");
     m_server.Hold();
     later.Hold();
     Start({{DT_URL_RECORD, m_server.Url("/go")}, {DT_URL_RECORD, later.Url("/go")}});
+    const auto pRequests = std::make_shared<std::vector<const NS_TA::CTaskAction*>>();
+    Spy::Replace("TaskAction_ExecAction", [pRequests](NS_TA::CTaskAction* pAction) {
+        if (dynamic_cast<NS_TA::CNetworkFileAction*>(pAction) != nullptr)
+            pRequests->push_back(pAction);
+        return Spy::CallReal(&TaskAction_ExecAction, pAction);
+    });
     TalkWith(77);
     Click(0);
     ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
     RemoteHangUp(77);
-
     TalkWith(77, "300");
     Click(1);
     ASSERT_TRUE(WaitUntil([&] { return later.Requests().size() == 1; }));
-    const auto answered = [] { return Spy::Calls("TaskAction_DestroyNetworkFileAction").size(); };
-    const size_t uBefore = answered();
-    m_server.Release();
-    ASSERT_TRUE(WaitUntil([&] { return answered() == uBefore + 1; }));
-    EXPECT_FALSE(CallOf(77)->m_bURLRecording);
-    EXPECT_EQ(Light(0), DL_OFF);
-    EXPECT_EQ(Light(1), DL_OFF);
+    ASSERT_THAT(*pRequests, SizeIs(2));
 
-    // The new call still waits for its own answer, and takes it.
+    // The new call's answer is saved first, the ended call's after it, and only then does the phone look at either.
     later.Release();
+    ASSERT_TRUE(HasRun(*pRequests->back()));
+    m_server.Release();
+    ASSERT_TRUE(HasRun(*pRequests->front()));
     ASSERT_TRUE(WaitForWorkers());
-    EXPECT_TRUE(CallOf(77)->m_bURLRecording);
-    EXPECT_EQ(Light(1), DL_GREEN_FLASH);
+    EXPECT_FALSE(CallOf(77)->m_bURLRecording);
+    EXPECT_EQ(CallOf(77)->m_iURLRecordResult, URL_RECORD_CANNOT_START);
+    EXPECT_EQ(Light(1), DL_OFF);
+    EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "XmlURLRecordFile*"), IsEmpty());
+}
+
+TEST_F(FeatureKeys, TheUrlRecordAnswerReachesItsCallWhileAnotherEndsAndLeavesItsIdBehind)
+{
+    m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
+    Set(cfg::BusytoneDelay, FINISHED_SCREEN_SECONDS);
+    Start({{DT_URL_RECORD, m_server.Url("/go")}});
+    TalkWith(77);
+    TalkWith(78, "300");
+    const CCallInfo* pAsker = CallOf(78);
+    m_server.Hold();
+    Click(0);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+
+    // The held call ends, and shows that it has while the stack gives its id to the call that asked.
+    RemoteHangUp(77);
+    ASSERT_EQ(StateOf(77), SESSION_FINISHED);
+    Post(PHONE_MSG_CALL_REPLACED, 78, 77, AsExtra(Caller("301")));
+    ASSERT_EQ(pAsker->m_iCallID, 77);
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    ASSERT_TRUE(pAsker->m_bURLRecording);
+
+    // The ended call's record goes while the next answer is on its way.
+    m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully stopped</Text></IPPhoneText>");
+    m_server.Hold();
+    Click(0);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 2; }));
+    CloseFinishedScreens();
+    ASSERT_EQ(SessionCount(), 1);
+    m_server.Release();
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_FALSE(pAsker->m_bURLRecording);
 }
 
 TEST_F(FeatureKeys, AgentKeysShowTheStateAndEndABreakByThemselves)

@@ -69,8 +69,8 @@ public:
 
     /// Answers or refuses the first ringing call, whichever session that is. False when none rings.
     bool ProcessIncomingCall(bool bAnswer);
-    /// The end of a URL-record request for the call `iCallID`.
-    bool OnURLRecrdMsg(int iCallID, bool bSucceeded);
+    /// The end of a URL-record request for the call `iCallID`, whose answer was saved in that file.
+    bool OnURLRecrdMsg(int iCallID, bool bSucceeded, const std::string& strReplyFile);
 
     // Events.
     virtual void OnFocusEvent(bool /*bFocused*/) {}

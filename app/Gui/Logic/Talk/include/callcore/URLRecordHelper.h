@@ -12,8 +12,9 @@ namespace NS_TA
 class CNetworkFileAction;
 }
 
-/// Where the server's answer to a URL-record request is saved.
-inline constexpr char URL_RECORD_REPLY_FILE[] = "/tmp/XmlURLRecordFile.xml";
+/// Where the servers' answers to URL-record requests are saved, each request's to a file of its own that bears its
+/// number: two answers may arrive before the first is read. The file goes once its answer has been handled.
+inline constexpr char URL_RECORD_REPLY_FILE_PREFIX[] = "/tmp/XmlURLRecordFile";
 
 /// Receives the finished URL-record requests, brings each answer to the call record that asked and releases the
 /// action. The SIP stack may give an ended call's id to a new call, so an answer follows its record, never the id:
@@ -23,7 +24,9 @@ class CHelperURLRecord final : public NS_TA::CTaskActionCallbackBase
 public:
     static CHelperURLRecord* GetInstance();
 
-    /// Keeps the record, not its id, beside the request: see above. Ignored for a null action.
+    /// Where the answer to a new request is to be saved.
+    std::string NewReplyFile();
+    /// Keeps the record beside the request, not its id as the name says: see above. Ignored for a null action.
     void SetRecordCallID(NS_TA::CNetworkFileAction* pAction, const CCallInfo& call)
     {
         if (pAction != nullptr)
@@ -34,11 +37,12 @@ public:
     /// The record is being deleted: its request runs on, and the answer is dropped.
     void Forget(const CCallInfo& call);
 
-    /// The text of the saved answer; empty when it has none.
-    static std::string ReadReply();
+    /// The text of an answer saved in that file; empty when it has none.
+    static std::string ReadReply(const std::string& strFile);
 
     void OnTaskActionCallback(NS_TA::CTaskAction* pAction) override;
 
 private:
     std::map<NS_TA::CNetworkFileAction*, const CCallInfo*> m_mapCalls;
+    unsigned m_uLastReplyFile = 0;
 };

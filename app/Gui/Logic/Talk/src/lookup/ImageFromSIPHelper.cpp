@@ -76,7 +76,7 @@ void CHelperImageFromSIP::RemoveIfUnused(const std::string& strPath)
 
 bool CHelperImageFromSIP::IsPending(const std::string& strPath) const
 {
-    return std::ranges::any_of(m_mapCallIDs, [&strPath](const auto& download) {
+    return std::ranges::any_of(m_mapDownloads, [&strPath](const auto& download) {
         return DeviceFiles::Normalize(download.first->GetFilePath()) == strPath;
     });
 }
@@ -84,8 +84,8 @@ bool CHelperImageFromSIP::IsPending(const std::string& strPath) const
 const CSipPicAction* CHelperImageFromSIP::RunningFor(const CCallInfo& call) const
 {
     const auto running =
-        std::ranges::find_if(m_mapCallIDs, [&call](const auto& download) { return download.second.pCall == &call; });
-    return running != m_mapCallIDs.end() ? running->first : nullptr;
+        std::ranges::find_if(m_mapDownloads, [&call](const auto& download) { return download.second.pCall == &call; });
+    return running != m_mapDownloads.end() ? running->first : nullptr;
 }
 
 bool CHelperImageFromSIP::Download(const CCallInfo& call, const std::string& strURL)
@@ -104,7 +104,7 @@ bool CHelperImageFromSIP::Download(const CCallInfo& call, const std::string& str
 void CHelperImageFromSIP::Forget(const CCallInfo& call)
 {
     m_mapWaiting.erase(&call);
-    for (auto& [pAction, owner] : m_mapCallIDs)
+    for (auto& [pAction, owner] : m_mapDownloads)
     {
         if (owner.pCall == &call)
             owner.pCall = nullptr;
@@ -132,7 +132,7 @@ bool CHelperImageFromSIP::Start(const CCallInfo& call, const std::string& strURL
     pAction->SetCallback(this);
     // The caller names the picture's server, and the call goes on without the picture.
     pAction->SetBackground(true);
-    m_mapCallIDs[pAction] = {call.m_iCallID, &call};
+    m_mapDownloads[pAction] = {call.m_iCallID, &call};
     // The result comes back on this thread, so the name is known before the file can be shown.
     if (TaskAction_ExecAction(pAction))
     {
@@ -140,7 +140,7 @@ bool CHelperImageFromSIP::Start(const CCallInfo& call, const std::string& strURL
         return true;
     }
 
-    m_mapCallIDs.erase(pAction);
+    m_mapDownloads.erase(pAction);
     talklogic_DestroySipPicAction(pAction);
     return false;
 }
@@ -161,7 +161,7 @@ void CHelperImageFromSIP::StartWaiting(const Owner& owner, const std::string& st
 void CHelperImageFromSIP::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
 {
     TALK_INFO("CHelperImageFromSIP::OnTaskActionCallback\n");
-    const auto download = m_mapCallIDs.extract(dynamic_cast<CSipPicAction*>(pAction));
+    const auto download = m_mapDownloads.extract(dynamic_cast<CSipPicAction*>(pAction));
     if (!download)
         return;
 

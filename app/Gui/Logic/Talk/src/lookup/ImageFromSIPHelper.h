@@ -46,7 +46,8 @@ private:
     /// The URL that waited for the call's download of `strEnded`, which has just ended, if the call still names it.
     void StartWaiting(const Owner& owner, const std::string& strEnded);
 
-    std::map<CSipPicAction*, Owner> m_mapCallIDs;
+    /// The downloads that run or wait for a worker, each with the id and the record of the call that started it.
+    std::map<CSipPicAction*, Owner> m_mapDownloads;
     /// The newest URL of each call record whose download runs.
     std::map<const CCallInfo*, std::string> m_mapWaiting;
     /// The files that downloads have written or are writing, by their normal path.

@@ -3,6 +3,7 @@
 #include "TalkLog.h"
 #include "session/SessionSearch.h"
 
+#include <kva/DeviceFiles.h>
 #include <misc/XmlFile.h>
 #include <workers/NetworkFileAction.h>
 #include <workers/TaskAction.h>
@@ -20,10 +21,15 @@ void CHelperURLRecord::Forget(const CCallInfo& call)
     std::erase_if(m_mapCalls, [&call](const auto& request) { return request.second == &call; });
 }
 
-std::string CHelperURLRecord::ReadReply()
+std::string CHelperURLRecord::NewReplyFile()
+{
+    return URL_RECORD_REPLY_FILE_PREFIX + std::to_string(++m_uLastReplyFile) + ".xml";
+}
+
+std::string CHelperURLRecord::ReadReply(const std::string& strFile)
 {
     pugi::xml_document document;
-    LoadXmlFile(document, URL_RECORD_REPLY_FILE);
+    LoadXmlFile(document, strFile);
 
     // Servers put a prefix of their own in front of the element's name.
     const pugi::xml_node screen = document.find_child(
@@ -43,7 +49,8 @@ void CHelperURLRecord::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
         const CCallInfo* pAsker = registered.mapped();
         // Its own session, since an ended call's session may still hold the id that a new call now has too.
         if (CSingleSession* pSession = FindSessionOfCall([pAsker](const CCallInfo& call) { return &call == pAsker; }))
-            pSession->OnURLRecrdMsg(pAsker->m_iCallID, pRequest->IsOperationSucceed());
+            pSession->OnURLRecrdMsg(pAsker->m_iCallID, pRequest->IsOperationSucceed(), pRequest->GetFilePath());
     }
+    DeviceFiles::Remove(pRequest->GetFilePath());
     TaskAction_DestroyNetworkFileAction(pRequest);
 }

@@ -66,11 +66,12 @@ bool StartURLRequest(std::string strURL, const CCallInfo& call)
     if (!strURL.starts_with("http://") && !strURL.starts_with("https://"))
         strURL.insert(0, "http://");
 
-    NS_TA::CNetworkFileAction* pAction = TaskAction_CreateNetworkFileAction(URL_RECORD_REPLY_FILE, strURL.c_str());
+    CHelperURLRecord* pReceiver = CHelperURLRecord::GetInstance();
+    NS_TA::CNetworkFileAction* pAction =
+        TaskAction_CreateNetworkFileAction(pReceiver->NewReplyFile().c_str(), strURL.c_str());
     if (pAction == nullptr)
         return false;
 
-    CHelperURLRecord* pReceiver = CHelperURLRecord::GetInstance();
     pReceiver->SetRecordCallID(pAction, call);
     pAction->SetSync(false);
     pAction->SetRead(true);

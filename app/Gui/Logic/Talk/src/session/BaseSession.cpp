@@ -186,9 +186,9 @@ bool CBaseSession::ProcessIncomingCall(bool bAnswer)
     return true;
 }
 
-bool CBaseSession::OnURLRecrdMsg(int iCallID, bool bSucceeded)
+bool CBaseSession::OnURLRecrdMsg(int iCallID, bool bSucceeded, const std::string& strReplyFile)
 {
-    const std::string strReply = bSucceeded ? CHelperURLRecord::ReadReply() : std::string();
+    const std::string strReply = bSucceeded ? CHelperURLRecord::ReadReply(strReplyFile) : std::string();
     const bool bHandled = ProcessURLRecord(iCallID, bSucceeded, strReply.c_str());
     if (bHandled)
         CTalklogicManager::GetInstance()->UpdateWnd();
