@@ -146,6 +146,7 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         {{test, "-N=json-v1"}, 2, "./test: ctest ignores -N=json-v1\nusage: ./test "},
         {{test, "-R"}, 2, "./test: -R needs a value\nusage: ./test "},
         {{test, "-L", "pool", "-j"}, 2, "./test: -j needs a value\nusage: ./test "},
+        {{test, "-E", "x", "-I"}, 2, "./test: -I needs a value\nusage: ./test "},
         {{test, "-j16", "-j", "16", "--parallel", "4", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         {{test, "--test-load", "4", "-R", "Pool", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         {{test, "--no-tests=error", "--show-only=json-v1", "--bogus"}, 2, "./test: unknown option --bogus\n"},
