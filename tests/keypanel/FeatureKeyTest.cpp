@@ -61,6 +61,35 @@ protected:
         return true;
     }
 
+    /// Two URL-record keys: key 0 asks m_server, whose recording starts, key 1 asks the other server, whose cannot.
+    /// Both hold their answers until released; the list gathers the downloads that the presses start, in order.
+    std::shared_ptr<std::vector<const NS_TA::CTaskAction*>> StartHeldUrlRecordKeys(HttpServer& other)
+    {
+        m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
+        other.Serve("/go", "<IPPhoneText><Text>The recording cannot be started</Text></IPPhoneText>");
+        m_server.Hold();
+        other.Hold();
+        Start({{DT_URL_RECORD, m_server.Url("/go")}, {DT_URL_RECORD, other.Url("/go")}});
+        auto pRequests = std::make_shared<std::vector<const NS_TA::CTaskAction*>>();
+        Spy::Replace("TaskAction_ExecAction", [pRequests](NS_TA::CTaskAction* pAction) {
+            if (dynamic_cast<NS_TA::CNetworkFileAction*>(pAction) != nullptr)
+                pRequests->push_back(pAction);
+            return Spy::CallReal(&TaskAction_ExecAction, pAction);
+        });
+        return pRequests;
+    }
+
+    /// The second answer is saved first, the first after it, and only then does the phone read either.
+    void SaveBothAnswersLastFirst(HttpServer& other, const std::vector<const NS_TA::CTaskAction*>& requests)
+    {
+        ASSERT_THAT(requests, SizeIs(2));
+        other.Release();
+        ASSERT_TRUE(HasRun(*requests.back()));
+        m_server.Release();
+        ASSERT_TRUE(HasRun(*requests.front()));
+        ASSERT_TRUE(WaitForWorkers());
+    }
+
     void ClickAndWait(int nKeyIndex)
     {
         EXPECT_TRUE(dsskey_OnDssKeyClick(LineKey(nKeyIndex)));
@@ -364,17 +393,7 @@ TEST_F(FeatureKeys, TheUrlRecordAnswerToAnEndedCallNeverReachesANewCallGivenItsI
 TEST_F(FeatureKeys, TwoUrlRecordAnswersSavedBeforeEitherIsReadEachReachTheirOwnCall)
 {
     HttpServer later;
-    m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
-    later.Serve("/go", "<IPPhoneText><Text>The recording cannot be started</Text></IPPhoneText>");
-    m_server.Hold();
-    later.Hold();
-    Start({{DT_URL_RECORD, m_server.Url("/go")}, {DT_URL_RECORD, later.Url("/go")}});
-    const auto pRequests = std::make_shared<std::vector<const NS_TA::CTaskAction*>>();
-    Spy::Replace("TaskAction_ExecAction", [pRequests](NS_TA::CTaskAction* pAction) {
-        if (dynamic_cast<NS_TA::CNetworkFileAction*>(pAction) != nullptr)
-            pRequests->push_back(pAction);
-        return Spy::CallReal(&TaskAction_ExecAction, pAction);
-    });
+    const auto pRequests = StartHeldUrlRecordKeys(later);
     TalkWith(77);
     Click(0);
     ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
@@ -382,17 +401,29 @@ TEST_F(FeatureKeys, TwoUrlRecordAnswersSavedBeforeEitherIsReadEachReachTheirOwnC
     TalkWith(77, "300");
     Click(1);
     ASSERT_TRUE(WaitUntil([&] { return later.Requests().size() == 1; }));
-    ASSERT_THAT(*pRequests, SizeIs(2));
 
-    // The new call's answer is saved first, the ended call's after it, and only then does the phone look at either.
-    later.Release();
-    ASSERT_TRUE(HasRun(*pRequests->back()));
-    m_server.Release();
-    ASSERT_TRUE(HasRun(*pRequests->front()));
-    ASSERT_TRUE(WaitForWorkers());
+    ASSERT_NO_FATAL_FAILURE(SaveBothAnswersLastFirst(later, *pRequests));
     EXPECT_FALSE(CallOf(77)->m_bURLRecording);
     EXPECT_EQ(CallOf(77)->m_iURLRecordResult, URL_RECORD_CANNOT_START);
     EXPECT_EQ(Light(1), DL_OFF);
+    EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "XmlURLRecordFile*"), IsEmpty());
+}
+
+TEST_F(FeatureKeys, TwoLiveCallsWhoseUrlRecordAnswersAreBothSavedBeforeEitherIsReadEachGetTheirOwn)
+{
+    HttpServer later;
+    const auto pRequests = StartHeldUrlRecordKeys(later);
+    TalkWith(77);
+    Click(0);
+    ASSERT_TRUE(WaitUntil([&] { return m_server.Requests().size() == 1; }));
+    TalkWith(78, "300");
+    Click(1);
+    ASSERT_TRUE(WaitUntil([&] { return later.Requests().size() == 1; }));
+
+    ASSERT_NO_FATAL_FAILURE(SaveBothAnswersLastFirst(later, *pRequests));
+    EXPECT_TRUE(CallOf(77)->m_bURLRecording);
+    EXPECT_FALSE(CallOf(78)->m_bURLRecording);
+    EXPECT_EQ(CallOf(78)->m_iURLRecordResult, URL_RECORD_CANNOT_START);
     EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "XmlURLRecordFile*"), IsEmpty());
 }
 
