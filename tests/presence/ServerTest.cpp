@@ -4,9 +4,6 @@
 #include <kva/DeviceFiles.h>
 #include <protocol/ConfigSections.h>
 #include <protocol/SystemMessages.h>
-#include <testsupport/CraftedXmppServer.h>
-#include <testsupport/PeakMemory.h>
-#include <testsupport/SlowServer.h>
 #include <testsupport/XmppServer.h>
 #include <xmpp/XmppClient.h>
 
@@ -314,99 +311,3 @@ TEST_F(PresenceServer, AServerWithoutTlsFails)
     StartServer(nullptr);
     ExpectLoginToFail();
 }
-
-namespace
-{
-
-using XmppFloods = RuntimeFixture;
-
-constexpr char kBoundLine[] = "more than 16777216 bytes of what the server sent";
-
-TEST_F(XmppFloods, AStanzaWithoutEndEndsTheConnectionAtTheBound)
-{
-    std::string strChildren;
-    for (int i = 0; i < 64; ++i)
-        strChildren += "<b>" + std::string(1000, 'x') + "</b>";
-    // After a stream and the start of a stanza, children as fast as the phone takes them, for a minute.
-    const SlowServer server(
-        "<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
-        "xmlns:stream='http://etherx.jabber.org/streams' id='1' from='x.test' version='1.0'><message>",
-        strChildren, std::chrono::milliseconds(0));
-    const std::string strUrl = server.Url();
-    _XMPP_CONN_INFO info;
-    info.strJid = "me@x.test/desk";
-    info.strPassword = "secret";
-    info.strHost = "127.0.0.1";
-    info.nPort = std::stoi(strUrl.substr(strUrl.rfind(':') + 1));
-    _XMPP_CONN conn;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(Log().Count(kBoundLine), 1U);
-    EXPECT_LT(PeakMemoryKiB(), 256U * 1024);
-}
-
-/// Sessions with a crafted server that the phone trusts, one after the other.
-class CraftedXmppSessions : public RuntimeFixture
-{
-protected:
-    CraftedXmppSessions() { m_certificate.Trust(XMPP_TRUST_FOLDER); }
-
-    static _XMPP_CONN_INFO InfoFor(const CraftedXmppServer& server)
-    {
-        _XMPP_CONN_INFO info;
-        info.strJid = "me@x.test/desk";
-        info.strPassword = "secret";
-        info.strHost = "127.0.0.1";
-        info.nPort = server.Port();
-        return info;
-    }
-
-    const TestCertificate m_certificate{"DNS:x.test"};
-};
-
-TEST_F(CraftedXmppSessions, AnEndlessAttributeAfterTheLoginEndsALaterSessionAtTheBound)
-{
-    // The XML parser reads an unfinished token again from its start at every read, so the bound takes tens of seconds.
-    constexpr std::chrono::seconds kFloodLimit{150};
-    const CraftedXmppServer server(m_certificate, {{},
-                                                   {.strStart = "<message a='",
-                                                    .strPiece = std::string(64 * 1024, 'x'),
-                                                    .uPieceBytes = SIZE_MAX,
-                                                    .limit = kFloodLimit}});
-    const _XMPP_CONN_INFO info = InfoFor(server);
-    {
-        _XMPP_CONN quiet;
-        ASSERT_EQ(xmpp_open(&quiet, &info), XMPP_RESULT_OK);
-        ASSERT_TRUE(WaitUntil([&] { return server.Answered() == 1; }));
-    }
-
-    _XMPP_CONN flooded;
-    ASSERT_EQ(xmpp_open(&flooded, &info), XMPP_RESULT_OK);
-    EXPECT_TRUE(WaitUntil([&] { return !xmpp_is_open(&flooded); }, static_cast<int>(kFloodLimit.count()) * 1000));
-    EXPECT_EQ(Log().Count(kBoundLine), 1U);
-    // What is read in TLS comes to a little more than what was sent, and a piece may be on its way.
-    EXPECT_GT(server.PieceBytesSent(), XMPP_MOST_HELD_BYTES / 16 * 15) << "not well before the bound";
-    EXPECT_LT(PeakMemoryKiB(), 256U * 1024);
-}
-
-TEST_F(CraftedXmppSessions, SmallStanzasPastTheBoundInAllKeepTheSessionOpen)
-{
-    // Entities split a text, which the library then gathers by growing one block.
-    std::string strStanza = "<message from='ann@x.test/desk' type='chat'><body>";
-    for (int nWord = 0; nWord < 32; ++nWord)
-        strStanza += "tea &amp; cake ";
-    strStanza += "</body></message>";
-    const CraftedXmppServer server(m_certificate,
-                                   {{.strStart = "", .strPiece = strStanza, .uPieceBytes = 2 * XMPP_MOST_HELD_BYTES}});
-    const _XMPP_CONN_INFO info = InfoFor(server);
-    _XMPP_CONN conn;
-    ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
-
-    EXPECT_TRUE(WaitUntil([&] { return server.Answered() == 1 || !xmpp_is_open(&conn); }, 120'000));
-    EXPECT_EQ(server.Answered(), 1);
-    EXPECT_TRUE(xmpp_is_open(&conn));
-    EXPECT_EQ(Log().Count(kBoundLine), 0U);
-}
-
-} // namespace

@@ -11,11 +11,17 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <linux/tcp.h>
+#include <mutex>
 #include <netinet/in.h>
+#include <optional>
+#include <poll.h>
 #include <random>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <utility>
 
 namespace NS_XMPP
@@ -25,8 +31,13 @@ namespace
 
 constexpr int kXmppLogModule = 64;
 constexpr std::chrono::seconds kAnswerTimeLimit{10};
-/// libstrophe cannot be woken from its wait, so this is also how long a stanza may lie in the outbox.
-constexpr unsigned long kPollMs = 20;
+/// The session's thread cannot be woken from its wait, so this is also how long a stanza may lie in the outbox.
+constexpr int kPollMs = 20;
+/// The library reads up to 4 KiB in a round, and a TLS record carries up to 16 KiB: after the round that takes a record
+/// from the socket, up to three more read the rest of it, with nothing to read on the socket.
+constexpr unsigned kLibraryReadBytes = 4 * 1024;
+constexpr unsigned kMostTlsRecordBytes = 16 * 1024;
+constexpr unsigned kReadingRoundsPerTlsRecord = kMostTlsRecordBytes / kLibraryReadBytes;
 constexpr int kPollsForGoodbye = 25;
 constexpr unsigned long kKeepAliveMs = 60'000;
 constexpr char kTrustBundle[] = "/var/run/xmpp-trusted.pem";
@@ -139,29 +150,56 @@ void* ReallocateCounted(void* pBlock, size_t uSize, void* pHeld)
     return pNewHead + kHeadBytes;
 }
 
-/// The socket of this thread's session, as the library last made one.
-thread_local int t_nSocket = -1;
+/// The session that runs on this thread.
+thread_local CSession* t_pSession = nullptr;
 
 int RememberSocket(xmpp_conn_t*, void* pSocket)
 {
-    t_nSocket = *static_cast<const int*>(pSocket);
+    t_pSession->KeepSocket(*static_cast<const int*>(pSocket));
     return 0;
 }
 
-/// What the library has read from the socket so far: what has come in, less what still waits to be read. Zero where
+/// Said once in a run, as the porting guide tells: without the count, the sessions after the first have no bound of the
+/// bytes that the server sends without ending a stanza, only the others.
+void LogMissingByteCount()
+{
+    static std::once_flag s_logged;
+    std::call_once(s_logged, [] {
+        app_log(kXmppLogModule, APP_LOG_WARNING,
+                "xmpp: the kernel does not count the bytes that a socket has received (TCP_INFO, Linux 4.1); the "
+                "sessions after the first are not held to %zu bytes read between whole stanzas\n",
+                XMPP_MOST_HELD_BYTES);
+    });
+}
+
+/// What the library has read from the socket so far: what has come in, less what still waits to be read. Nothing where
 /// the kernel does not say. Asked in this order, the two answers can only count a little of what arrives in between as
 /// read, never less than nothing.
-uint64_t BytesReadFrom(int nSocket)
+std::optional<uint64_t> BytesReadFrom(int nSocket)
 {
     int nWaiting = 0;
     tcp_info info{};
     socklen_t uLength = sizeof(info);
     if (ioctl(nSocket, FIONREAD, &nWaiting) != 0 || nWaiting < 0 ||
-        getsockopt(nSocket, IPPROTO_TCP, TCP_INFO, &info, &uLength) != 0 ||
-        uLength < offsetof(tcp_info, tcpi_bytes_received) + sizeof(info.tcpi_bytes_received) ||
-        info.tcpi_bytes_received < static_cast<uint64_t>(nWaiting))
-        return 0;
+        getsockopt(nSocket, IPPROTO_TCP, TCP_INFO, &info, &uLength) != 0)
+        return std::nullopt;
+    if (uLength < offsetof(tcp_info, tcpi_bytes_received) + sizeof(info.tcpi_bytes_received))
+    {
+        LogMissingByteCount();
+        return std::nullopt;
+    }
+    if (info.tcpi_bytes_received < static_cast<uint64_t>(nWaiting))
+        return std::nullopt;
     return info.tcpi_bytes_received - static_cast<uint64_t>(nWaiting);
+}
+
+/// The processor time that this thread has had. It measures work, not waits, so it comes from the kernel and not from
+/// the runtime's clock, which a test may hold still.
+std::chrono::nanoseconds ThreadTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 } // namespace
@@ -178,9 +216,30 @@ void CSession::Close()
     {
         const std::lock_guard lock(m_mutex);
         m_bClosing = true;
+        // The library's TLS handshake waits for the server with no deadline, and sees this as the server's goodbye. An
+        // open session says its own goodbye.
+        if (m_eState == State::Connecting && m_nSocket >= 0)
+            shutdown(m_nSocket, SHUT_RDWR);
     }
     if (m_thread.joinable())
         m_thread.join();
+}
+
+void CSession::KeepSocket(int nSocket)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_nSocket >= 0)
+        close(m_nSocket);
+    m_nSocket = fcntl(nSocket, F_DUPFD_CLOEXEC, 0);
+}
+
+/// Once the library has let go of the socket, so that the connection ends.
+void CSession::DropSocket()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_nSocket >= 0)
+        close(m_nSocket);
+    m_nSocket = -1;
 }
 
 XmppResult CSession::WaitForLogin()
@@ -237,6 +296,7 @@ void CSession::Run()
     static std::once_flag s_initialised;
     std::call_once(s_initialised, xmpp_initialize);
     BlockBrokenPipeSignal();
+    t_pSession = this;
 
     const xmpp_mem_t memory{AllocateCounted, FreeCounted, ReallocateCounted, &m_uHeldBytes};
     xmpp_ctx_t* pContext = xmpp_ctx_new(&memory, &kLibraryLog);
@@ -247,6 +307,7 @@ void CSession::Run()
 
     if (pConnection != nullptr)
         xmpp_conn_release(pConnection);
+    DropSocket();
     if (pContext != nullptr)
         xmpp_ctx_free(pContext);
 }
@@ -266,19 +327,21 @@ bool CSession::Connect(xmpp_conn_t* pConnection)
                                this) == XMPP_EOK;
 }
 
+/// The session waits for the server itself and lets the library only do what is ready, so that it knows which of the
+/// library's rounds read what the server sent, and counts the processor time of those alone.
 void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
 {
     for (bool bClosing = false; !bClosing && !xmpp_conn_is_disconnected(pConnection);)
     {
-        xmpp_run_once(pContext, kPollMs);
+        const bool bReading = AwaitServer(pConnection);
+        m_roundStartTime = ThreadTime();
+        xmpp_run_once(pContext, 0);
+        if (bReading)
+            m_readingTime += ThreadTime() - m_roundStartTime;
+
         // Saying goodbye would read on.
-        if (m_uHeldBytes > XMPP_MOST_HELD_BYTES || ReadPastTheBound(pConnection))
-        {
-            app_log(kXmppLogModule, APP_LOG_WARNING,
-                    "xmpp: more than %zu bytes of what the server sent held at once; hanging up\n",
-                    XMPP_MOST_HELD_BYTES);
-            return;
-        }
+        if (const Bound eBound = PassedBound(); eBound != Bound::None)
+            return LogHangingUp(eBound);
 
         const std::lock_guard lock(m_mutex);
         for (const std::string& strStanza : std::exchange(m_vecOutbox, {}))
@@ -293,15 +356,61 @@ void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
         xmpp_run_once(pContext, kPollMs);
 }
 
+/// Says whether the library's next round may read what the server sent, after waiting a while for the server when
+/// there is nothing to read. A server that only trickles takes as many rounds as it sends records.
+bool CSession::AwaitServer(xmpp_conn_t* pConnection)
+{
+    pollfd socket{m_nSocket, POLLIN, 0};
+    if (xmpp_conn_is_connecting(pConnection) != 0 || xmpp_conn_send_queue_len(pConnection) > 0)
+        socket.events |= POLLOUT;
+    const bool bArrived = poll(&socket, 1, m_uReadingRoundsDue > 0 ? 0 : kPollMs) > 0 &&
+                          (socket.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    if (bArrived)
+        m_uReadingRoundsDue = kReadingRoundsPerTlsRecord;
+    else if (m_uReadingRoundsDue > 0)
+        --m_uReadingRoundsDue;
+    else
+        return false;
+    return true;
+}
+
+CSession::Bound CSession::PassedBound() const
+{
+    if (m_uHeldBytes > XMPP_MOST_HELD_BYTES)
+        return Bound::Held;
+    if (ReadPastTheBound())
+        return Bound::Read;
+    return m_readingTime > XMPP_MOST_READING_TIME ? Bound::ReadingTime : Bound::None;
+}
+
+void CSession::LogHangingUp(Bound eBound)
+{
+    switch (eBound)
+    {
+    case Bound::Held:
+        return app_log(kXmppLogModule, APP_LOG_WARNING,
+                       "xmpp: more than %zu bytes of what the server sent held at once; hanging up\n",
+                       XMPP_MOST_HELD_BYTES);
+    case Bound::Read:
+        return app_log(kXmppLogModule, APP_LOG_WARNING,
+                       "xmpp: more than %zu bytes read from the server since its last whole stanza; hanging up\n",
+                       XMPP_MOST_HELD_BYTES);
+    case Bound::ReadingTime:
+        return app_log(kXmppLogModule, APP_LOG_WARNING,
+                       "xmpp: more than %lld s of processor time spent on what the server sent since its last whole "
+                       "stanza; hanging up\n",
+                       static_cast<long long>(XMPP_MOST_READING_TIME.count()));
+    case Bound::None:
+        return;
+    }
+}
+
 /// The library's XML parser holds the unfinished part of a stanza, up to all that has been read since the last whole
 /// one. Its blocks come through the counting allocator in the process's first session only: the parser takes the
 /// allocator of the first context that ever made a parser, and plain malloc() for any other.
-bool CSession::ReadPastTheBound(xmpp_conn_t* pConnection) const
+bool CSession::ReadPastTheBound() const
 {
-    // An ended connection's socket is closed, and its number may already be another's.
-    if (xmpp_conn_is_disconnected(pConnection))
-        return false;
-    const uint64_t uRead = BytesReadFrom(t_nSocket);
+    const uint64_t uRead = BytesReadFrom(m_nSocket).value_or(0);
     return uRead > m_uReadAtLastStanza && uRead - m_uReadAtLastStanza > XMPP_MOST_HELD_BYTES;
 }
 
@@ -327,7 +436,15 @@ void CSession::OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEv
 
 void CSession::OnStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza)
 {
-    m_uReadAtLastStanza = BytesReadFrom(t_nSocket);
+    m_uReadAtLastStanza = BytesReadFrom(m_nSocket).value_or(0);
+    HandleStanza(pConnection, pStanza);
+    // What the phone does with a whole stanza is its own work, not the server's.
+    m_readingTime = {};
+    m_roundStartTime = ThreadTime();
+}
+
+void CSession::HandleStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza)
+{
     const std::string_view name = TextOrEmpty(xmpp_stanza_get_name(pStanza));
     const std::string_view type = TextOrEmpty(xmpp_stanza_get_type(pStanza));
     if (name == "presence")

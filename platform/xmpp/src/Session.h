@@ -4,6 +4,7 @@
 
 #include <strophe.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <optional>
@@ -25,8 +26,11 @@ public:
     XmppResult WaitForLogin();
     bool IsOpen() const;
     XmppResult Request(XmppRequestKind eKind, std::string* pAnswer, const XmppArgument& argument);
-    /// Returns when the thread has ended. For one caller.
+    /// Returns when the thread has ended, without waiting on the server. For one caller.
     void Close();
+
+    /// For the library's callback on the session's own thread: the socket that it has just made.
+    void KeepSocket(int nSocket);
 
 private:
     enum class State
@@ -42,13 +46,27 @@ private:
         std::string strText;
     };
 
+    /// Why a session hangs up on what its server sends.
+    enum class Bound
+    {
+        None,
+        Held,
+        Read,
+        ReadingTime,
+    };
+
     void Run();
     bool Connect(xmpp_conn_t* pConnection);
     void Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection);
+    bool AwaitServer(xmpp_conn_t* pConnection);
+    Bound PassedBound() const;
+    static void LogHangingUp(Bound eBound);
     void SetState(State eState);
     void OnStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza);
+    void HandleStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza);
     void OnQuery(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza, bool bSet) const;
-    bool ReadPastTheBound(xmpp_conn_t* pConnection) const;
+    bool ReadPastTheBound() const;
+    void DropSocket();
 
     static void OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEvent, int nError,
                                   xmpp_stream_error_t* pStreamError, void* pSession);
@@ -60,8 +78,21 @@ private:
     bool m_bClosing = false;
     std::vector<std::string> m_vecOutbox;
     std::map<std::string, std::optional<Answer>> m_mapAwaited; ///< by the id of the query
-    size_t m_uHeldBytes = 0;                                   ///< by the library; on the session's own thread only
-    uint64_t m_uReadAtLastStanza = 0;                          ///< from the socket; on the session's own thread only
+    /// A copy of the library's socket, so that Close() can end a wait of the library's that has no deadline, and that
+    /// the bounds can look at the socket after the library has closed its own number. Closed by the session's own
+    /// thread.
+    int m_nSocket = -1;
+
+    // On the session's own thread only.
+    size_t m_uHeldBytes = 0;          ///< by the library
+    uint64_t m_uReadAtLastStanza = 0; ///< from the socket
+    /// The rounds of the library still to come that may read the rest of a TLS record that it has taken in.
+    unsigned m_uReadingRoundsDue = 0;
+    /// Of the thread, on what the server has sent since its last whole stanza.
+    std::chrono::nanoseconds m_readingTime{};
+    /// Of the thread, where the reading time of the library's current round is counted from.
+    std::chrono::nanoseconds m_roundStartTime{};
+
     std::thread m_thread;
 };
 

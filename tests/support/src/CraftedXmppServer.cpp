@@ -25,6 +25,9 @@ constexpr char kPlainOffer[] =
     "<mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><mechanism>PLAIN</mechanism></mechanisms>";
 constexpr char kBindOffer[] = "<bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/>";
 constexpr char kPing[] = "<iq type='get' id='last' from='x.test'><ping xmlns='urn:xmpp:ping'/></iq>";
+/// A handshake record of the greatest length, which holds the client to read on.
+constexpr std::string_view kTlsRecordHead("\x16\x03\x03\x40\x00", 5);
+constexpr int kTrickleIntervalMs = 1000;
 
 using SslContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 using Ssl = std::unique_ptr<SSL, decltype(&SSL_free)>;
@@ -99,11 +102,36 @@ public:
         }
     }
 
+    /// In writes of at most that many bytes, each of which is a TLS record of its own.
+    bool SendInRecords(std::string_view bytes, size_t uRecordBytes)
+    {
+        for (; !bytes.empty(); bytes.remove_prefix(std::min(bytes.size(), uRecordBytes)))
+        {
+            if (!Send(bytes.substr(0, uRecordBytes)))
+                return false;
+        }
+        return true;
+    }
+
     /// Reads and drops until the client goes or the part is over.
     void Drain()
     {
         while (ReadMore())
             m_strReceived.clear();
+    }
+
+    /// A byte at every interval, while it reads and drops what the client sends, until the client goes or the part is
+    /// over.
+    void Trickle(char chByte)
+    {
+        while (!IsOver())
+        {
+            const int nReady =
+                chFD_SET(m_socket.Get()).readSelect(std::min(kTrickleIntervalMs, m_deadline.RemainingMs()));
+            char chunk[4096];
+            if (nReady > 0 ? recv(m_socket.Get(), chunk, sizeof(chunk), 0) <= 0 : !Send(std::string_view(&chByte, 1)))
+                return;
+        }
     }
 
     bool StartTls(SSL_CTX* pContext)
@@ -207,7 +235,7 @@ private:
             if (!socket)
                 return;
             Link link(std::move(socket), m_bStopping, part.limit);
-            if (LogIn(link))
+            if (LogIn(link, part.eLogin))
                 Play(link, part);
         }
     }
@@ -222,29 +250,57 @@ private:
         return chDescriptor();
     }
 
-    bool LogIn(Link& link) const
+    /// Sends nothing more until the client goes or the part is over. The login has failed.
+    static bool Hold(Link& link)
     {
+        link.Drain();
+        return false;
+    }
+
+    static bool HoldHandshake(Link& link, Login eLogin)
+    {
+        if (eLogin != Login::NothingAfterProceed && !link.Send(kTlsRecordHead))
+            return false;
+        if (eLogin != Login::ByteASecondAfterProceed)
+            return Hold(link);
+        link.Trickle('\0');
+        return false;
+    }
+
+    /// Up to the step where the part holds, if it does.
+    bool LogIn(Link& link, Login eLogin) const
+    {
+        if (eLogin == Login::NoStream)
+            return Hold(link);
         if (!link.Send(StreamWith(kStartTlsOffer)) || !link.ReadThrough("<starttls", ">") ||
-            !link.Send("<proceed xmlns='urn:ietf:params:xml:ns:xmpp-tls'/>") || !link.StartTls(m_pContext.get()))
+            !link.Send("<proceed xmlns='urn:ietf:params:xml:ns:xmpp-tls'/>"))
             return false;
-        if (!link.ReadThrough("<stream:stream", ">") || !link.Send(StreamWith(kPlainOffer)) ||
-            !link.ReadThrough("<auth", "</auth>") || !link.Send("<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>"))
+        if (eLogin == Login::NothingAfterProceed || eLogin == Login::RecordHeadAfterProceed ||
+            eLogin == Login::ByteASecondAfterProceed)
+            return HoldHandshake(link, eLogin);
+        if (!link.StartTls(m_pContext.get()) || !link.ReadThrough("<stream:stream", ">") ||
+            !link.Send(StreamWith(kPlainOffer)) || !link.ReadThrough("<auth", "</auth>"))
             return false;
-        if (!link.ReadThrough("<stream:stream", ">") || !link.Send(StreamWith(kBindOffer)))
+        if (eLogin == Login::NoSaslAnswer)
+            return Hold(link);
+        if (!link.Send("<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>") ||
+            !link.ReadThrough("<stream:stream", ">") || !link.Send(StreamWith(kBindOffer)))
             return false;
         const std::optional<std::string> bind = link.ReadThrough("<iq", "</iq>");
-        return bind && link.Send("<iq type='result' id='" + AttributeOf(*bind, "id") +
-                                 "'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'><jid>me@x.test/" +
-                                 Between(*bind, "<resource>", "</resource>") + "</jid></bind></iq>");
+        if (!bind || eLogin == Login::NoBindAnswer)
+            return bind && Hold(link);
+        return link.Send("<iq type='result' id='" + AttributeOf(*bind, "id") +
+                         "'><bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'><jid>me@x.test/" +
+                         Between(*bind, "<resource>", "</resource>") + "</jid></bind></iq>");
     }
 
     void Play(Link& link, const Part& part)
     {
-        if (!link.Send(part.strStart))
+        if (!link.SendInRecords(part.strStart, part.uRecordBytes))
             return;
         for (size_t uSent = 0; !part.strPiece.empty() && uSent < part.uPieceBytes; uSent += part.strPiece.size())
         {
-            if (link.IsOver() || !link.Send(part.strPiece))
+            if (link.IsOver() || !link.SendInRecords(part.strPiece, part.uRecordBytes))
                 return;
             m_uPieceBytesSent += part.strPiece.size();
         }

@@ -1,10 +1,11 @@
 // As much of an XMPP client as presence needs. Any thread may call these, also several at once; each blocks until the
-// server has answered, for at most ten seconds.
+// server has answered, for at most ten seconds, whatever the server sends or holds back.
 //
 // TLS is required. The server's certificate must name the domain of the JID, and be vouched for by the system's
 // authorities or by a PEM file in XMPP_TRUST_FOLDER.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -18,10 +19,20 @@ class CSession;
 inline constexpr char XMPP_TRUST_FOLDER[] = "/config/certs/ca";
 
 /// What the library may hold at once of a connection, most of it the stanza that is still arriving, and what it may
-/// read of the server between two whole stanzas; past either the connection ends, with one line in the log. The
-/// largest answers that presence asks for, a roster or an address book of some thousand contacts, come to a few
-/// hundred KB of text and a few MB as the library's tree of elements.
+/// read of the server between two whole stanzas, where the kernel counts that (docs/porting.md says which bounds hold
+/// where); past either the connection ends, with one line in the log. The largest answers that presence asks for, a
+/// roster or an address book of some thousand contacts, come to a few hundred KB of text and a few MB as the library's
+/// tree of elements.
 inline constexpr size_t XMPP_MOST_HELD_BYTES = 16 * 1024 * 1024;
+
+/// The processor time that the client's thread may spend on reading what the server sends between two whole stanzas;
+/// past it the connection ends, with one line in the log. A stanza costs the library more than its length: it adds a
+/// child by walking the elder ones and a piece of text by scanning the text so far, and the parser hands it a piece at
+/// every read and every escape (Debian 12's expat before 2.5.0-1+deb12u2 also reads an unfinished token again at every
+/// read). The largest ordinary stanzas, a roster push of 20,000 items or a message of 12 MiB, take half a second of a
+/// desktop's core but some ten to twenty of a phone's slow ARM core, whose caches and memory are far slower (thirty
+/// under qemu). A minute leaves them room, and is the most that a server sending crumbs takes of the phone.
+inline constexpr std::chrono::seconds XMPP_MOST_READING_TIME{60};
 
 /// Gets a stanza on the client's own thread, where it must not call the client. The length counts the closing zero.
 using XmppPushHandler = int (*)(const char* pszText, unsigned uLength);

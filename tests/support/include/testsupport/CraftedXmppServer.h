@@ -10,17 +10,34 @@
 
 /// An XMPP server of a few lines on a loopback port, for what a real server never sends. It takes its clients one
 /// after the other and plays one part for each: it logs the client in (STARTTLS with the certificate, any PLAIN
-/// login, the resource that the client asks for), then sends what the part says. A part ends by itself when its time
-/// is up, when the client goes or when the server ends; once the parts are played, it takes no more clients.
+/// login, the resource that the client asks for), or only as far as the part says, then sends what the part says. A
+/// part ends by itself when its time is up, when the client goes or when the server ends; once the parts are played,
+/// it takes no more clients.
 class CraftedXmppServer
 {
 public:
+    /// How far the server goes with the login: to its end, or to a step where it holds, sending nothing more, until the
+    /// client goes or the part is over.
+    enum class Login
+    {
+        Whole,
+        NoStream,                ///< sends nothing at all
+        NothingAfterProceed,     ///< answers `<starttls/>` with `<proceed/>`, and then holds
+        RecordHeadAfterProceed,  ///< then sends the head of a TLS record, and holds
+        ByteASecondAfterProceed, ///< then sends the head of a TLS record, and its body a byte a second
+        NoSaslAnswer,            ///< after the handshake, takes the client's login and does not answer it
+        NoBindAnswer,            ///< does not answer the client's request for its resource
+    };
+
     struct Part
     {
-        std::string strStart;   ///< sent once, right after the login
-        std::string strPiece;   ///< then sent again and again, as fast as the client takes it
+        std::string strStart{}; ///< sent once, right after the login
+        std::string strPiece{}; ///< then sent again and again, as fast as the client takes it
         size_t uPieceBytes = 0; ///< of pieces in all; once they have gone, the server pings the client
         std::chrono::seconds limit{60};
+        Login eLogin = Login::Whole;
+        /// The most that one TLS record of the start and the pieces carries; TLS itself allows 16 KiB.
+        size_t uRecordBytes = SIZE_MAX;
     };
 
     /// It is ready when the constructor returns.
