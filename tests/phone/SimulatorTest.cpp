@@ -166,9 +166,12 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
 TEST(CommandLines, TheBenchNamesEachFigureAsItStarts)
 {
     // Standard output goes out a line at a time, as on a terminal, so that the order of the lines is the order in
-    // which they were written. (Not under the cross build's emulator, whose programs keep their own buffering.)
-    ChildProcess bench(
-        {"sh", "-c", "exec stdbuf -oL ${PHONE_EMULATOR:-} \"$0\" list pool_list", ProgramPath("phonebench")});
+    // which they were written. (Not under the cross build's emulator, whose programs keep their own buffering.) The
+    // library that does it is preloaded ahead of the address sanitizer's, which is harmless but refused unless allowed.
+    ChildProcess bench({"sh", "-c",
+                        "export ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:verify_asan_link_order=0\"; "
+                        "exec stdbuf -oL ${PHONE_EMULATOR:-} \"$0\" list pool_list",
+                        ProgramPath("phonebench")});
     EXPECT_EQ(bench.Wait(), 0) << bench.Output();
     EXPECT_THAT(bench.Output(), ContainsRegex("phonebench: measuring list\nlist [0-9.]+ 1.5\n"
                                               "phonebench: measuring pool_list\npool_list [0-9.]+ 1.5\n"));
