@@ -15,7 +15,8 @@ namespace NS_XMPP
 {
 
 /// One connection, from the login to its end. libstrophe is not thread-safe, so only the session's own thread calls
-/// it; the others leave stanzas and pick up answers under `m_mutex`.
+/// it; the others leave stanzas and pick up answers under `m_mutex`, under which Close() also shuts the session's
+/// copy of the socket down.
 class CSession
 {
 public:
@@ -79,8 +80,8 @@ private:
     std::vector<std::string> m_vecOutbox;
     std::map<std::string, std::optional<Answer>> m_mapAwaited; ///< by the id of the query
     /// A copy of the library's socket, so that Close() can end a wait of the library's that has no deadline, and that
-    /// the bounds can look at the socket after the library has closed its own number. Closed by the session's own
-    /// thread.
+    /// the bounds can look at the socket after the library has closed its own number. Only the session's own thread
+    /// changes or closes it, under `m_mutex`, so that thread alone may read it without the lock.
     int m_nSocket = -1;
 
     // On the session's own thread only.
