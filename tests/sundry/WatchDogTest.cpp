@@ -2,7 +2,8 @@
 
 #include <board/BoardSimulator.h>
 #include <kva/Messaging.h>
-#include <paramdb/ConfigParser.h>
+#include <kva/RegistryDocuments.h>
+#include <paramdb/ConfigFiles.h>
 #include <protocol/SystemMessages.h>
 
 using BoardSimulator::GetOutputs;
@@ -17,12 +18,18 @@ protected:
 
     /// The thread notices the settings file by itself; its idle reply tells when it has. It must have read its
     /// settings once before they are written: a thread that starts late would read them at its start and hear of
-    /// the same writes again later, restarting its timer after the clock has moved.
+    /// the same writes again later, restarting its timer after the clock has moved. Both settings go into the file
+    /// in one replace for the same reason: two writes can be heard as two changes, the first of them read when the
+    /// second had already landed, and the second heard only after the clock has moved.
     void Configure(int nEnable, int nTime, int nIdleReply)
     {
         ASSERT_TRUE(WaitUntil([] { return Ask(TM_IDLE) > 0; }));
-        configParser_SetConfigInt(cfg::WatchDogTime, nTime);
-        configParser_SetConfigInt(cfg::EnableWatchDog, nEnable);
+        const auto result = regDocumentManager::Update(cfg::kSystemIni, [&](iniDocument& document) {
+            const bool bTime = document.SetTextValue("WatchDog", "WatchDogTime", std::to_string(nTime));
+            const bool bEnable = document.SetTextValue("WatchDog", "EnableWatchDog", std::to_string(nEnable));
+            return bTime || bEnable;
+        });
+        ASSERT_EQ(result, KVA_RegistryHelper::UpdateResult::Stored);
         ASSERT_TRUE(WaitUntil([nIdleReply] { return Ask(TM_IDLE) == nIdleReply; }));
     }
 };
