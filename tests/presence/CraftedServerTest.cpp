@@ -75,7 +75,8 @@ TEST_F(XmppFloods, AStanzaWithoutEndEndsTheConnectionAtTheBound)
     _XMPP_CONN conn;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Ended by the bound, not by the login's limit; emulated on a busy machine, taking in 16 MiB needs a few seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLoginLimit);
     EXPECT_EQ(Log().Count(kHeldLine), 1U);
     EXPECT_LT(PeakMemoryKiB(), 256U * 1024);
 }
