@@ -284,13 +284,18 @@ class OrdinaryXmppTraffic : public CraftedXmppSessions, public WithParamInterfac
 
 TEST_P(OrdinaryXmppTraffic, KeepsTheSessionOpen)
 {
-    const CraftedXmppServer server(m_certificate, {GetParam().pfnPart()});
+    // Emulated, the largest of these take a good part of the bound of processor time, and on a busy machine more than
+    // a minute to read: the server waits as long as the test does.
+    constexpr auto kRoom = 150s;
+    CraftedXmppServer::Part part = GetParam().pfnPart();
+    part.limit = kRoom;
+    const CraftedXmppServer server(m_certificate, {part});
     const _XMPP_CONN_INFO info = InfoFor(server);
     _XMPP_CONN conn;
     ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
 
-    // Emulated, the largest of these take a good part of the bound of processor time.
-    EXPECT_TRUE(WaitUntil([&] { return server.Answered() == 1 || !xmpp_is_open(&conn); }, 150'000));
+    EXPECT_TRUE(WaitUntil([&] { return server.Answered() == 1 || !xmpp_is_open(&conn); },
+                          static_cast<int>(std::chrono::milliseconds(kRoom).count())));
     EXPECT_EQ(server.Answered(), 1);
     EXPECT_TRUE(xmpp_is_open(&conn));
     EXPECT_EQ(Log().Count("hanging up"), 0U);
