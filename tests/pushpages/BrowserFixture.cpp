@@ -117,9 +117,9 @@ void BrowserFixture::SetUp()
     Spy::Clear();
 }
 
-void BrowserFixture::Settle()
+void BrowserFixture::Settle(int nDeadlineMs)
 {
-    EXPECT_TRUE(WaitForWorkers());
+    EXPECT_TRUE(WaitForWorkers(nDeadlineMs));
     Advance(1);
 }
 

@@ -37,7 +37,7 @@ protected:
     void SetUp() override;
 
     /// Waits for all loads, and for the box that the last of them may have asked for.
-    void Settle();
+    void Settle(int nDeadlineMs = DEFAULT_DEADLINE_MS);
     void Push(const std::string& strPage);
     /// Pushes a silent Execute page.
     void Execute(const Strings& uris);

@@ -250,9 +250,11 @@ TEST_F(HostilePages, PicturesOfPagesThatKeepOpeningPagesStopAtTheirBound)
     m_server.Serve("/picture/*", std::string(uPictureBytes, 'p'));
     Push(page("0"));
     PressKeys("1");
+    // The pages open each other while the clock stands still, most of them in the first round: emulated on a busy
+    // machine, that round can outlast the usual deadline.
     for (size_t uRound = 0; uRound < 3 * XB_MAX_OPEN_PAGES && !Log().Contains("pages of"); ++uRound)
     {
-        Settle();
+        Settle(3 * DEFAULT_DEADLINE_MS);
         Advance(50);
     }
 

@@ -106,11 +106,11 @@ bool RuntimeFixture::WaitForNotification(unsigned uMessage, size_t uCount)
     return WaitUntil([&] { return m_notifications.Count(uMessage) >= uCount; });
 }
 
-bool RuntimeFixture::WaitForWorkers()
+bool RuntimeFixture::WaitForWorkers(int nDeadlineMs)
 {
     // A result that was still queued when the workers fell idle may start the next action.
     const NS_TA::CTaskActionThreadManager* pPool = NS_TA::CTaskActionThreadManager::GetInstance();
-    return WaitUntil([&] { return pPool->IsIdle() && DispatchRound() == 0; });
+    return WaitUntil([&] { return pPool->IsIdle() && DispatchRound() == 0; }, nDeadlineMs);
 }
 
 void RuntimeFixture::Post(unsigned uMessage, uintptr_t wParam, intptr_t lParam, std::string_view extra)

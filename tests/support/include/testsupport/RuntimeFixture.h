@@ -40,7 +40,7 @@ public:
     /// Waits until the GUI thread has seen that id, now or earlier.
     [[nodiscard]] bool WaitForNotification(unsigned uMessage, size_t uCount = 1);
     /// Waits until every task action has run and its result has been handled, also those that results start.
-    [[nodiscard]] bool WaitForWorkers();
+    [[nodiscard]] bool WaitForWorkers(int nDeadlineMs = DEFAULT_DEADLINE_MS);
 
     /// To the GUI thread, as a neighbour would; `AsExtra` turns a record or a text into the bytes. All three pump.
     void Post(unsigned uMessage, uintptr_t wParam = 0, intptr_t lParam = 0, std::string_view extra = {});
