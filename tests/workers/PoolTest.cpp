@@ -344,6 +344,22 @@ TEST_F(Pool, ResultsOfADestroyedReceiverAreDroppedAndFreed)
     EXPECT_EQ(g_nLiveProbes, 0);
 }
 
+TEST_F(Pool, AnActionAddressAloneInAMessageIsNeitherRunNorDelivered)
+{
+    // The action travels as a counted reference inside the message; an address in lParam, which any sender can put
+    // there, counts for nothing.
+    Receiver receiver;
+    const auto probe = Make<Probe>(TA_REQUEST_LDAP);
+    const auto lParam = reinterpret_cast<intptr_t>(probe.data());
+
+    msgObject bare(TM_TASK_ACTION, 0, lParam);
+    EXPECT_EQ(receiver.TryThreadMessage(bare), 0);
+    EXPECT_EQ(msgSendMsgToThread(msgGetThreadByName("ThreadPostLDAP"), TM_TASK_ACTION, 0, lParam), 0);
+    ASSERT_TRUE(WaitForWorkers());
+    EXPECT_FALSE(probe->bRan);
+    EXPECT_TRUE(receiver.results.empty());
+}
+
 TEST_F(Pool, ResultThreadCanBeMovedOrTakenAway)
 {
     Receiver receiver;
