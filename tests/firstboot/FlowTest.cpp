@@ -1,3 +1,4 @@
+#include "DlgZeroStatus.h"
 #include "SetupFixture.h"
 
 #include <baseview/TextPage.h>
@@ -142,6 +143,27 @@ TEST_F(SetupFlow, TheStatusPageShowsFourteenRowsAndNoPassword)
     EXPECT_THAT(Texts(), ElementsAre("Update, ok or cancel?"));
     PressSoftKey("Status");
     EXPECT_EQ(Screen().strFocus, "Firmware");
+}
+
+TEST_F(SetupFlow, OnlyTheStatusValuesThatMayOutgrowTheirRowsScrollOnAPageWithoutAWindowOfItsOwn)
+{
+    StartPhone();
+    QWidget parent;
+    const CDlgZeroStatus fresh(&parent);
+    EXPECT_EQ(fresh.windowFlags().toInt(), (Qt::SubWindow | Qt::FramelessWindowHint).toInt());
+
+    PressSoftKey("Status");
+    const auto* pPage = UIManager_GetTopWindow()->findChild<CDlgZeroStatus*>();
+    ASSERT_NE(pPage, nullptr);
+    std::vector<std::string> vecRows;
+    for (const QWidgetPair& row : pPage->m_vecWidgetPair)
+        vecRows.push_back(row.strLabel.toStdString() + ": " + row.pWidget->metaObject()->className());
+    EXPECT_THAT(vecRows,
+                ElementsAre("Firmware: QLabel", "MAC: QLabel", "IPv4 IP: QLabel", "IPv4 Subnet Mask: QLabel",
+                            "IPv4 Default Gateway: QLabel", "IPv4 Pri DNS: QLabel", "IPv4 Sec DNS: QLabel",
+                            "IPv6 IP: qScrollTextLabel", "IPv6 Prifix: QLabel", "IPv6 Defaut Gateway: qScrollTextLabel",
+                            "IPv6 Pri DNS: qScrollTextLabel", "IPv6 Sec DNS: qScrollTextLabel",
+                            "Server URL: qScrollTextLabel", "User Name: QLabel"));
 }
 
 TEST_F(SetupFlow, UnchangedSettingsGoStraightToProvisioning)

@@ -137,6 +137,17 @@ TEST_F(SetupNetwork, OnlyTheFamiliesInUseAreCheckedAndSaved)
     EXPECT_EQ(Int(cfg::NetworkWanType), 0);
 }
 
+TEST_F(SetupNetwork, ChoosingIPv4AfterAnotherModeIsSaved)
+{
+    ChangeBoard([](auto& board) { board.nIpMode = NET_MODE_IPV6; });
+    configParser_SetConfigInt(cfg::NetworkIPAddressMode, NET_MODE_IPV6);
+    OpenPage();
+    EXPECT_THAT(Texts(), Contains("IPv6"));
+    Pick("IP Mode", "IPv4");
+    ExpectSaved();
+    EXPECT_EQ(Int(cfg::NetworkIPAddressMode), NET_MODE_IPV4);
+}
+
 TEST_F(SetupNetwork, TheVlanIsCheckedAndLeavesThePcPortAlone)
 {
     configParser_SetConfigInt(cfg::VlanPcVid, 77);

@@ -69,7 +69,7 @@ void CZeroController::Enter()
     {
         // Cleared first, so that a failure does not come back at every start.
         CAutopControl::SetAutopNow(false);
-        if (CheckNetwork(true))
+        if (CheckNetwork(CheckFrom::Entry))
             GetAutopController()->LaunchAutoP();
     }
     else if (m_bLaunched && !IsZeroEnable())
@@ -145,7 +145,7 @@ bool CZeroController::ProcessRedirect()
     // A redirect provisions the phone too. Left standing, the promise would cause a second run at the next start.
     if (CAutopControl::IsAutopNow())
         CAutopControl::SetAutopNow(false);
-    if (CheckNetwork(true))
+    if (CheckNetwork(CheckFrom::Entry))
     {
         pAutop->Init();
         pAutop->ReadyRedirect();
@@ -171,7 +171,7 @@ bool CZeroController::ProcessRedirectAction(const std::string& strPage, const st
     {
         if (IsNetworkChanged())
             ProcessReboot();
-        else if (CheckNetwork())
+        else if (CheckNetwork(CheckFrom::PageAction))
             pAutop->ReadyRedirect();
         return true;
     }
@@ -193,12 +193,12 @@ bool CZeroController::DoSpecialCheck(const std::string& strPage, const std::stri
     ZERO_INFO("special check, current page = %s, softkey action = %s\n", strPage.c_str(), strAction.c_str());
     if (IsNetworkChanged())
         ProcessReboot();
-    else if (CheckNetwork())
+    else if (CheckNetwork(CheckFrom::PageAction))
         GetAutopController()->LaunchAutoP();
     return true;
 }
 
-bool CZeroController::CheckNetwork(bool bOnTheWayIn)
+bool CZeroController::CheckNetwork(CheckFrom eFrom)
 {
     EnterPage(ZERO_PAGE_NETWORK_CHECK);
     if (m_bExited)
@@ -207,8 +207,6 @@ bool CZeroController::CheckNetwork(bool bOnTheWayIn)
         return true;
 
     ZERO_INFO("NETWORKING IS NOT AVAIBLELY\n");
-    // The setup can be entered before the event loop runs, at power-up; the failure must not wait for it. A check
-    // made from a page's soft key returns to the loop, which paints the failure.
-    EnterPage(ZERO_PAGE_NETWORK_FAIL, bOnTheWayIn);
+    EnterPage(ZERO_PAGE_NETWORK_FAIL, eFrom == CheckFrom::Entry);
     return false;
 }

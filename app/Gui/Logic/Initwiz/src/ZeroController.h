@@ -34,9 +34,17 @@ private:
     bool ProcessRedirectAction(const std::string& strPage, const std::string& strAction);
     bool DoSpecialCheck(const std::string& strPage, const std::string& strAction);
 
-    /// Shows the check, and its failure, which is painted at once while the setup is being entered. True when the phone
-    /// has an address and the setup is still on.
-    bool CheckNetwork(bool bOnTheWayIn = false);
+    /// Where a network check is made, which decides when its failure is painted.
+    enum class CheckFrom
+    {
+        /// Entering the setup, which at power-up comes before the event loop runs: the failure is painted at once.
+        Entry,
+        /// The action of a page, "next", whose handling returns to the event loop, which paints the failure.
+        PageAction,
+    };
+
+    /// Shows the check, and its failure. True when the phone has an address and the setup is still on.
+    bool CheckNetwork(CheckFrom eFrom);
 
     static std::shared_ptr<CZeroController> m_pZeroController;
 

@@ -10,9 +10,19 @@
 namespace
 {
 
+/// The IPv6 addresses and the server URL can be longer than the row, so their labels move along while they are. The
+/// other values, the IPv6 prefix among them, are plain labels: one that is longer, a long user name say, is cut at the
+/// row's end.
+enum class ValueLabel
+{
+    Plain,
+    Scrolling,
+};
+
 struct StatusRow
 {
     const char* pszCaption; ///< a translation key, misspelt or not
+    ValueLabel eLabel;
     std::string strValue;
 };
 
@@ -28,20 +38,20 @@ std::vector<StatusRow> ReadStatusRows()
     NS_SETTING::CAutoProvisionController::GetInstance()->GetAutoProvisionData(&provisioning);
 
     return {
-        {"Firmware", phone.m_strFirmware},
-        {"MAC", phone.m_strMAC},
-        {"IPv4 IP", ipv4.m_strIP},
-        {"IPv4 Subnet Mask", ipv4.m_strNetmask},
-        {"IPv4 Default Gateway", ipv4.m_strGateway},
-        {"IPv4 Pri DNS", ipv4.m_strPrimaryDNS},
-        {"IPv4 Sec DNS", ipv4.m_strSecondaryDNS},
-        {"IPv6 IP", ipv6.m_strIP},
-        {"IPv6 Prifix", ipv6.m_strPrefix},
-        {"IPv6 Defaut Gateway", ipv6.m_strGateway},
-        {"IPv6 Pri DNS", ipv6.m_strPrimaryDNS},
-        {"IPv6 Sec DNS", ipv6.m_strSecondaryDNS},
-        {"Server URL", UrlForScreen(provisioning.m_strUrl)},
-        {"User Name", provisioning.m_strUserName},
+        {"Firmware", ValueLabel::Plain, phone.m_strFirmware},
+        {"MAC", ValueLabel::Plain, phone.m_strMAC},
+        {"IPv4 IP", ValueLabel::Plain, ipv4.m_strIP},
+        {"IPv4 Subnet Mask", ValueLabel::Plain, ipv4.m_strNetmask},
+        {"IPv4 Default Gateway", ValueLabel::Plain, ipv4.m_strGateway},
+        {"IPv4 Pri DNS", ValueLabel::Plain, ipv4.m_strPrimaryDNS},
+        {"IPv4 Sec DNS", ValueLabel::Plain, ipv4.m_strSecondaryDNS},
+        {"IPv6 IP", ValueLabel::Scrolling, ipv6.m_strIP},
+        {"IPv6 Prifix", ValueLabel::Plain, ipv6.m_strPrefix},
+        {"IPv6 Defaut Gateway", ValueLabel::Scrolling, ipv6.m_strGateway},
+        {"IPv6 Pri DNS", ValueLabel::Scrolling, ipv6.m_strPrimaryDNS},
+        {"IPv6 Sec DNS", ValueLabel::Scrolling, ipv6.m_strSecondaryDNS},
+        {"Server URL", ValueLabel::Scrolling, UrlForScreen(provisioning.m_strUrl)},
+        {"User Name", ValueLabel::Plain, provisioning.m_strUserName},
     };
 }
 
@@ -49,6 +59,8 @@ std::vector<StatusRow> ReadStatusRows()
 
 CDlgZeroStatus::CDlgZeroStatus(QWidget* pParent) : CDlgBaseSubPage(pParent)
 {
+    // A part of the setup dialog, never a window of its own.
+    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     setGeometry(QRect({0, 0}, RECT_ZERO.size()));
     SetPageMode(PAGE_MODE_ZERO);
 }
@@ -60,7 +72,7 @@ bool CDlgZeroStatus::LoadPageData()
 
     for (const StatusRow& row : ReadStatusRows())
     {
-        auto* pValue = new qScrollTextLabel(this);
+        QLabel* pValue = row.eLabel == ValueLabel::Scrolling ? new qScrollTextLabel(this) : new QLabel(this);
         pValue->setText(toQString(row.strValue));
         m_vecWidgetPair.append({Translate(row.pszCaption), pValue});
     }

@@ -30,7 +30,9 @@ QComboBox* NewSelector(QWidget* pParent, std::initializer_list<SelectorItem> ite
 /// "Disabled" holds false and "Enabled" true.
 QComboBox* NewSwitch(QWidget* pParent);
 
-/// Selects the first item that holds the value, of the same type. Does nothing when no item does.
+/// Selects the first item whose value equals `value` as QVariant compares them. Values of Qt's numeric types, bool
+/// among them, are equal when their numbers are, so a bool item is also found by the int 1 and an int item by true; an
+/// item of an enum is found only by a value of that enum. Does nothing when no item matches.
 template <class T>
 void SelectValue(QComboBox* pSelector, T value)
 {

@@ -20,8 +20,10 @@ bool IsVpnStoredOn()
 
 CDlgZeroNetwork_VPN::CDlgZeroNetwork_VPN(QWidget* pParent) : CDlgBaseSubPage(pParent), m_pEnable(NewSwitch(this))
 {
-    // Its one row never changes, so nothing waits for the load to change the selection; until then the VPN reads as
-    // off.
+    // A new selector is on no item, so that its first selection, of the first item too, is a change of index that runs
+    // the page's change handler and builds the page's rows. This page's one row never changes and nothing handles a
+    // change of its switch, so the switch goes back to the first item, "Disabled", where a filled QComboBox stands, and
+    // until the load the VPN reads as off.
     m_pEnable->setCurrentIndex(0);
     m_vecWidgetPair = {{Translate("VPN Active"), m_pEnable}};
 }
