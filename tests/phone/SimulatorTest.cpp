@@ -150,6 +150,14 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         {{test, "-j16", "-j", "16", "--parallel", "4", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         {{test, "--test-load", "4", "-R", "Pool", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         {{test, "--no-tests=error", "--show-only=json-v1", "--bogus"}, 2, "./test: unknown option --bogus\n"},
+        // Only a whole name is an option: a part of one, before "=" or not, is no option at all.
+        {{test, "--output-on"}, 2, "./test: unknown option --output-on\nusage: ./test "},
+        {{test, "--no-test=error"}, 2, "./test: unknown option --no-test=error\n"},
+        {{test, "--tests-reg=Pool"}, 2, "./test: unknown option --tests-reg=Pool\n"},
+        {{test, "--output-on=failure"}, 2, "./test: unknown option --output-on=failure\n"},
+        // -F takes no value, though -FA, -FS and -FC do; --help-module needs one, though --help-module-list does not.
+        {{test, "-F", "--bogus"}, 2, "./test: unknown option --bogus\n"},
+        {{test, "-R", "x", "--help-module"}, 2, "./test: --help-module needs a value\n"},
         {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
         {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
     };
