@@ -1,14 +1,22 @@
 #include "RunningPhone.h"
 
 #include <testsupport/BuildTree.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/DeviceRoot.h>
 
 #include <board/Device.h>
 #include <kva/DeviceFiles.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +158,14 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         {{test, "-j16", "-j", "16", "--parallel", "4", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         {{test, "--test-load", "4", "-R", "Pool", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         {{test, "--no-tests=error", "--show-only=json-v1", "--bogus"}, 2, "./test: unknown option --bogus\n"},
+        // Only a whole name is an option: a part of one, before "=" or not, is no option at all.
+        {{test, "--output-on"}, 2, "./test: unknown option --output-on\nusage: ./test "},
+        {{test, "--no-test=error"}, 2, "./test: unknown option --no-test=error\n"},
+        {{test, "--tests-reg=Pool"}, 2, "./test: unknown option --tests-reg=Pool\n"},
+        {{test, "--output-on=failure"}, 2, "./test: unknown option --output-on=failure\n"},
+        // -F takes no value, though -FA, -FS and -FC do; --help-module needs one, though --help-module-list does not.
+        {{test, "-F", "--bogus"}, 2, "./test: unknown option --bogus\n"},
+        {{test, "-R", "x", "--help-module"}, 2, "./test: --help-module needs a value\n"},
         {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
         {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
     };
@@ -180,6 +196,74 @@ TEST(CommandLines, TheBenchNamesEachFigureAsItStarts)
     ChildProcess figures({"sh", "-c", "exec ${PHONE_EMULATOR:-} \"$0\" list 2>/dev/null", ProgramPath("phonebench")});
     EXPECT_EQ(figures.Wait(), 0) << figures.Output();
     EXPECT_THAT(figures.Output(), MatchesRegex("list [0-9.]+ 1.5\n"));
+}
+
+/// The name and the state of a process, as /proc gives them ('R' running, 'S' asleep...), or nothing once it is gone.
+std::optional<std::pair<std::string, char>> NameAndStateOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string strLine;
+    std::getline(stat, strLine);
+    const size_t uOpen = strLine.find('(');
+    const size_t uClose = strLine.rfind(')');
+    if (uOpen == std::string::npos || uClose == std::string::npos || uClose + 2 >= strLine.size())
+        return std::nullopt;
+    return std::pair(strLine.substr(uOpen + 1, uClose - uOpen - 1), strLine[uClose + 2]);
+}
+
+/// The start line is written before the figure is measured, not once it is measured. The bench's standard error is a
+/// full pipe, so the bench stops at its start line until the test reads the pipe. A figure measured before that line
+/// comes as soon as the line is let through; one measured after it takes nine rounds of each side, each of 0.05 s at
+/// least, so it comes no sooner than 0.9 s later, however busy the machine.
+TEST(CommandLines, TheBenchNamesAFigureBeforeItMeasuresIt)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    const chDescriptor errors(ends[0]);
+    chDescriptor errorsOfTheBench(ends[1]);
+    ASSERT_EQ(fcntl(errorsOfTheBench.Get(), F_SETFL, O_NONBLOCK), 0);
+    const std::string strFiller(4096, '.');
+    for (const size_t uSize : {strFiller.size(), size_t{1}})
+    {
+        while (write(errorsOfTheBench.Get(), strFiller.data(), uSize) > 0)
+        {
+        }
+        ASSERT_EQ(errno, EAGAIN);
+    }
+    // The bench's own writes wait, and the descriptor is passed on to it.
+    ASSERT_EQ(fcntl(errorsOfTheBench.Get(), F_SETFL, 0), 0);
+    ASSERT_EQ(fcntl(errorsOfTheBench.Get(), F_SETFD, 0), 0);
+    const std::string strErrors = std::to_string(errorsOfTheBench.Get());
+    ChildProcess bench({"sh", "-c", "exec ${PHONE_EMULATOR:-} \"$0\" list 2>&" + strErrors + " " + strErrors + ">&-",
+                        ProgramPath("phonebench")});
+    errorsOfTheBench.Close();
+
+    // Once the bench sleeps (the shell becomes it without sleeping), it is at its first write to standard error.
+    const Deadline deadline(ChildProcess::DEFAULT_DEADLINE_MS);
+    for (auto state = NameAndStateOf(bench.Pid());
+         state && (state->first == "sh" || state->second == 'R' || state->second == 'D');
+         state = NameAndStateOf(bench.Pid()))
+    {
+        ASSERT_FALSE(deadline.HasPassed()) << "the bench is still in state " << state->second;
+        ASSERT_EQ(bench.Wait(10), -1) << bench.Output();
+    }
+
+    const auto letThrough = std::chrono::steady_clock::now();
+    std::string strSaid;
+    char chunk[4096];
+    ssize_t nRead = 1;
+    while (nRead > 0 && !strSaid.ends_with("\n") && chFD_SET(errors.Get()).readSelect(deadline.RemainingMs()) > 0)
+    {
+        nRead = ::read(errors.Get(), chunk, sizeof chunk);
+        strSaid.append(chunk, static_cast<size_t>(std::max<ssize_t>(nRead, 0)));
+    }
+    strSaid.erase(0, strSaid.find_first_not_of('.'));
+    EXPECT_EQ(strSaid, "phonebench: measuring list\n");
+    ASSERT_TRUE(bench.WaitForOutput("\n", 1, deadline.RemainingMs())) << bench.Output();
+    const auto msToTheFigure =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - letThrough).count();
+    EXPECT_GE(msToTheFigure, 500) << "the figure was measured before its start line: " << bench.Output();
+    EXPECT_EQ(bench.Wait(), 0) << bench.Output();
 }
 
 } // namespace
