@@ -200,6 +200,22 @@ TEST_F(FeatureKeys, TheRetrieveParkKeyFetchesTheCallOfAFocusedParkNoticeAndElseI
     EXPECT_THAT(vecRetrieved, ElementsAre("1100 0", "701 0"));
 }
 
+TEST_F(FeatureKeys, ARetrieveParkKeyOfAnotherLineRetrievesOnThatLine)
+{
+    AddAccount(1, "101", PBX);
+    Start({{DT_RETRIEVE_PARK, "702", 1}, {DT_RETRIEVE_PARK, "", 1}});
+    std::vector<std::string> vecRetrieved;
+    Spy::Replace("callPark_RetrieveCallPark", [&](const chString& strExtension, int nAccountId) {
+        vecRetrieved.push_back(strExtension.str() + " " + std::to_string(nAccountId));
+    });
+
+    EXPECT_TRUE(Click(0));
+    EXPECT_THAT(vecRetrieved, ElementsAre("702 1"));
+    EXPECT_TRUE(Click(1));
+    ASSERT_EQ(FocusedState(), SESSION_RETRIEVE_PARK);
+    EXPECT_EQ(Sessions().GetFocusedSession()->GetCallInfoAsSub()->GetAccountID(), 1);
+}
+
 TEST_F(FeatureKeys, APagingKeyNeedsAMulticastAddressAndPagesOneGroupAtATime)
 {
     Start({{DT_PAGING, "192.168.1.1:10008"}, {DT_PAGING, "224.5.6.20:10008"}, {DT_PAGING, "224.5.6.21:10008"}});
