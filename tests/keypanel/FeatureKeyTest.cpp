@@ -3,6 +3,7 @@
 
 #include <agentdesk/CallCenterApi.h>
 #include <callcore/CallInfo.h>
+#include <callcore/URLRecordHelper.h>
 #include <contacts/DirectoryApi.h>
 #include <contactsview/DirectoryUI.h>
 #include <diversion/Dnd.h>
@@ -197,6 +198,22 @@ TEST_F(FeatureKeys, TheRetrieveParkKeyFetchesTheCallOfAFocusedParkNoticeAndElseI
     EndAllCalls();
     EXPECT_TRUE(Click(1));
     EXPECT_THAT(vecRetrieved, ElementsAre("1100 0", "701 0"));
+}
+
+TEST_F(FeatureKeys, ARetrieveParkKeyOfAnotherLineRetrievesOnThatLine)
+{
+    AddAccount(1, "101", PBX);
+    Start({{DT_RETRIEVE_PARK, "702", 1}, {DT_RETRIEVE_PARK, "", 1}});
+    std::vector<std::string> vecRetrieved;
+    Spy::Replace("callPark_RetrieveCallPark", [&](const chString& strExtension, int nAccountId) {
+        vecRetrieved.push_back(strExtension.str() + " " + std::to_string(nAccountId));
+    });
+
+    EXPECT_TRUE(Click(0));
+    EXPECT_THAT(vecRetrieved, ElementsAre("702 1"));
+    EXPECT_TRUE(Click(1));
+    ASSERT_EQ(FocusedState(), SESSION_RETRIEVE_PARK);
+    EXPECT_EQ(Sessions().GetFocusedSession()->GetCallInfoAsSub()->GetAccountID(), 1);
 }
 
 TEST_F(FeatureKeys, APagingKeyNeedsAMulticastAddressAndPagesOneGroupAtATime)
@@ -458,6 +475,34 @@ TEST_F(FeatureKeys, TheUrlRecordAnswerReachesItsCallWhileAnotherEndsAndLeavesIts
     m_server.Release();
     ASSERT_TRUE(WaitForWorkers());
     EXPECT_FALSE(pAsker->m_bURLRecording);
+}
+
+TEST_F(FeatureKeys, UrlRecordAnswersSavedButNotYetReadLeaveNoFileOnceThePhoneHasEnded)
+{
+    m_server.Serve("/go", "<IPPhoneText><Text>The recording was successfully started</Text></IPPhoneText>");
+    Start({});
+    TalkWith(77);
+    TalkWith(78, "300");
+    // The phone's own receiver goes at the program's exit, after the phone has stopped its workers; this one goes as
+    // the test says.
+    auto pReceiver = std::make_unique<CHelperURLRecord>();
+    const auto saveAnswerFor = [&](const CCallInfo& call) {
+        NS_TA::CNetworkFileAction* pRequest =
+            TaskAction_CreateNetworkFileAction(pReceiver->NewReplyFile().c_str(), m_server.Url("/go").c_str());
+        pRequest->SetSync(false);
+        pRequest->SetRead(true);
+        pRequest->SetCallback(pReceiver.get());
+        pReceiver->SetRecordCallID(pRequest, call);
+        return TaskAction_ExecAction(pRequest) && HasRun(*pRequest) && DeviceFiles::Exists(pRequest->GetFilePath());
+    };
+    ASSERT_TRUE(saveAnswerFor(*CallOf(77)));
+    // The other call's record is deleted before its answer is read.
+    ASSERT_TRUE(saveAnswerFor(*CallOf(78)));
+    pReceiver->Forget(*CallOf(78));
+
+    StopPhone();
+    pReceiver.reset();
+    EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "XmlURLRecordFile*"), IsEmpty());
 }
 
 TEST_F(FeatureKeys, AgentKeysShowTheStateAndEndABreakByThemselves)

@@ -140,6 +140,28 @@ TEST_F(MediaLists, ContactImagesComeInPagesBehindTheDefault)
     EXPECT_EQ(CommonUnits_RemoveContactImage(DEFAULT_CONTACT_IMAGE), MEDIA_REMOVE_REFUSED);
 }
 
+TEST_F(MediaLists, APageOfContactImagesLogsEveryEntryUpToItsLastWithItsSortPrefix)
+{
+    const std::string strA = Put("/data/userdata/contact-image/a.png");
+    const std::string strB = Put("/data/userdata/contact-image/b.png");
+    Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_CONTACT_IMAGES);
+    Log().Clear();
+
+    // The user's folder is the third of the list file, so its pictures sort under "C_".
+    ContactImageListData list{{}, 2, 1};
+    ASSERT_TRUE(CommonUnits_GetContactImageList(&list));
+    EXPECT_THAT(list.m_listData, ElementsAre(strB));
+    std::vector<std::string> vecLogged;
+    for (const LogCapture::Line& line : Log().Lines())
+    {
+        if (line.strText.starts_with("Contact image:"))
+            vecLogged.push_back(std::to_string(line.nModule) + " " + std::to_string(line.nLevel) + " " + line.strText);
+    }
+    const std::string strLine = "22 6 Contact image: path with mask is ";
+    EXPECT_THAT(vecLogged,
+                ElementsAre(strLine + "@_" + DEFAULT_CONTACT_IMAGE, strLine + "C_" + strA, strLine + "C_" + strB));
+}
+
 TEST_F(MediaLists, TheListFileDecidesTheFoldersAndTheirOrder)
 {
     Root().Write(

@@ -42,10 +42,12 @@ bool CContactImageManager::GetImageList(ContactImageListData& page) const
     if (!CommonAPI_GetFromAndToIndex(&nFrom, &nEnd, page.m_nIndexFrom, page.m_nCountToGet, GetCount()))
         return false;
 
-    for (int i = nFrom; i < nEnd; ++i)
+    // Every entry up to the page's last is logged, also those before the page, with the prefix that ranks it.
+    for (int i = 0; i < nEnd; ++i)
     {
-        page.m_listData.push_back(GetByIndex(i));
-        CU_INFO("Contact image: path with mask is %s\n", page.m_listData.back().c_str());
+        CU_INFO("Contact image: path with mask is %s\n", GetSortPathByIndex(i).c_str());
+        if (i >= nFrom)
+            page.m_listData.push_back(GetByIndex(i));
     }
     return true;
 }

@@ -17,6 +17,7 @@ namespace
 
 constexpr char LIST_FILE_FOLDER[] = "/phone/resource/mediafile/";
 
+/// Under '@', the character before 'A'.
 constexpr int RANK_OF_DEFAULT = -1;
 /// Folders are ranked like the letters A to Z, and stray files come under the last letter.
 constexpr int RANK_OF_STRAYS = 'Z' - 'A';
@@ -147,6 +148,15 @@ bool CMediaFileList::IsListedAndPresent(const std::string& strPath) const
 std::string CMediaFileList::GetByIndex(int nIndex) const
 {
     return nIndex >= 0 && nIndex < GetCount() ? m_entries[static_cast<size_t>(nIndex)].strPath : std::string();
+}
+
+std::string CMediaFileList::GetSortPathByIndex(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return std::string();
+
+    const Entry& entry = m_entries[static_cast<size_t>(nIndex)];
+    return std::string{static_cast<char>('A' + entry.nRank), '_'} + entry.strPath;
 }
 
 void CMediaFileList::AppendTo(std::list<std::string>& listPath) const

@@ -37,6 +37,10 @@ public:
     bool IsListedAndPresent(const std::string& strPath) const;
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     std::string GetByIndex(int nIndex) const;
+    /// The path behind the two characters that rank it: "@_" for the default, "A_" for the first folder of the list
+    /// file, "B_" for the second and so on, "Z_" for a path in no folder. The pages of contact images are logged in
+    /// this form. "" when there is no such entry.
+    std::string GetSortPathByIndex(int nIndex) const;
     void AppendTo(std::list<std::string>& listPath) const;
 
     const std::string& GetDefault() const { return m_strDefault; }

@@ -16,9 +16,22 @@ CHelperURLRecord* CHelperURLRecord::GetInstance()
     return &s_instance;
 }
 
+CHelperURLRecord::~CHelperURLRecord()
+{
+    for (const auto& [pRequest, pAsker] : m_mapCalls)
+    {
+        DeviceFiles::Remove(pRequest->GetFilePath());
+        TaskAction_DestroyNetworkFileAction(pRequest);
+    }
+}
+
 void CHelperURLRecord::Forget(const CCallInfo& call)
 {
-    std::erase_if(m_mapCalls, [&call](const auto& request) { return request.second == &call; });
+    for (auto& [pRequest, pAsker] : m_mapCalls)
+    {
+        if (pAsker == &call)
+            pAsker = nullptr;
+    }
 }
 
 std::string CHelperURLRecord::NewReplyFile()
@@ -44,9 +57,9 @@ void CHelperURLRecord::OnTaskActionCallback(NS_TA::CTaskAction* pAction)
     if (pRequest == nullptr)
         return;
 
-    if (const auto registered = m_mapCalls.extract(pRequest))
+    const auto registered = m_mapCalls.extract(pRequest);
+    if (const CCallInfo* pAsker = registered ? registered.mapped() : nullptr)
     {
-        const CCallInfo* pAsker = registered.mapped();
         // Its own session, since an ended call's session may still hold the id that a new call now has too.
         if (CSingleSession* pSession = FindSessionOfCall([pAsker](const CCallInfo& call) { return &call == pAsker; }))
             pSession->OnURLRecrdMsg(pAsker->m_iCallID, pRequest->IsOperationSucceed(), pRequest->GetFilePath());
