@@ -1,5 +1,6 @@
 // The XMPP client against servers that send what a real one never does. They run in this process, so that these tests
 // also run under qemu.
+#include <testsupport/ChildProcess.h>
 #include <testsupport/CraftedXmppServer.h>
 #include <testsupport/PeakMemory.h>
 #include <testsupport/RuntimeFixture.h>
@@ -8,10 +9,20 @@
 
 #include <kva/Descriptor.h>
 
+#include <atomic>
+#include <cmath>
+#include <csignal>
 #include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace testing;
 using namespace std::chrono_literals;
@@ -24,7 +35,14 @@ namespace
 constexpr auto kLoginLimit = 10s;
 constexpr char kHeldLine[] = "more than 16777216 bytes of what the server sent held at once; hanging up";
 constexpr char kReadLine[] = "more than 16777216 bytes read from the server since its last whole stanza; hanging up";
-constexpr char kReadingTimeLine[] = "s of processor time spent on what the server sent since its last whole stanza";
+constexpr char kReadingTimeLine[] = "of a core since; hanging up";
+constexpr char kUncopiedSocketLine[] = "xmpp: no copy of the socket";
+/// AddressSanitizer keeps memory that has been given back for a while, by default up to 256 MiB, before it reuses it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t kGivenBackButKeptKiB = 256 * 1024;
+#else
+constexpr size_t kGivenBackButKeptKiB = 0;
+#endif
 constexpr char kNoByteCountLine[] = "the kernel does not count the bytes that a socket has received";
 
 /// Whether the kernel counts what a TCP socket has received, as Linux does from 4.1 on; qemu-user does not pass it on.
@@ -43,6 +61,65 @@ std::chrono::nanoseconds ProcessorTime()
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// Of the threads of this process that are named for a session, as the kernel counts them in clock ticks.
+std::chrono::milliseconds SessionThreadTime()
+{
+    std::chrono::milliseconds total{};
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+    {
+        std::string strName;
+        std::getline(std::ifstream(task.path() / "comm"), strName);
+        std::string strStat;
+        std::getline(std::ifstream(task.path() / "stat"), strStat);
+        const size_t uAfterName = strStat.rfind(')');
+        if (strName != "xmpp" || uAfterName == std::string::npos)
+            continue;
+        // After the name: the state, then ten numbers, then the user and the system time.
+        std::istringstream fields(strStat.substr(uAfterName + 2));
+        std::string strSkipped;
+        for (int nField = 0; nField < 11; ++nField)
+            fields >> strSkipped;
+        long long nUser = 0;
+        long long nSystem = 0;
+        fields >> nUser >> nSystem;
+        total += std::chrono::milliseconds((nUser + nSystem) * 1000 / sysconf(_SC_CLK_TCK));
+    }
+    return total;
+}
+
+/// A thread of the process that takes a core while it lives, as another part of the phone may.
+class BusyThread
+{
+public:
+    BusyThread()
+        : m_thread([&bStop = m_bStop] {
+              while (!bStop)
+              {
+              }
+          })
+    {
+    }
+    ~BusyThread()
+    {
+        m_bStop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_bStop = false;
+    std::thread m_thread;
+};
+
+/// A whole message whose text is escapes, of that many bytes and some: the library scans the text so far at each of
+/// them, so that its cost grows with the square of its length.
+std::string MessageOfEscapes(size_t uBytes)
+{
+    std::string strMessage = "<message><body>";
+    while (strMessage.size() < uBytes)
+        strMessage += "x&lt;";
+    return strMessage + "</body></message>";
 }
 
 std::string SmallStanza()
@@ -111,7 +188,15 @@ protected:
     struct FloodOutcome
     {
         bool bHungUp;
-        std::chrono::nanoseconds processorTime; ///< of the whole process, from the flooded session's login on
+        std::chrono::nanoseconds processorTime;   ///< of the whole process, from the flooded session's login on
+        std::chrono::milliseconds sessionsTime;   ///< of the flooded session's thread, as far as seen before its end
+        std::chrono::steady_clock::duration took; ///< from the login to the end
+
+        /// What the session's budget allowed it to spend on what the server sent, in the time that it took.
+        std::chrono::nanoseconds Budget() const
+        {
+            return XMPP_MOST_READING_TIME + took * XMPP_READING_SHARE_PERCENT / 100;
+        }
     };
 
     /// Plays a quiet session and then one with the flood, and waits for the phone to hang up.
@@ -125,10 +210,16 @@ protected:
         const _XMPP_CONN_INFO info = InfoFor(server);
         _XMPP_CONN flooded;
         const std::chrono::nanoseconds start = ProcessorTime();
+        const auto startedAt = std::chrono::steady_clock::now();
         EXPECT_EQ(xmpp_open(&flooded, &info), XMPP_RESULT_OK);
-        const bool bHungUp =
-            WaitUntil([&] { return !xmpp_is_open(&flooded); }, static_cast<int>(kFloodLimit.count()) * 1000);
-        return {bHungUp, ProcessorTime() - start};
+        std::chrono::milliseconds sessionsTime{};
+        const bool bHungUp = WaitUntil(
+            [&] {
+                sessionsTime = std::max(sessionsTime, SessionThreadTime());
+                return !xmpp_is_open(&flooded);
+            },
+            static_cast<int>(kFloodLimit.count()) * 1000);
+        return {bHungUp, ProcessorTime() - start, sessionsTime, std::chrono::steady_clock::now() - startedAt};
     }
 
     const TestCertificate m_certificate{"DNS:x.test"};
@@ -179,8 +270,8 @@ TEST_F(CraftedXmppSessions, AnEndlessTextOfEscapesEndsALaterSessionAtTheBoundOfP
     EXPECT_TRUE(flood.bHungUp);
     EXPECT_EQ(Log().Count(kReadingTimeLine), 1U);
     EXPECT_EQ(Log().Count(kReadLine) + Log().Count(kHeldLine), 0U);
-    EXPECT_LT(flood.processorTime, XMPP_MOST_READING_TIME * 3 / 2)
-        << "the session's thread spent the bound, the others little";
+    EXPECT_LT(flood.sessionsTime, flood.Budget() * 5 / 4);
+    EXPECT_LT(flood.processorTime, flood.Budget() * 3 / 2) << "the session's thread spent the bound, the others little";
 }
 
 TEST_F(CraftedXmppSessions, AnEndlessAttributeInSmallRecordsEndsALaterSessionWithinTheBoundOfProcessorTime)
@@ -200,8 +291,97 @@ TEST_F(CraftedXmppSessions, AnEndlessAttributeInSmallRecordsEndsALaterSessionWit
     EXPECT_TRUE(flood.bHungUp);
     EXPECT_EQ(Log().Count(kReadingTimeLine) + Log().Count(kReadLine), 1U);
     EXPECT_EQ(Log().Count(kHeldLine), 0U);
-    EXPECT_LT(flood.processorTime, XMPP_MOST_READING_TIME * 3 / 2);
-    EXPECT_LT(PeakMemoryKiB(), 256U * 1024);
+    EXPECT_LT(flood.sessionsTime, flood.Budget() * 5 / 4);
+    EXPECT_LT(PeakMemoryKiB(), 256U * 1024 + kGivenBackButKeptKiB);
+}
+
+TEST_F(CraftedXmppSessions, AttributesClosedInTimeEndASessionOnceTheyHaveCostItsShareOfTheProcessor)
+{
+    // Each attribute in 64-byte records costs some seconds, as the parser reads the unfinished token again at every
+    // read, and each ends in time; the session reads all the time.
+    const FloodOutcome flood = FloodALaterSession({.strStart = SmallStanza(),
+                                                   .strPiece = "<message a='" + std::string(1 << 20, 'a') + "'/>",
+                                                   .uPieceBytes = SIZE_MAX,
+                                                   .uRecordBytes = 64});
+    EXPECT_TRUE(flood.bHungUp);
+    EXPECT_EQ(Log().Count(kReadingTimeLine), 1U);
+    EXPECT_EQ(Log().Count(kReadLine) + Log().Count(kHeldLine), 0U);
+    EXPECT_LT(flood.sessionsTime, flood.Budget() * 5 / 4);
+}
+
+/// Stanzas of a few hundred bytes, each of which brings the parser a name that it has not seen before.
+struct NewNames
+{
+    const char* pszName;
+    std::string (*pfnStanza)(const std::string& strName);
+};
+
+const NewNames kNewNames[] = {
+    {"AttributeNames", [](const std::string& strName) { return "<message " + strName + "='x'/>"; }},
+    {"ElementNames", [](const std::string& strName) { return "<message><" + strName + "/></message>"; }},
+    {"NamespacePrefixes", [](const std::string& strName) { return "<message xmlns:" + strName + "='urn:x'/>"; }},
+};
+
+class WholeStanzasOfNewNames : public CraftedXmppSessions, public WithParamInterface<NewNames>
+{
+};
+
+TEST_P(WholeStanzasOfNewNames, EndALaterSessionAtTheBoundOfWhatTheLibraryHolds)
+{
+    // The parser keeps each name for as long as it lives, which is the whole session: far more of them than the bound
+    // takes, as fast as the phone reads.
+    std::string strStanzas;
+    for (size_t uName = 0; strStanzas.size() < 3 * XMPP_MOST_HELD_BYTES / 2; ++uName)
+        strStanzas += GetParam().pfnStanza(std::string(200, 'n') + std::to_string(uName));
+    const CraftedXmppServer server(m_certificate, {QuietPart(), {.strStart = std::move(strStanzas), .limit = 150s}});
+    PlayQuietSession(server);
+    const size_t uPeakBeforeKiB = PeakMemoryKiB();
+
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN flooded;
+    ASSERT_EQ(xmpp_open(&flooded, &info), XMPP_RESULT_OK);
+    EXPECT_TRUE(WaitUntil([&] { return !xmpp_is_open(&flooded) || server.Answered() == 2; }, 150'000));
+    EXPECT_FALSE(xmpp_is_open(&flooded));
+    EXPECT_EQ(Log().Count(kHeldLine), 1U);
+    // Beyond what the stanzas themselves take in the test.
+    EXPECT_LT(PeakMemoryKiB(), uPeakBeforeKiB + 3 * XMPP_MOST_HELD_BYTES / 1024 + kGivenBackButKeptKiB);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeStanzasOfNewNames, ValuesIn(kNewNames),
+                         [](const auto& names) { return names.param.pszName; });
+
+/// Ordinary traffic that costs a session more than the bound of processor time in all, beside a thread of the phone
+/// that is busy all the while.
+TEST_F(CraftedXmppSessions, ALongSessionKeepsItsShareOfTheProcessorBesideABusyThread)
+{
+    // The messages are sized to cost some ten seconds each, as a phone's roster may, on whatever runs the test: the
+    // cost of a message grows with the square of its length. They go on until they have cost more than a minute in all.
+    constexpr size_t kProbeBytes = 256 * 1024;
+    constexpr auto kMessageTime = 10s;
+    constexpr auto kTimeInAll = 65s;
+    std::chrono::milliseconds probeTime{};
+    {
+        const CraftedXmppServer probe(m_certificate, {{.strStart = MessageOfEscapes(kProbeBytes)}});
+        const _XMPP_CONN_INFO info = InfoFor(probe);
+        _XMPP_CONN conn;
+        ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
+        ASSERT_TRUE(WaitUntil([&] { return probe.Answered() == 1; }, 60'000));
+        probeTime = std::max(SessionThreadTime(), 10ms);
+    }
+    const double dScale = std::sqrt(std::chrono::duration<double>(kMessageTime) / probeTime);
+    const size_t uMessageBytes = std::clamp<size_t>(static_cast<size_t>(kProbeBytes * dScale), kProbeBytes, 4 << 20);
+
+    const BusyThread busy;
+    constexpr auto kRoom = 150s;
+    const CraftedXmppServer server(
+        m_certificate, {{.strPiece = MessageOfEscapes(uMessageBytes), .uPieceBytes = SIZE_MAX, .limit = kRoom}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
+    EXPECT_TRUE(WaitUntil([&] { return SessionThreadTime() > kTimeInAll || !xmpp_is_open(&conn); },
+                          static_cast<int>(std::chrono::milliseconds(kRoom).count())));
+    EXPECT_TRUE(xmpp_is_open(&conn)) << "messages of " << uMessageBytes << " bytes";
+    EXPECT_EQ(Log().Count("hanging up"), 0U);
 }
 
 TEST_F(CraftedXmppSessions, BytesWithoutAWholeStanzaEndALaterSessionAtTheBoundOfBytesRead)
@@ -242,6 +422,99 @@ TEST_F(CraftedXmppSessions, AKernelWithoutACountOfBytesReceivedIsLoggedOnce)
     EXPECT_EQ(Log().Count(kNoByteCountLine), KernelCountsBytesReceived() ? 0U : 1U);
 }
 
+/// A whole presence nested that deep, each level in no namespace, which the library holds at least cost.
+std::string DeepPresence(size_t uDepth)
+{
+    std::string strPresence = "<presence from='ann@x.test/desk'><a xmlns=''>";
+    strPresence.reserve(uDepth * 7 + 64);
+    for (size_t uLevel = 1; uLevel < uDepth; ++uLevel)
+        strPresence += "<a>";
+    for (size_t uLevel = 0; uLevel < uDepth; ++uLevel)
+        strPresence += "</a>";
+    return strPresence + "</presence>";
+}
+
+std::atomic<unsigned> g_uPresencesPushed = 0;
+
+int CountPresence(const char*, unsigned)
+{
+    ++g_uPresencesPushed;
+    return 0;
+}
+
+/// Run by the next test in a process of its own, whose stack limit is 4 MiB: presences nested from well within the
+/// bound of what the library holds to beyond it, past where the bound falls on either processor (some 80,000 levels on
+/// x86-64, 110,000 on 32-bit ARM). Each is either read whole and pushed, or ends the session at the bound.
+TEST_F(CraftedXmppSessions, DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess)
+{
+    const struct
+    {
+        size_t uDepth;
+        std::optional<bool> bWithinTheBound;
+    } cases[] = {{70'000, true}, {90'000, {}}, {110'000, {}}, {400'000, false}};
+    for (const auto& [uDepth, bWithinTheBound] : cases)
+    {
+        Log().Clear();
+        g_uPresencesPushed = 0;
+        const CraftedXmppServer server(m_certificate, {{.strStart = DeepPresence(uDepth), .limit = 60s}});
+        _XMPP_CONN_INFO info = InfoFor(server);
+        info.pfnPushPresence = CountPresence;
+        _XMPP_CONN conn;
+        ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
+        EXPECT_TRUE(WaitUntil([&] { return server.Answered() == 1 || !xmpp_is_open(&conn); }, 60'000));
+        const bool bRead = xmpp_is_open(&conn);
+        EXPECT_EQ(bRead, bWithinTheBound.value_or(bRead)) << uDepth;
+        EXPECT_EQ(g_uPresencesPushed, bRead ? 1U : 0U) << uDepth;
+        EXPECT_EQ(Log().Count(kHeldLine), bRead ? 0U : 1U) << uDepth;
+    }
+}
+
+TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf4MiB)
+{
+    std::vector<std::string> command = {"/bin/sh", "-c", "ulimit -s 4096 && exec \"$@\"", "sh"};
+    if (const char* pszEmulator = std::getenv("PHONE_EMULATOR"))
+        command.emplace_back(pszEmulator);
+    command.push_back(std::filesystem::read_symlink("/proc/self/exe"));
+    command.emplace_back("--gtest_also_run_disabled_tests");
+    command.emplace_back("--gtest_filter=CraftedXmppSessions.DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess");
+    ChildProcess child(command);
+    EXPECT_EQ(child.Wait(170'000), 0) << child.Output();
+    EXPECT_THAT(child.Output(), HasSubstr("[  PASSED  ] 1 test"));
+}
+
+/// When every descriptor but one is taken, the library's socket takes the last, and no copy of it can be made.
+TEST_F(CraftedXmppSessions, ALoginWithoutACopyOfItsSocketGivesUpAtOnce)
+{
+    // A session first, so that the library has opened what it keeps open.
+    const CraftedXmppServer server(m_certificate, {QuietPart(), QuietPart()});
+    PlayQuietSession(server);
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+    std::vector<chDescriptor> vecFillers;
+    for (;;)
+    {
+        chDescriptor filler(open("/dev/null", O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(filler);
+        const int nNumber = filler.Get();
+        vecFillers.push_back(std::move(filler));
+        if (fcntl(nNumber + 1, F_GETFD) < 0)
+            break;
+    }
+    // The trust bundle, written first, takes the free one for a while and gives it back.
+    const rlimit lowered{static_cast<rlim_t>(vecFillers.back().Get() + 2), original.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    _XMPP_CONN conn;
+    const auto start = std::chrono::steady_clock::now();
+    const XmppResult eResult = xmpp_open(&conn, &info);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &original), 0);
+
+    EXPECT_EQ(eResult, XMPP_RESULT_NOT_CONNECTED);
+    EXPECT_LT(took, 2s);
+    EXPECT_EQ(Log().Count(kUncopiedSocketLine), 1U);
+}
+
 /// Traffic that a server may well send, and that the bounds leave alone, with its name for the test. Made when a test
 /// needs it, not whenever the program starts.
 struct OrdinaryTraffic
@@ -272,10 +545,37 @@ CraftedXmppServer::Part SmallStanzasOfTwiceTheBoundInAll()
     return {.strPiece = SmallStanza(), .uPieceBytes = 2 * XMPP_MOST_HELD_BYTES};
 }
 
+CraftedXmppServer::Part RosterPushAt50KBASecond()
+{
+    CraftedXmppServer::Part part = RosterPushOf20000Items();
+    part.uBytesPerSecond = 50'000;
+    return part;
+}
+
+CraftedXmppServer::Part MessageAt200KBASecond()
+{
+    CraftedXmppServer::Part part = WholeMessageOf12MiB();
+    part.uBytesPerSecond = 200'000;
+    return part;
+}
+
+CraftedXmppServer::Part TwoThousandPresencesASecondForTwoMinutes()
+{
+    const std::string strPresence =
+        "<presence from='contact42@x.test/desk'><show>away</show><status>In a meeting</status><priority>5</priority>"
+        "</presence>";
+    return {.strPiece = strPresence,
+            .uPieceBytes = strPresence.size() * 2'000 * 120,
+            .uBytesPerSecond = strPresence.size() * 2'000};
+}
+
 const OrdinaryTraffic kOrdinaryTraffic[] = {
     {"ARosterPushOf20000Items", RosterPushOf20000Items},
     {"AWholeMessageOf12MiB", WholeMessageOf12MiB},
     {"SmallStanzasOfTwiceTheBoundInAll", SmallStanzasOfTwiceTheBoundInAll},
+    {"ARosterPushAt50KBASecond", RosterPushAt50KBASecond},
+    {"AMessageAt200KBASecond", MessageAt200KBASecond},
+    {"TwoThousandPresencesASecondForTwoMinutes", TwoThousandPresencesASecondForTwoMinutes},
 };
 
 class OrdinaryXmppTraffic : public CraftedXmppSessions, public WithParamInterface<OrdinaryTraffic>

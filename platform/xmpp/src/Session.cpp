@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "ParserMemory.h"
 #include "Stanzas.h"
 
 #include <kva/DeviceFiles.h>
@@ -7,6 +8,7 @@
 #include <misc/FileList.h>
 #include <misc/Text.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
@@ -34,11 +36,18 @@ constexpr std::chrono::seconds kAnswerTimeLimit{10};
 /// The session's thread cannot be woken from its wait, so this is also how long a stanza may lie in the outbox.
 constexpr int kPollMs = 20;
 /// The library reads up to 4 KiB in a round, and a TLS record carries up to 16 KiB: after the round that takes a record
-/// from the socket, up to three more read the rest of it, with nothing to read on the socket.
+/// from the socket, up to three more read the rest of it with nothing to read on the socket. Four more are counted as
+/// reading, one to spare.
 constexpr unsigned kLibraryReadBytes = 4 * 1024;
 constexpr unsigned kMostTlsRecordBytes = 16 * 1024;
 constexpr unsigned kReadingRoundsPerTlsRecord = kMostTlsRecordBytes / kLibraryReadBytes;
 constexpr int kPollsForGoodbye = 25;
+/// The library builds a stanza's tree, renders it and lets go of it by calling itself for each level of nesting, on
+/// the session's thread. A level holds at least some 150 bytes of what the library and its parser hold (measured: 147
+/// on 32-bit ARM, 208 on x86-64, for `<a>` in no namespace) and its rendering takes at most some 100 bytes of stack
+/// (under 75 on ARM, 96 on x86-64), so a stack as large as the bound on what the library holds has room for the
+/// deepest stanza within that bound, twice over, whatever stack limit the process was started with.
+constexpr size_t kThreadStackBytes = XMPP_MOST_HELD_BYTES + 1024 * 1024;
 constexpr unsigned long kKeepAliveMs = 60'000;
 constexpr char kTrustBundle[] = "/var/run/xmpp-trusted.pem";
 
@@ -153,21 +162,33 @@ void* ReallocateCounted(void* pBlock, size_t uSize, void* pHeld)
 /// The session that runs on this thread.
 thread_local CSession* t_pSession = nullptr;
 
+/// The library closes a socket that this refuses, and tries the next address, if any.
 int RememberSocket(xmpp_conn_t*, void* pSocket)
 {
-    t_pSession->KeepSocket(*static_cast<const int*>(pSocket));
-    return 0;
+    return t_pSession->KeepSocket(*static_cast<const int*>(pSocket)) ? 0 : -1;
 }
 
-/// Said once in a run, as the porting guide tells: without the count, the sessions after the first have no bound of the
-/// bytes that the server sends without ending a stanza, only the others.
+/// Said once in a run: then the parser keeps what it has seen of the server's names in memory that no bound counts.
+void LogUncountedParser()
+{
+    static std::once_flag s_logged;
+    std::call_once(s_logged, [] {
+        app_log(kXmppLogModule, APP_LOG_WARNING,
+                "xmpp: the XML parser's memory is not counted, as the loader binds the library's parsers to the "
+                "parser's own library first; sessions are not held to %zu bytes of what the parser keeps\n",
+                XMPP_MOST_HELD_BYTES);
+    });
+}
+
+/// Said once in a run, as the porting guide tells: without the count, sessions have no bound of the bytes that the
+/// server sends without ending a stanza, only the others.
 void LogMissingByteCount()
 {
     static std::once_flag s_logged;
     std::call_once(s_logged, [] {
         app_log(kXmppLogModule, APP_LOG_WARNING,
                 "xmpp: the kernel does not count the bytes that a socket has received (TCP_INFO, Linux 4.1); the "
-                "sessions after the first are not held to %zu bytes read between whole stanzas\n",
+                "sessions are not held to %zu bytes read between whole stanzas\n",
                 XMPP_MOST_HELD_BYTES);
     });
 }
@@ -193,18 +214,54 @@ std::optional<uint64_t> BytesReadFrom(int nSocket)
     return info.tcpi_bytes_received - static_cast<uint64_t>(nWaiting);
 }
 
+std::chrono::nanoseconds KernelTime(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 /// The processor time that this thread has had. It measures work, not waits, so it comes from the kernel and not from
 /// the runtime's clock, which a test may hold still.
 std::chrono::nanoseconds ThreadTime()
 {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    return KernelTime(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// What refills the budget of processor time is the time that the processor has had to do other things, so it also
+/// comes from the kernel.
+std::chrono::nanoseconds MonotonicTime()
+{
+    return KernelTime(CLOCK_MONOTONIC);
+}
+
+/// With a stack of kThreadStackBytes; 0 or the error.
+int StartThread(pthread_t* pThread, void* (*pfnRun)(void*), void* pArgument)
+{
+    pthread_attr_t attributes;
+    int nError = pthread_attr_init(&attributes);
+    if (nError != 0)
+        return nError;
+    nError = pthread_attr_setstacksize(&attributes, kThreadStackBytes);
+    if (nError == 0)
+        nError = pthread_create(pThread, &attributes, pfnRun, pArgument);
+    pthread_attr_destroy(&attributes);
+    return nError;
 }
 
 } // namespace
 
-CSession::CSession(const _XMPP_CONN_INFO& info) : m_info(info), m_thread([this] { Run(); }) {}
+CSession::CSession(const _XMPP_CONN_INFO& info) : m_info(info)
+{
+    pthread_t thread{};
+    if (const int nError = StartThread(&thread, RunThread, this); nError != 0)
+    {
+        app_log(kXmppLogModule, APP_LOG_WARNING, "xmpp: no thread for the session: %s\n", std::strerror(nError));
+        SetState(State::Ended);
+    }
+    else
+        m_thread = thread;
+}
 
 CSession::~CSession()
 {
@@ -221,16 +278,23 @@ void CSession::Close()
         if (m_eState == State::Connecting && m_nSocket >= 0)
             shutdown(m_nSocket, SHUT_RDWR);
     }
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_thread)
+        pthread_join(*std::exchange(m_thread, std::nullopt), nullptr);
 }
 
-void CSession::KeepSocket(int nSocket)
+bool CSession::KeepSocket(int nSocket)
 {
     const std::lock_guard lock(m_mutex);
     if (m_nSocket >= 0)
         close(m_nSocket);
     m_nSocket = fcntl(nSocket, F_DUPFD_CLOEXEC, 0);
+    if (m_nSocket >= 0)
+        return true;
+    // Without the copy Close() could not end a held handshake, and the bounds could not see the socket.
+    app_log(kXmppLogModule, APP_LOG_WARNING, "xmpp: no copy of the socket (%s); giving up the login\n",
+            std::strerror(errno));
+    m_bSocketUncopied = true;
+    return false;
 }
 
 /// Once the library has let go of the socket, so that the connection ends.
@@ -291,6 +355,13 @@ void CSession::SetState(State eState)
     m_changed.notify_all();
 }
 
+void* CSession::RunThread(void* pSession)
+{
+    pthread_setname_np(pthread_self(), "xmpp");
+    static_cast<CSession*>(pSession)->Run();
+    return nullptr;
+}
+
 void CSession::Run()
 {
     static std::once_flag s_initialised;
@@ -300,13 +371,18 @@ void CSession::Run()
 
     const xmpp_mem_t memory{AllocateCounted, FreeCounted, ReallocateCounted, &m_uHeldBytes};
     xmpp_ctx_t* pContext = xmpp_ctx_new(&memory, &kLibraryLog);
+    // The connection makes its parser, which it keeps to its end.
+    CountParsersInto(&m_uHeldBytes);
     xmpp_conn_t* pConnection = xmpp_conn_new(pContext);
+    if (pConnection != nullptr && !LastParserCounted())
+        LogUncountedParser();
     if (pConnection != nullptr && Connect(pConnection))
         Serve(pContext, pConnection);
     SetState(State::Ended);
 
     if (pConnection != nullptr)
         xmpp_conn_release(pConnection);
+    CountParsersInto(nullptr);
     DropSocket();
     if (pContext != nullptr)
         xmpp_ctx_free(pContext);
@@ -324,20 +400,27 @@ bool CSession::Connect(xmpp_conn_t* pConnection)
     const bool bByHost = !m_info.strHost.empty();
     return xmpp_connect_client(pConnection, bByHost ? m_info.strHost.c_str() : nullptr,
                                static_cast<unsigned short>(bByHost ? m_info.nPort : 0), OnConnectionEvent,
-                               this) == XMPP_EOK;
+                               this) == XMPP_EOK &&
+           !m_bSocketUncopied;
 }
 
 /// The session waits for the server itself and lets the library only do what is ready, so that it knows which of the
 /// library's rounds read what the server sent, and counts the processor time of those alone.
 void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
 {
+    m_refilledAt = MonotonicTime();
     for (bool bClosing = false; !bClosing && !xmpp_conn_is_disconnected(pConnection);)
     {
-        const bool bReading = AwaitServer(pConnection);
+        // Waiting takes no processor time, and a reading round pays for its look at the socket.
         m_roundStartTime = ThreadTime();
+        const bool bReading = AwaitServer(pConnection);
+        RefillReadingBudget();
         xmpp_run_once(pContext, 0);
         if (bReading)
-            m_readingTime += ThreadTime() - m_roundStartTime;
+            ChargeReading();
+        // The library has made a socket for another address.
+        if (m_bSocketUncopied)
+            return;
 
         // Saying goodbye would read on.
         if (const Bound eBound = PassedBound(); eBound != Bound::None)
@@ -374,13 +457,28 @@ bool CSession::AwaitServer(xmpp_conn_t* pConnection)
     return true;
 }
 
+void CSession::ChargeReading()
+{
+    const std::chrono::nanoseconds now = ThreadTime();
+    m_readingBudget -= now - m_roundStartTime;
+    m_roundStartTime = now;
+}
+
+void CSession::RefillReadingBudget()
+{
+    const std::chrono::nanoseconds now = MonotonicTime();
+    m_readingBudget = std::min<std::chrono::nanoseconds>(
+        m_readingBudget + (now - m_refilledAt) * XMPP_READING_SHARE_PERCENT / 100, XMPP_MOST_READING_TIME);
+    m_refilledAt = now;
+}
+
 CSession::Bound CSession::PassedBound() const
 {
     if (m_uHeldBytes > XMPP_MOST_HELD_BYTES)
         return Bound::Held;
     if (ReadPastTheBound())
         return Bound::Read;
-    return m_readingTime > XMPP_MOST_READING_TIME ? Bound::ReadingTime : Bound::None;
+    return m_readingBudget < std::chrono::nanoseconds::zero() ? Bound::ReadingTime : Bound::None;
 }
 
 void CSession::LogHangingUp(Bound eBound)
@@ -397,17 +495,17 @@ void CSession::LogHangingUp(Bound eBound)
                        XMPP_MOST_HELD_BYTES);
     case Bound::ReadingTime:
         return app_log(kXmppLogModule, APP_LOG_WARNING,
-                       "xmpp: more than %lld s of processor time spent on what the server sent since its last whole "
-                       "stanza; hanging up\n",
-                       static_cast<long long>(XMPP_MOST_READING_TIME.count()));
+                       "xmpp: what the server sent has cost more than %lld s of processor time and %u%% of a core "
+                       "since; hanging up\n",
+                       static_cast<long long>(XMPP_MOST_READING_TIME.count()), XMPP_READING_SHARE_PERCENT);
     case Bound::None:
         return;
     }
 }
 
 /// The library's XML parser holds the unfinished part of a stanza, up to all that has been read since the last whole
-/// one. Its blocks come through the counting allocator in the process's first session only: the parser takes the
-/// allocator of the first context that ever made a parser, and plain malloc() for any other.
+/// one. Its blocks count among what the library holds (ParserMemory.h), but for where the loader does not let them;
+/// this bound holds whatever the parser does.
 bool CSession::ReadPastTheBound() const
 {
     const uint64_t uRead = BytesReadFrom(m_nSocket).value_or(0);
@@ -437,9 +535,9 @@ void CSession::OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEv
 void CSession::OnStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza)
 {
     m_uReadAtLastStanza = BytesReadFrom(m_nSocket).value_or(0);
+    ChargeReading();
     HandleStanza(pConnection, pStanza);
     // What the phone does with a whole stanza is its own work, not the server's.
-    m_readingTime = {};
     m_roundStartTime = ThreadTime();
 }
 

@@ -8,7 +8,7 @@
 #include <condition_variable>
 #include <map>
 #include <optional>
-#include <thread>
+#include <pthread.h>
 #include <vector>
 
 namespace NS_XMPP
@@ -30,8 +30,9 @@ public:
     /// Returns when the thread has ended, without waiting on the server. For one caller.
     void Close();
 
-    /// For the library's callback on the session's own thread: the socket that it has just made.
-    void KeepSocket(int nSocket);
+    /// For the library's callback on the session's own thread: the socket that it has just made. False when no copy
+    /// could be made, and the session then gives up.
+    bool KeepSocket(int nSocket);
 
 private:
     enum class State
@@ -56,10 +57,13 @@ private:
         ReadingTime,
     };
 
+    static void* RunThread(void* pSession);
     void Run();
     bool Connect(xmpp_conn_t* pConnection);
     void Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection);
     bool AwaitServer(xmpp_conn_t* pConnection);
+    void ChargeReading();
+    void RefillReadingBudget();
     Bound PassedBound() const;
     static void LogHangingUp(Bound eBound);
     void SetState(State eState);
@@ -85,16 +89,21 @@ private:
     int m_nSocket = -1;
 
     // On the session's own thread only.
+    bool m_bSocketUncopied = false;   ///< once a copy of a socket could not be made
     size_t m_uHeldBytes = 0;          ///< by the library
     uint64_t m_uReadAtLastStanza = 0; ///< from the socket
     /// The rounds of the library still to come that may read the rest of a TLS record that it has taken in.
     unsigned m_uReadingRoundsDue = 0;
-    /// Of the thread, on what the server has sent since its last whole stanza.
-    std::chrono::nanoseconds m_readingTime{};
+    /// The processor time of the thread that what the server sends may still cost: it starts at
+    /// XMPP_MOST_READING_TIME, each reading round spends from it and the time of the session refills it, at
+    /// XMPP_READING_SHARE_PERCENT of what passes, up to where it started. Below nothing the session hangs up.
+    std::chrono::nanoseconds m_readingBudget = XMPP_MOST_READING_TIME;
+    /// On the monotonic clock, when the budget was last refilled.
+    std::chrono::nanoseconds m_refilledAt{};
     /// Of the thread, where the reading time of the library's current round is counted from.
     std::chrono::nanoseconds m_roundStartTime{};
 
-    std::thread m_thread;
+    std::optional<pthread_t> m_thread;
 };
 
 } // namespace NS_XMPP

@@ -196,6 +196,35 @@ private:
     std::string m_strReceived;
 };
 
+/// Holds the sending back to so many bytes a second, counted from the first byte, in slices of a tenth of a second.
+class Pace
+{
+public:
+    explicit Pace(size_t uBytesPerSecond) : m_uBytesPerSecond(uBytesPerSecond) {}
+
+    bool Send(Link& link, std::string_view bytes, size_t uRecordBytes)
+    {
+        if (m_uBytesPerSecond == 0)
+            return link.SendInRecords(bytes, uRecordBytes);
+        const size_t uSliceBytes = std::max<size_t>(m_uBytesPerSecond / kSlicesPerSecond, 1);
+        for (; !bytes.empty(); bytes.remove_prefix(std::min(bytes.size(), uSliceBytes)))
+        {
+            std::this_thread::sleep_until(m_start + std::chrono::microseconds(m_uSent * 1'000'000 / m_uBytesPerSecond));
+            if (link.IsOver() || !link.SendInRecords(bytes.substr(0, uSliceBytes), uRecordBytes))
+                return false;
+            m_uSent += std::min(bytes.size(), uSliceBytes);
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t kSlicesPerSecond = 10;
+
+    const uint64_t m_uBytesPerSecond;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    uint64_t m_uSent = 0;
+};
+
 } // namespace
 
 class CraftedXmppServer::Impl
@@ -296,11 +325,12 @@ private:
 
     void Play(Link& link, const Part& part)
     {
-        if (!link.SendInRecords(part.strStart, part.uRecordBytes))
+        Pace pace(part.uBytesPerSecond);
+        if (!pace.Send(link, part.strStart, part.uRecordBytes))
             return;
         for (size_t uSent = 0; !part.strPiece.empty() && uSent < part.uPieceBytes; uSent += part.strPiece.size())
         {
-            if (link.IsOver() || !link.SendInRecords(part.strPiece, part.uRecordBytes))
+            if (link.IsOver() || !pace.Send(link, part.strPiece, part.uRecordBytes))
                 return;
             m_uPieceBytesSent += part.strPiece.size();
         }

@@ -18,21 +18,33 @@ class CSession;
 
 inline constexpr char XMPP_TRUST_FOLDER[] = "/config/certs/ca";
 
-/// What the library may hold at once of a connection, most of it the stanza that is still arriving, and what it may
-/// read of the server between two whole stanzas, where the kernel counts that (docs/porting.md says which bounds hold
-/// where); past either the connection ends, with one line in the log. The largest answers that presence asks for, a
-/// roster or an address book of some thousand contacts, come to a few hundred KB of text and a few MB as the library's
-/// tree of elements.
+/// What the library may hold at once of a connection, its XML parser included, and what it may read of the server
+/// between two whole stanzas, where the kernel counts that (docs/porting.md says which bounds hold where); past either
+/// the connection ends, with one line in the log. The parser keeps every name and namespace prefix that the server has
+/// used, for the whole session, so this bounds those too. The largest answers that presence asks for, a roster or an
+/// address book of some thousand contacts, come to a few hundred KB of text and a few MB as the library's tree of
+/// elements. The session's thread has a stack of its own, sized so that a stanza nested as deep as this bound allows
+/// still fits it, whatever stack limit the process was started with.
 inline constexpr size_t XMPP_MOST_HELD_BYTES = 16 * 1024 * 1024;
 
-/// The processor time that the client's thread may spend on reading what the server sends between two whole stanzas;
-/// past it the connection ends, with one line in the log. A stanza costs the library more than its length: it adds a
-/// child by walking the elder ones and a piece of text by scanning the text so far, and the parser hands it a piece at
-/// every read and every escape (Debian 12's expat before 2.5.0-1+deb12u2 also reads an unfinished token again at every
-/// read). The largest ordinary stanzas, a roster push of 20,000 items or a message of 12 MiB, take half a second of a
-/// desktop's core but some ten to twenty of a phone's slow ARM core, whose caches and memory are far slower (thirty
-/// under qemu). A minute leaves them room, and is the most that a server sending crumbs takes of the phone.
+/// The processor time that the client's thread may spend at once on reading what the server sends, whole stanzas or
+/// not; past it the connection ends, with one line in the log. It is a budget that starts full and that the session's
+/// time refills at XMPP_READING_SHARE_PERCENT of a core, up to full again: over a session, what a server sends takes at
+/// most a minute of the phone's processor and that share of it. A stanza costs the library more than its length: it
+/// adds a child by walking the elder ones and a piece of text by scanning the text so far, and the parser hands it a
+/// piece at every read and every escape (the desktops' expat, Debian 12's 2.5.0-1+deb12u1, was seen to read an
+/// unfinished token again at every read). Measured as the session thread's time, a roster push of 20,000 items took
+/// 1.7 s on a desktop's core and 3.7 s under qemu's emulation of ARM, and a whole message of 12 MiB 0.8 s and 46 s; a
+/// phone's ARM core was not measured, and is estimated at ten to twenty times slower than a desktop's for the largest
+/// stanzas. A minute leaves them room.
 inline constexpr std::chrono::seconds XMPP_MOST_READING_TIME{60};
+
+/// The share of a core at which the budget of reading time refills, and so what a server that keeps the client busy
+/// takes of the phone in the long run: a quarter leaves the screen three quarters of a core, whatever the server does.
+/// Ordinary traffic in bursts costs more than that for a while, which the minute absorbs: 2,000 small presences a
+/// second, each in a TLS record of its own, were measured at 20 % of a desktop's core and 58 % under qemu, which the
+/// budget carries for three minutes.
+inline constexpr unsigned XMPP_READING_SHARE_PERCENT = 25;
 
 /// Gets a stanza on the client's own thread, where it must not call the client. The length counts the closing zero.
 using XmppPushHandler = int (*)(const char* pszText, unsigned uLength);

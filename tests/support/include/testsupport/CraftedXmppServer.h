@@ -34,6 +34,9 @@ public:
         std::string strStart{}; ///< sent once, right after the login
         std::string strPiece{}; ///< then sent again and again, as fast as the client takes it
         size_t uPieceBytes = 0; ///< of pieces in all; once they have gone, the server pings the client
+        /// The most that the start and the pieces take of the link in a second, as a server sends what it has at its
+        /// own pace; 0 for as fast as the client reads.
+        size_t uBytesPerSecond = 0;
         std::chrono::seconds limit{60};
         Login eLogin = Login::Whole;
         /// The most that one TLS record of the start and the pieces carries; TLS itself allows 16 KiB.
