@@ -193,8 +193,8 @@ TEST_F(XmppSessionCosts, LoginsHeldInTheirHandshakesAtOnceEndAtTheLimitThoughThe
 
 TEST_F(XmppSessionCosts, ALoginWhoseNameLookupOutlastsTheLimitEndsOnceTheLookupIsDone)
 {
-    // The client gives up on the login while its thread still waits for the name, and its thread then makes the
-    // socket: the two must not pass each other by.
+    // The login's limit passes while the session's thread still waits for the name: the client gives up on the login
+    // while that thread goes on to make the socket, and each must see what the other has done with the socket's copy.
     const CraftedXmppServer server(m_certificate, {{.limit = 60s}});
     const _XMPP_CONN_INFO info = InfoFor(server, kHostOfASlowLookup);
     _XMPP_CONN conn;
