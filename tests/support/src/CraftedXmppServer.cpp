@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <openssl/ssl.h>
 #include <optional>
+#include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -28,9 +29,17 @@ constexpr char kPing[] = "<iq type='get' id='last' from='x.test'><ping xmlns='ur
 /// A handshake record of the greatest length, which holds the client to read on.
 constexpr std::string_view kTlsRecordHead("\x16\x03\x03\x40\x00", 5);
 constexpr int kTrickleIntervalMs = 1000;
+constexpr size_t kMostTlsRecordBytes = 16 * 1024;
 
 using SslContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 using Ssl = std::unique_ptr<SSL, decltype(&SSL_free)>;
+
+/// Spaces between stanzas, which the client skips, and a ping at the end.
+std::string RecordFillingPing(const std::string& strId)
+{
+    const std::string strPing = "<iq type='get' id='" + strId + "' from='x.test'><ping xmlns='urn:xmpp:ping'/></iq>";
+    return std::string(kMostTlsRecordBytes - strPing.size(), ' ') + strPing;
+}
 
 std::string StreamWith(const std::string& strFeatures)
 {
@@ -131,6 +140,21 @@ public:
             char chunk[4096];
             if (nReady > 0 ? recv(m_socket.Get(), chunk, sizeof(chunk), 0) <= 0 : !Send(std::string_view(&chByte, 1)))
                 return;
+        }
+    }
+
+    /// Reads and drops what the client sends, and holds on after the client has ended its side, until the part is
+    /// over.
+    void DrainPastHalfClose()
+    {
+        for (bool bEnded = false; !IsOver();)
+        {
+            char chunk[4096];
+            const int nWaitMs = std::min(kWaitSliceMs, m_deadline.RemainingMs());
+            if (bEnded)
+                poll(nullptr, 0, nWaitMs);
+            else if (chFD_SET(m_socket.Get()).readSelect(nWaitMs) > 0)
+                bEnded = recv(m_socket.Get(), chunk, sizeof(chunk), 0) <= 0;
         }
     }
 
@@ -248,6 +272,10 @@ public:
     int Port() const { return m_port.Number(); }
     int Answered() const { return m_nAnswered; }
     size_t PieceBytesSent() const { return m_uPieceBytesSent; }
+    std::chrono::nanoseconds FastestRecordFillingAnswer() const
+    {
+        return std::chrono::nanoseconds(m_nFastestRecordFillingAnswerNs);
+    }
 
 private:
     void Run()
@@ -304,6 +332,11 @@ private:
         if (!link.Send(StreamWith(kStartTlsOffer)) || !link.ReadThrough("<starttls", ">") ||
             !link.Send("<proceed xmlns='urn:ietf:params:xml:ns:xmpp-tls'/>"))
             return false;
+        if (eLogin == Login::DeafAfterProceed)
+        {
+            link.DrainPastHalfClose();
+            return false;
+        }
         if (eLogin == Login::NothingAfterProceed || eLogin == Login::RecordHeadAfterProceed ||
             eLogin == Login::ByteASecondAfterProceed)
             return HoldHandshake(link, eLogin);
@@ -334,9 +367,26 @@ private:
                 return;
             m_uPieceBytesSent += part.strPiece.size();
         }
+        if (!PlayRecordFillingPings(link, part.uRecordFillingPings))
+            return;
         if (link.Send(kPing) && link.ReadThrough("id='last'", "</iq>"))
             ++m_nAnswered;
         link.Drain();
+    }
+
+    bool PlayRecordFillingPings(Link& link, unsigned uPings)
+    {
+        for (unsigned uPing = 0; uPing < uPings; ++uPing)
+        {
+            const std::string strId = "fill" + std::to_string(uPing);
+            const auto sent = std::chrono::steady_clock::now();
+            if (!link.Send(RecordFillingPing(strId)) || !link.ReadThrough("id='" + strId + "'", "</iq>"))
+                return false;
+            const int64_t nTookNs = std::chrono::nanoseconds(std::chrono::steady_clock::now() - sent).count();
+            if (nTookNs < m_nFastestRecordFillingAnswerNs)
+                m_nFastestRecordFillingAnswerNs = nTookNs;
+        }
+        return true;
     }
 
     const std::vector<Part> m_vecParts;
@@ -346,6 +396,7 @@ private:
     std::atomic<bool> m_bStopping = false;
     std::atomic<int> m_nAnswered = 0;
     std::atomic<size_t> m_uPieceBytesSent = 0;
+    std::atomic<int64_t> m_nFastestRecordFillingAnswerNs = INT64_MAX;
     std::thread m_thread;
 };
 
@@ -369,4 +420,9 @@ int CraftedXmppServer::Answered() const
 size_t CraftedXmppServer::PieceBytesSent() const
 {
     return m_pImpl->PieceBytesSent();
+}
+
+std::chrono::nanoseconds CraftedXmppServer::FastestRecordFillingAnswer() const
+{
+    return m_pImpl->FastestRecordFillingAnswer();
 }

@@ -27,6 +27,8 @@ public:
         ByteASecondAfterProceed, ///< then sends the head of a TLS record, and its body a byte a second
         NoSaslAnswer,            ///< after the handshake, takes the client's login and does not answer it
         NoBindAnswer,            ///< does not answer the client's request for its resource
+        /// answers `<starttls/>` with `<proceed/>`, and then holds past the client's half-close, as a server may
+        DeafAfterProceed,
     };
 
     struct Part
@@ -41,6 +43,9 @@ public:
         Login eLogin = Login::Whole;
         /// The most that one TLS record of the start and the pieces carries; TLS itself allows 16 KiB.
         size_t uRecordBytes = SIZE_MAX;
+        /// Then pings, each at the end of a TLS record of the greatest length and sent once the client has answered
+        /// the one before.
+        unsigned uRecordFillingPings = 0;
     };
 
     /// It is ready when the constructor returns.
@@ -52,6 +57,8 @@ public:
     int Answered() const;
     /// Of all parts so far; a client has read at most these.
     size_t PieceBytesSent() const;
+    /// The shortest time that the client has taken to answer a ping that fills a record, from its sending on.
+    std::chrono::nanoseconds FastestRecordFillingAnswer() const;
 
 private:
     class Impl;
