@@ -156,15 +156,6 @@ TEST_F(XmppSessionCosts, LoginsHeldInTheirHandshakesAtOnceEndAtTheLimitThoughThe
     // The client ends a handshake that it waits for by ending its own side of its copy of the socket; a server that
     // takes no notice of the client's goodbye holds the socket far longer than the login's limit. The logins start
     // together, each on its own thread.
-    // The library's XML parsers all take the allocator of the context that made the process's first one, and two
-    // first ones made at once may each take their own, until one frees its blocks through the other's context after
-    // that has gone. A first session alone keeps these logins clear of that.
-    {
-        const CraftedXmppServer first(m_certificate, {{}});
-        const _XMPP_CONN_INFO info = InfoFor(first);
-        _XMPP_CONN conn;
-        ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
-    }
     constexpr int kLogins = 8;
     std::vector<std::unique_ptr<CraftedXmppServer>> vecServers;
     for (int nLogin = 0; nLogin < kLogins; ++nLogin)
