@@ -11,9 +11,10 @@
 #   phone_program(<name> SOURCES <file>... USES <library>...)
 #       A program in bin/. USES phone_process loads every library of the phone.
 #
-#   phone_test(<name> [NEEDS_SERVER] SOURCES <file>... USES <library>...)
+#   phone_test(<name> [NEEDS_SERVER] [TIMEOUT <seconds>] SOURCES <file>... USES <library>...)
 #       The GoogleTest program testbin/test_<name>; CTest runs each case in a process of its own, under the label
 #       <name>. NEEDS_SERVER marks cases that start an outside server program: a cross build does not run them.
+#       TIMEOUT gives each case longer than the presets' common limit, for cases that must outlast a bound of time.
 
 include(GoogleTest)
 
@@ -175,13 +176,17 @@ function(phone_program name)
 endfunction()
 
 function(phone_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "NEEDS_SERVER" "" "SOURCES;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NEEDS_SERVER" "TIMEOUT" "SOURCES;USES")
     add_executable(test_${name})
     phone_add_sources(test_${name} 6 ${arg_SOURCES})
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/testbin)
     target_link_libraries(test_${name} PRIVATE product_headers ${arg_USES} GTest::gmock GTest::gtest_main)
+    set(properties LABELS ${name})
+    if(arg_TIMEOUT)
+        list(APPEND properties TIMEOUT ${arg_TIMEOUT})
+    endif()
     if(NOT (arg_NEEDS_SERVER AND CMAKE_CROSSCOMPILING))
         gtest_discover_tests(test_${name} TEST_PREFIX ${name}. NO_PRETTY_VALUES
-            DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${name})
+            DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
     endif()
 endfunction()

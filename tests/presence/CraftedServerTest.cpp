@@ -191,19 +191,23 @@ protected:
         std::chrono::nanoseconds processorTime;   ///< of the whole process, from the flooded session's login on
         std::chrono::milliseconds sessionsTime;   ///< of the flooded session's thread, as far as seen before its end
         std::chrono::steady_clock::duration took; ///< from the login to the end
+        std::chrono::seconds quiet;               ///< of the server, after the login
 
-        /// What the session's budget allowed it to spend on what the server sent, in the time that it took.
+        /// What the session's budget allowed it to spend on what the server sent, in the time that it took. A budget
+        /// that is full does not grow while the server says nothing.
         std::chrono::nanoseconds Budget() const
         {
-            return XMPP_MOST_READING_TIME + took * XMPP_READING_SHARE_PERCENT / 100;
+            return XMPP_MOST_READING_TIME + (took - quiet) * XMPP_READING_SHARE_PERCENT / 100;
         }
     };
 
     /// Plays a quiet session and then one with the flood, and waits for the phone to hang up.
     FloodOutcome FloodALaterSession(CraftedXmppServer::Part flood)
     {
-        constexpr std::chrono::seconds kFloodLimit = XMPP_MOST_READING_TIME * 5 / 2;
-        flood.limit = kFloodLimit;
+        // Room for a thread that a busy machine gives half a core, which spends the budget in four minutes.
+        const std::chrono::seconds floodLimit = flood.quietAtFirst + XMPP_MOST_READING_TIME * 5;
+        const std::chrono::seconds quiet = flood.quietAtFirst;
+        flood.limit = floodLimit;
         const CraftedXmppServer server(m_certificate, {QuietPart(), std::move(flood)});
         PlayQuietSession(server);
 
@@ -218,8 +222,8 @@ protected:
                 sessionsTime = std::max(sessionsTime, SessionThreadTime());
                 return !xmpp_is_open(&flooded);
             },
-            static_cast<int>(kFloodLimit.count()) * 1000);
-        return {bHungUp, ProcessorTime() - start, sessionsTime, std::chrono::steady_clock::now() - startedAt};
+            static_cast<int>(floodLimit.count()) * 1000);
+        return {bHungUp, ProcessorTime() - start, sessionsTime, std::chrono::steady_clock::now() - startedAt, quiet};
     }
 
     const TestCertificate m_certificate{"DNS:x.test"};
@@ -309,6 +313,20 @@ TEST_F(CraftedXmppSessions, AttributesClosedInTimeEndASessionOnceTheyHaveCostIts
     EXPECT_LT(flood.sessionsTime, flood.Budget() * 5 / 4);
 }
 
+TEST_F(CraftedXmppSessions, ASessionThatHasLongHeardNothingHasNoMoreThanItsFullBudgetForAFlood)
+{
+    // Quiet for a minute and a half, which would refill a budget without a ceiling by a further 22 s.
+    constexpr auto kQuiet = 90s;
+    const FloodOutcome flood = FloodALaterSession({.quietAtFirst = kQuiet,
+                                                   .strStart = SmallStanza(),
+                                                   .strPiece = "<message a='" + std::string(1 << 20, 'a') + "'/>",
+                                                   .uPieceBytes = SIZE_MAX,
+                                                   .uRecordBytes = 64});
+    EXPECT_TRUE(flood.bHungUp);
+    EXPECT_EQ(Log().Count(kReadingTimeLine), 1U);
+    EXPECT_LT(flood.sessionsTime, flood.Budget() + kQuiet * XMPP_READING_SHARE_PERCENT / 100 / 2);
+}
+
 /// Stanzas of a few hundred bytes, each of which brings the parser a name that it has not seen before.
 struct NewNames
 {
@@ -372,7 +390,7 @@ TEST_F(CraftedXmppSessions, ALongSessionKeepsItsShareOfTheProcessorBesideABusyTh
     const size_t uMessageBytes = std::clamp<size_t>(static_cast<size_t>(kProbeBytes * dScale), kProbeBytes, 4 << 20);
 
     const BusyThread busy;
-    constexpr auto kRoom = 150s;
+    constexpr auto kRoom = 300s;
     const CraftedXmppServer server(
         m_certificate, {{.strPiece = MessageOfEscapes(uMessageBytes), .uPieceBytes = SIZE_MAX, .limit = kRoom}});
     const _XMPP_CONN_INFO info = InfoFor(server);
@@ -586,7 +604,7 @@ TEST_P(OrdinaryXmppTraffic, KeepsTheSessionOpen)
 {
     // Emulated, the largest of these take a good part of the bound of processor time, and on a busy machine more than
     // a minute to read: the server waits as long as the test does.
-    constexpr auto kRoom = 150s;
+    constexpr auto kRoom = 300s;
     CraftedXmppServer::Part part = GetParam().pfnPart();
     part.limit = kRoom;
     const CraftedXmppServer server(m_certificate, {part});

@@ -358,6 +358,13 @@ private:
 
     void Play(Link& link, const Part& part)
     {
+        for (const Deadline quiet(static_cast<int>(std::chrono::milliseconds(part.quietAtFirst).count()));
+             !quiet.HasPassed();)
+        {
+            if (link.IsOver())
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kWaitSliceMs, quiet.RemainingMs())));
+        }
         Pace pace(part.uBytesPerSecond);
         if (!pace.Send(link, part.strStart, part.uRecordBytes))
             return;

@@ -33,7 +33,9 @@ public:
 
     struct Part
     {
-        std::string strStart{}; ///< sent once, right after the login
+        /// How long the server says nothing after the login, before it sends its start.
+        std::chrono::seconds quietAtFirst{0};
+        std::string strStart{}; ///< sent once, after the login and the quiet
         std::string strPiece{}; ///< then sent again and again, as fast as the client takes it
         size_t uPieceBytes = 0; ///< of pieces in all; once they have gone, the server pings the client
         /// The most that the start and the pieces take of the link in a second, as a server sends what it has at its
