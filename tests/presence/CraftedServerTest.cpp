@@ -192,6 +192,8 @@ protected:
         std::chrono::milliseconds sessionsTime;   ///< of the flooded session's thread, as far as seen before its end
         std::chrono::steady_clock::duration took; ///< from the login to the end
         std::chrono::seconds quiet;               ///< of the server, after the login
+        /// Of the flooded session's thread, as last seen while the server was still quiet: the login and the waits.
+        std::chrono::milliseconds sessionsTimeBeforeFlood;
 
         /// What the session's budget allowed it to spend on what the server sent, in the time that it took. A budget
         /// that is full does not grow while the server says nothing.
@@ -217,13 +219,17 @@ protected:
         const auto startedAt = std::chrono::steady_clock::now();
         EXPECT_EQ(xmpp_open(&flooded, &info), XMPP_RESULT_OK);
         std::chrono::milliseconds sessionsTime{};
+        std::chrono::milliseconds sessionsTimeBeforeFlood{};
         const bool bHungUp = WaitUntil(
             [&] {
                 sessionsTime = std::max(sessionsTime, SessionThreadTime());
+                if (std::chrono::steady_clock::now() - startedAt < quiet)
+                    sessionsTimeBeforeFlood = sessionsTime;
                 return !xmpp_is_open(&flooded);
             },
             static_cast<int>(floodLimit.count()) * 1000);
-        return {bHungUp, ProcessorTime() - start, sessionsTime, std::chrono::steady_clock::now() - startedAt, quiet};
+        const auto took = std::chrono::steady_clock::now() - startedAt;
+        return {bHungUp, ProcessorTime() - start, sessionsTime, took, quiet, sessionsTimeBeforeFlood};
     }
 
     const TestCertificate m_certificate{"DNS:x.test"};
@@ -315,8 +321,9 @@ TEST_F(CraftedXmppSessions, AttributesClosedInTimeEndASessionOnceTheyHaveCostIts
 
 TEST_F(CraftedXmppSessions, ASessionThatHasLongHeardNothingHasNoMoreThanItsFullBudgetForAFlood)
 {
-    // Quiet for a minute and a half, which would refill a budget without a ceiling by a further 22 s.
-    constexpr auto kQuiet = 90s;
+    // Quiet for three minutes, which would refill a budget without a ceiling by a further 45 s. What the flood costs
+    // the thread is counted from the end of the quiet: the login and the waits are not the flood's.
+    constexpr auto kQuiet = 180s;
     const FloodOutcome flood = FloodALaterSession({.quietAtFirst = kQuiet,
                                                    .strStart = SmallStanza(),
                                                    .strPiece = "<message a='" + std::string(1 << 20, 'a') + "'/>",
@@ -324,7 +331,8 @@ TEST_F(CraftedXmppSessions, ASessionThatHasLongHeardNothingHasNoMoreThanItsFullB
                                                    .uRecordBytes = 64});
     EXPECT_TRUE(flood.bHungUp);
     EXPECT_EQ(Log().Count(kReadingTimeLine), 1U);
-    EXPECT_LT(flood.sessionsTime, flood.Budget() + kQuiet * XMPP_READING_SHARE_PERCENT / 100 / 2);
+    EXPECT_LT(flood.sessionsTime - flood.sessionsTimeBeforeFlood,
+              flood.Budget() + kQuiet * XMPP_READING_SHARE_PERCENT / 100 / 2);
 }
 
 /// Stanzas of a few hundred bytes, each of which brings the parser a name that it has not seen before.
