@@ -60,6 +60,24 @@ TEST_F(Phonectl, EachLineKeyIsOneLineWithItsLampAfterItsLabel)
     EXPECT_TRUE(ScreenShows("line key: Alice [red] Talking\n"));
 }
 
+/// The menu shows five of its rows, and the note at the right of its title tells that there are more. A help page is a
+/// picture, read out from the text that its file carries.
+TEST_F(Phonectl, TheScreenTellsWhereAListStandsAndWhatAHelpPageSays)
+{
+    ASSERT_TRUE(Start());
+    Ctl({"key", "soft4"});
+    EXPECT_TRUE(ScreenShows("title: Menu\ntitle note: 1/8\ntext: Status\n"));
+    Ctl({"key", "up"});
+    EXPECT_TRUE(ScreenShows("title note: 8/8\n"));
+    EXPECT_TRUE(ScreenShows("focus: Help\n"));
+
+    Ctl({"key", "ok"});
+    EXPECT_TRUE(ScreenShows("CDlgHelp\ntitle: Help\ntitle note: 1/4\ntext: Making and taking calls\n"
+                            "text: 0 - 9, Send: Type a number and call it\n"));
+    Ctl({"key", "soft4"});
+    EXPECT_TRUE(ScreenShows("title note: 2/4\ntext: During a call\ntext: Hold: Hold the call, and take it back\n"));
+}
+
 TEST_F(Phonectl, PushedPagesAreShownAndFetchTheirPictures)
 {
     ASSERT_TRUE(Start());

@@ -129,8 +129,9 @@ std::string Joined(const std::vector<std::string>& words)
 }
 
 /// A word that a script or the program does not know is named above the usage; asked for help, they print the usage.
-/// Of ctest's options ./test takes the forms that ctest reads, and names those that ctest would pass over: the words
-/// before the one named were let through. The figure before the unknown option is not measured.
+/// Of ctest's options ./test takes the forms that ctest reads, and names those that ctest would pass over or read
+/// otherwise than the user meant: the words before the one named were let through. The figure before the unknown option
+/// is not measured.
 TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
 {
     const DeviceRoot folder;
@@ -166,6 +167,18 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         // -F takes no value, though -FA, -FS and -FC do; --help-module needs one, though --help-module-list does not.
         {{test, "-F", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         {{test, "-R", "x", "--help-module"}, 2, "./test: --help-module needs a value\n"},
+        // A value left out takes the next option, as ctest reads it, unless the value is a file name.
+        {{test, "-j", "-R", "Pool"}, 2, "./test: -j needs a value; it took -R\nusage: ./test "},
+        {{test, "-I", "--tests-regex=Pool"}, 2, "./test: -I needs a value; it took --tests-regex=Pool\n"},
+        {{test, "--help-full", "-R", "x", "--bogus"}, 2, "./test: unknown option --bogus\n"},
+        // The kind chooses the build; ctest's own ways of choosing one are refused, the first of them named.
+        {{test, "--preset=asan"}, 2, "./test: --preset=asan chooses the build;"},
+        {{test, "-R", "Pool", "--preset", "asan"}, 2, "./test: --preset chooses the build;"},
+        {{test, "tsan", "--test-dir", "build-asan", "--preset=asan"}, 2, "./test: --test-dir chooses the build;"},
+        {{test, "-C", "asan"}, 2, "./test: -C chooses the build; the kind does that, as in ./test asan\nusage: "},
+        {{test, "--build-config=asan"}, 2, "./test: --build-config=asan chooses the build;"},
+        {{test, "--build-and-test", "sim", "build-sim"}, 2, "./test: --build-and-test chooses the build;"},
+        {{test, "-h"}, 0, "usage: ./test "},
         {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
         {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
     };

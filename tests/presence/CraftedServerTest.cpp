@@ -287,10 +287,11 @@ TEST_F(CraftedXmppSessions, AnEndlessTextOfEscapesEndsALaterSessionAtTheBoundOfP
 TEST_F(CraftedXmppSessions, AnEndlessAttributeInSmallRecordsEndsALaterSessionWithinTheBoundOfProcessorTime)
 {
     if (!KernelCountsBytesReceived())
-        GTEST_SKIP() << "this kernel does not count the bytes that a socket has received (TCP_INFO), and without that "
-                        "count nothing but the bound of processor time ends a later session that gets an endless "
-                        "attribute: a parser that does not read the attribute again at every read takes some hundred "
-                        "MiB by then";
+        GTEST_SKIP() << "TCP_INFO gives this process no count of the bytes that a socket has received (qemu-user "
+                        "passes on only the first 4 bytes of the kernel's record; before Linux 4.1 there is no such "
+                        "count), and without that count nothing but the bound of processor time ends a later "
+                        "session that gets an endless attribute: a parser that does not read the attribute again at "
+                        "every read takes some hundred MiB by then";
     // Debian 12's expat before 2.5.0-1+deb12u2 reads an unfinished token again from its start at every read, and a
     // read takes one record: these records cost more and more, until the bound of processor time ends the session.
     // Later ones put off reading a long token again, and the bound of bytes read ends it.
@@ -413,8 +414,9 @@ TEST_F(CraftedXmppSessions, ALongSessionKeepsItsShareOfTheProcessorBesideABusyTh
 TEST_F(CraftedXmppSessions, BytesWithoutAWholeStanzaEndALaterSessionAtTheBoundOfBytesRead)
 {
     if (!KernelCountsBytesReceived())
-        GTEST_SKIP() << "this kernel does not count the bytes that a socket has received (TCP_INFO), which the bound "
-                        "needs in every session but the first";
+        GTEST_SKIP() << "TCP_INFO gives this process no count of the bytes that a socket has received (qemu-user "
+                        "passes on only the first 4 bytes of the kernel's record; before Linux 4.1 there is no such "
+                        "count), which the bound needs in every session but the first";
     // Many whole stanzas first, each of which sets the mark that the bound counts from (marks that added up would put
     // it far past the flood); then spaces between stanzas, which the library neither keeps nor reads again.
     std::string strStanzas;

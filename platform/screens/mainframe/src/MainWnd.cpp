@@ -171,7 +171,11 @@ ScreenDescription CMainWnd::Describe() const
     if (m_pDialog != nullptr)
     {
         screen.strClass = m_pDialog->metaObject()->className();
-        screen.strTitle = m_pDialog->IsShowTitle() ? m_pDialog->GetTitle() : "";
+        if (m_pDialog->IsShowTitle())
+        {
+            screen.strTitle = m_pDialog->GetTitle();
+            screen.strTitleNote = m_pDialog->GetTitleNote().toStdString();
+        }
         screen.strFocus = m_pDialog->GetKeyWidget()->accessibleName().toStdString();
         AppendVisibleTexts(m_pDialog, screen.vecTexts);
     }

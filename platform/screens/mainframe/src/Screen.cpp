@@ -27,6 +27,7 @@ std::string ScreenDescription::ToText() const
     };
 
     addLine("title: ", strTitle);
+    addLine("title note: ", strTitleNote);
     for (const std::string& strLine : vecTexts)
         addLine("text: ", strLine);
     addLine("focus: ", strFocus);

@@ -57,6 +57,8 @@ std::vector<QString> TextsByPlace(const QWidget* pRoot, std::pair<int, int> (*pf
 
 void AppendVisibleTexts(const QWidget* pRoot, std::vector<std::string>& vecTexts)
 {
+    if (!pRoot->accessibleDescription().isEmpty())
+        vecTexts.push_back(pRoot->accessibleDescription().toStdString());
     for (const QString& strText : TextsByPlace(pRoot, CentreLeft))
         vecTexts.push_back(strText.toStdString());
 }

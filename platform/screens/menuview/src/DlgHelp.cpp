@@ -4,12 +4,15 @@
 
 #include <baseview/Pages.h>
 #include <guide/Help.h>
+#include <kva/DeviceFiles.h>
 #include <pixcache/PxCache.h>
 #include <protocol/PhoneKeys.h>
 #include <viewcore/DialogFactory.h>
 #include <viewcore/WidgetStyle.h>
 #include <windowmgr/UIManager.h>
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 namespace
@@ -18,6 +21,8 @@ namespace
 constexpr char HELP_BACK[] = "Back";
 constexpr char HELP_PREVIOUS[] = "Previous";
 constexpr char HELP_NEXT[] = "Next";
+/// The key under which a PNG file carries the text of its picture, as the format defines it.
+constexpr char PICTURE_TEXT_KEY[] = "Description";
 
 bool OpenHelp(const SubMenuData&)
 {
@@ -28,6 +33,14 @@ bool OpenHelp(const SubMenuData&)
     }
     UIManager_UpdateWnd(UIManager_CreatePrivateDlg(CDlgHelp::staticMetaObject.className(), ""));
     return true;
+}
+
+/// "" for a picture without one. The text keeps its line breaks only in the decoded picture: the reader's own text()
+/// gives it as one line.
+QString TextOfPicture(const std::string& strPath)
+{
+    const QString strHostPath = QString::fromStdString(DeviceFiles::HostPath(strPath));
+    return QImageReader(strHostPath, QFileInfo(strHostPath).suffix().toLatin1()).read().text(PICTURE_TEXT_KEY);
 }
 
 } // namespace
@@ -88,6 +101,7 @@ void CDlgHelp::Turn(bool bForward)
 void CDlgHelp::ShowPicture(const std::string& strPath)
 {
     m_strPicture = toQString(strPath);
+    setAccessibleDescription(TextOfPicture(strPath));
     m_strTitleNote = QString("%1/%2").arg(Help_GetCurrentFileIndex() + 1).arg(Help_GetFileCount());
     emit FrameChanged();
     update();

@@ -2,7 +2,8 @@
 
 #include <viewcore/BaseDialog.h>
 
-/// Shows the help pictures one at a time. The arrows turn the pages, round and round.
+/// Shows the help pictures one at a time. The arrows turn the pages, round and round. What a picture says, where its
+/// file carries that as text, is the dialog's accessible description, which the screen's description reads out.
 class CDlgHelp : public CBaseDialog
 {
     Q_OBJECT

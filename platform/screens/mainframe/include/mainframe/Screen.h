@@ -11,7 +11,9 @@ struct ScreenDescription
 {
     std::string strClass; ///< of the top dialog; empty when there is none
     std::string strTitle;
-    /// What the dialog shows, in reading order. Passwords stay masked, and an icon is its name in square brackets.
+    std::string strTitleNote; ///< at the right end of the title bar: where a list or a help page stands ("2/8")
+    /// What the dialog shows, in reading order. Passwords stay masked, and an icon is its name in square brackets. A
+    /// dialog that paints a text of its own, such as a help page's picture, gives it first.
     std::vector<std::string> vecTexts;
     /// A line for each shown key, the left column first: its label, lamp and state.
     std::vector<std::string> vecLineKeys;
