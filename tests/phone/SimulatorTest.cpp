@@ -171,6 +171,7 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         {{test, "-j", "-R", "Pool"}, 2, "./test: -j needs a value; it took -R\nusage: ./test "},
         {{test, "-I", "--tests-regex=Pool"}, 2, "./test: -I needs a value; it took --tests-regex=Pool\n"},
         {{test, "--help-full", "-R", "x", "--bogus"}, 2, "./test: unknown option --bogus\n"},
+        {{test, "-E", "-slow", "--bogus"}, 2, "./test: unknown option --bogus\n"},
         // The kind chooses the build; ctest's own ways of choosing one are refused, the first of them named.
         {{test, "--preset=asan"}, 2, "./test: --preset=asan chooses the build;"},
         {{test, "-R", "Pool", "--preset", "asan"}, 2, "./test: --preset chooses the build;"},
@@ -179,6 +180,8 @@ TEST(CommandLines, PrintTheirUsageAndNameWhatTheyDoNotKnow)
         {{test, "--build-config=asan"}, 2, "./test: --build-config=asan chooses the build;"},
         {{test, "--build-and-test", "sim", "build-sim"}, 2, "./test: --build-and-test chooses the build;"},
         {{test, "-h"}, 0, "usage: ./test "},
+        {{test, "-H"}, 0, "usage: ./test "},
+        {{test, "-usage"}, 0, "usage: ./test "},
         {{ProgramPath("phonebench"), "--help"}, 0, "usage: phonebench [NAME...]"},
         {{ProgramPath("phonebench"), "string", "--bogus"}, 2, "phonebench: unknown option --bogus\nusage: phonebench"},
     };
