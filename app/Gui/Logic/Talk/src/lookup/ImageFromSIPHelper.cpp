@@ -53,6 +53,14 @@ CHelperImageFromSIP* CHelperImageFromSIP::GetInstance()
     return &s_instance;
 }
 
+CHelperImageFromSIP::~CHelperImageFromSIP()
+{
+    for (const std::string& strPicture : m_setPictures)
+        DeviceFiles::Remove(strPicture);
+    for (const auto& download : m_mapDownloads)
+        talklogic_DestroySipPicAction(download.first);
+}
+
 bool CHelperImageFromSIP::IsDownloadedPicture(const std::string& strPath)
 {
     // Contacts and pages hand us paths too, so the text must be one of our own names, not merely look like one.
