@@ -373,7 +373,6 @@ protected:
     void Configure() override
     {
         Root().Write(VICTIM, "kept");
-        Root().Write(LOOKALIKE, "kept");
         Root().Write(
             "/config/data/contact_list.xml",
             R"(<root_contact>)"
@@ -385,6 +384,8 @@ protected:
 
 TEST_F(ContactPictureTest, IsNeverDeletedWithTheCallThoughItNamesTheDownloadFolder)
 {
+    // Once the phone has started, which deletes a file of that name as one that an earlier run left.
+    Root().Write(LOOKALIKE, "kept");
     const std::pair<const char*, const char*> cases[] = {
         {"300", "/tmp/SIPPic/../../config/data/victim.txt"},
         {"301", LOOKALIKE},

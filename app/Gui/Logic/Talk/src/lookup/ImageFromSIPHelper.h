@@ -9,6 +9,9 @@
 class CCallInfo;
 class CSipPicAction;
 
+/// A caller's picture is saved under this, the call's id and the extension of its URL.
+inline constexpr char CALLER_PICTURE_PATH_PREFIX[] = "/tmp/SIPPic";
+
 /// Downloads callers' pictures, gives each to its call, and sees to it that none is left behind in /tmp: a picture goes
 /// once no call shows it, and those still shown or downloading go with the helper, at the program's exit once the
 /// workers have ended.
