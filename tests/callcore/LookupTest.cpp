@@ -1,10 +1,12 @@
 #include "BlockHandOver.h"
 #include "CallFixture.h"
+#include "lookup/ImageFromSIPHelper.h"
 
 #include <callcore/LDAPInTalkHelper.h>
 #include <callcore/SipPicAction.h>
 #include <callcore/URLRecordHelper.h>
 #include <kva/DeviceFiles.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/HttpServer.h>
 #include <testsupport/SlowServer.h>
 #include <workers/LdapAction.h>
@@ -330,6 +332,37 @@ TEST_F(PictureTest, ForNoCallOrOneThatThePhoneDoesNotHoldIsNeitherFetchedNorShow
     EXPECT_THAT(PictureFiles(), IsEmpty());
 }
 
+TEST_F(PictureTest, ThoseShownOrSavedButNotYetShownLeaveNoFileOnceThePhoneHasEnded)
+{
+    m_server.Serve("/p/*", "picture");
+    TalkWith(77);
+    TalkWith(78, "300");
+    // The phone's own helper goes at the program's exit, after the phone has stopped its workers; this one goes as
+    // the test says.
+    auto pHelper = std::make_unique<CHelperImageFromSIP>();
+    const auto download = [&](int iCallID, const std::string& strPath) {
+        CallOf(iCallID)->SetCallerImageURL(m_server.Url(strPath).c_str());
+        return pHelper->Download(*CallOf(iCallID), m_server.Url(strPath));
+    };
+    ASSERT_TRUE(download(77, "/p/a.png"));
+    ASSERT_TRUE(WaitForWorkers());
+    ASSERT_EQ(CallOf(77)->m_strRemotePhoto, "/tmp/SIPPic77.png");
+
+    // A worker saves the other call's picture, and nothing on this thread handles its result before the stop.
+    ASSERT_TRUE(download(78, "/p/b.gif"));
+    const Deadline deadline(DEFAULT_DEADLINE_MS);
+    while (!DeviceFiles::Exists("/tmp/SIPPic78.gif"))
+    {
+        ASSERT_FALSE(deadline.HasPassed());
+        std::this_thread::yield();
+    }
+    ASSERT_NE(CallOf(78)->m_strRemotePhoto, "/tmp/SIPPic78.gif");
+
+    StopPhone();
+    pHelper.reset();
+    EXPECT_THAT(PictureFiles(), IsEmpty());
+}
+
 /// Contacts come from files that users import and provisioning delivers, so their pictures may name any path.
 class ContactPictureTest : public PictureTest
 {
@@ -340,7 +373,6 @@ protected:
     void Configure() override
     {
         Root().Write(VICTIM, "kept");
-        Root().Write(LOOKALIKE, "kept");
         Root().Write(
             "/config/data/contact_list.xml",
             R"(<root_contact>)"
@@ -352,6 +384,8 @@ protected:
 
 TEST_F(ContactPictureTest, IsNeverDeletedWithTheCallThoughItNamesTheDownloadFolder)
 {
+    // Once the phone has started, which deletes a file of that name as one that an earlier run left.
+    Root().Write(LOOKALIKE, "kept");
     const std::pair<const char*, const char*> cases[] = {
         {"300", "/tmp/SIPPic/../../config/data/victim.txt"},
         {"301", LOOKALIKE},

@@ -1,4 +1,5 @@
 #include "SetupFixture.h"
+#include "network/DlgZeroNetwork.h"
 #include "network/DlgZeroNetworkX_Mode.h"
 #include "network/DlgZeroNetwork_VLAN.h"
 #include "network/DlgZeroNetwork_VPN.h"
@@ -6,7 +7,9 @@
 #include <baseview/NetworkChangeObject.h>
 #include <paramdb/ConfigFiles.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace
 {
@@ -227,6 +230,25 @@ TEST_F(SetupNetwork, PortAuthenticationIsSavedOnceTheVpnHasItsFile)
     EXPECT_EQ(Text(cfg::Network802_1XIdentity), "ann");
     EXPECT_EQ(Text(cfg::Network802_1XMD5Passwd), "secret");
     EXPECT_EQ(Int(cfg::VpnSwitch), 1);
+}
+
+TEST_F(SetupNetwork, ThePageHasNoWindowOfItsOwnAndAnEscapeThatReachesItLeavesItShown)
+{
+    OpenPage();
+    const auto children = UIManager_GetTopWindow()->findChildren<QWidget*>();
+    const auto itPage = std::ranges::find_if(children, [](QWidget* p) { return dynamic_cast<CDlgZeroNetwork*>(p); });
+    ASSERT_NE(itPage, children.end());
+    QWidget* pPage = *itPage;
+    EXPECT_EQ(pPage->windowFlags().toInt(), (Qt::SubWindow | Qt::FramelessWindowHint).toInt());
+
+    // A running phone makes the PC's Escape its Cancel key before any widget sees it; here it comes as it is.
+    for (const QEvent::Type eType : {QEvent::KeyPress, QEvent::KeyRelease})
+    {
+        QKeyEvent escape(eType, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(pPage, &escape);
+    }
+    EXPECT_TRUE(pPage->isVisible());
+    EXPECT_THAT(Texts(), Contains("IP Mode"));
 }
 
 TEST_F(SetupNetwork, EachSelectorItemHoldsItsValueAndOnlyTheVpnSwitchStartsOnAnItem)

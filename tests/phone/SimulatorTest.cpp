@@ -3,9 +3,11 @@
 #include <testsupport/BuildTree.h>
 #include <testsupport/Deadline.h>
 #include <testsupport/DeviceRoot.h>
+#include <testsupport/HttpServer.h>
 
 #include <board/Device.h>
 #include <kva/DeviceFiles.h>
+#include <protocol/SipEvents.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace testing;
@@ -90,6 +93,26 @@ TEST_F(WholePhone, ASignalDuringStartUpStillEndsInOrder)
 
     simulator.Signal(SIGTERM);
     EXPECT_EQ(simulator.Wait(), 0) << simulator.Output();
+}
+
+TEST_F(WholePhone, AnOrderlyStopLeavesNoCallerPictureBehind)
+{
+    HttpServer server;
+    server.Serve("/caller.png", "picture");
+    ASSERT_TRUE(Start());
+    const std::string strCall = Ring(0, "1002");
+    Ctl({"post", "app_korvo", IdText(PHONE_MSG_CALL_INFORMATION_UPDATE), strCall,
+         std::to_string(CALL_INFORMATION_PICTURE_URL), "--text", server.Url("/caller.png")});
+    const std::string strPicture = "/tmp/SIPPic" + strCall + ".png";
+    const Deadline deadline(ChildProcess::DEFAULT_DEADLINE_MS);
+    while (!DeviceFiles::Exists(strPicture))
+    {
+        ASSERT_FALSE(deadline.HasPassed()) << strPicture;
+        std::this_thread::yield();
+    }
+
+    EXPECT_EQ(Stop(SIGTERM), 0);
+    EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "SIPPic*"), IsEmpty());
 }
 
 TEST(RunScript, RootWithoutAFolderIsRefusedInWords)

@@ -267,11 +267,33 @@ TEST_F(StartUp, TheFactoryTestKeepsKeysToItselfUntilItIsLeft)
     EXPECT_EQ(TopDialog(), "CDlgIdleScreen");
 }
 
+TEST_F(StartUp, RemovesTheCallerPicturesAndUrlRecordAnswersThatAnEarlierRunLeft)
+{
+    // As a phone that was killed leaves them.
+    for (const char* pszLeft : {"/tmp/SIPPic11.png", "/tmp/SIPPic14-1.JPG", "/tmp/SIPPic7",
+                                "/tmp/XmlURLRecordFile3.xml", "/tmp/XmlURLRecordFile.xml"})
+        Root().Write(pszLeft, "left");
+    const std::vector<std::string> vecOthers = {"/tmp/XmlURLRecordFile3.txt", "/tmp/caller-SIPPic1.png",
+                                                "/tmp/SIPPic/inner.png", "/config/data/SIPPic1.png"};
+    for (const std::string& strOther : vecOthers)
+        Root().Write(strOther, "kept");
+
+    StartPhone();
+    EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "SIPPic*"), IsEmpty());
+    EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "XmlURLRecordFile*"),
+                ElementsAre("XmlURLRecordFile3.txt"));
+    for (const std::string& strOther : vecOthers)
+        EXPECT_EQ(Root().Read(strOther), "kept") << strOther;
+}
+
 TEST_F(StartUp, ASecondPhoneOnTheSameRootRefusesToStart)
 {
+    // It leaves alone what the phone that runs there has saved.
+    Root().Write("/tmp/SIPPic11.png", "shown");
     ChildProcess second({ProgramPath("phoneapp")});
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_THAT(second.Output(), HasSubstr("running on this root"));
+    EXPECT_EQ(Root().Read("/tmp/SIPPic11.png"), "shown");
 }
 
 /// The second image has no factory settings, which a phone's image need not hold: each of their items has a default.

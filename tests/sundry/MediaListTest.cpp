@@ -145,21 +145,30 @@ TEST_F(MediaLists, APageOfContactImagesLogsEveryEntryUpToItsLastWithItsSortPrefi
     const std::string strA = Put("/data/userdata/contact-image/a.png");
     const std::string strB = Put("/data/userdata/contact-image/b.png");
     Broadcast(BROAD_MSG_CONFIG_CHANGE, ST_CONTACT_IMAGES);
-    Log().Clear();
+    // A path in no folder of the list file sorts after them all, under "Z_".
+    const std::string strStray = Put("/tmp/stray.png");
+    ASSERT_EQ(CommonUnits_AddContactImage(strStray), 3);
 
+    // The page's pictures, then the lines that it logged.
+    const auto pageAndLog = [this](int nFrom, int nCount) {
+        Log().Clear();
+        ContactImageListData list{{}, nFrom, nCount};
+        EXPECT_TRUE(CommonUnits_GetContactImageList(&list));
+        std::vector<std::string> vecSeen(list.m_listData.begin(), list.m_listData.end());
+        for (const LogCapture::Line& line : Log().Lines())
+        {
+            if (line.strText.starts_with("Contact image:"))
+                vecSeen.push_back(std::to_string(line.nModule) + " " + std::to_string(line.nLevel) + " " +
+                                  line.strText);
+        }
+        return vecSeen;
+    };
     // The user's folder is the third of the list file, so its pictures sort under "C_".
-    ContactImageListData list{{}, 2, 1};
-    ASSERT_TRUE(CommonUnits_GetContactImageList(&list));
-    EXPECT_THAT(list.m_listData, ElementsAre(strB));
-    std::vector<std::string> vecLogged;
-    for (const LogCapture::Line& line : Log().Lines())
-    {
-        if (line.strText.starts_with("Contact image:"))
-            vecLogged.push_back(std::to_string(line.nModule) + " " + std::to_string(line.nLevel) + " " + line.strText);
-    }
     const std::string strLine = "22 6 Contact image: path with mask is ";
-    EXPECT_THAT(vecLogged,
-                ElementsAre(strLine + "@_" + DEFAULT_CONTACT_IMAGE, strLine + "C_" + strA, strLine + "C_" + strB));
+    EXPECT_THAT(pageAndLog(2, 1), ElementsAre(strB, strLine + "@_" + DEFAULT_CONTACT_IMAGE, strLine + "C_" + strA,
+                                              strLine + "C_" + strB));
+    EXPECT_THAT(pageAndLog(3, 1), ElementsAre(strStray, strLine + "@_" + DEFAULT_CONTACT_IMAGE, strLine + "C_" + strA,
+                                              strLine + "C_" + strB, strLine + "Z_" + strStray));
 }
 
 TEST_F(MediaLists, TheListFileDecidesTheFoldersAndTheirOrder)

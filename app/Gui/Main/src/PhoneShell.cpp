@@ -6,6 +6,7 @@
 #include <baseview/BaseUI.h>
 #include <board/Network.h>
 #include <busyretry/CallCompletion.h>
+#include <callcore/TalkLogic.h>
 #include <callview/TalkUI.h>
 #include <contacts/DirectoryApi.h>
 #include <contactsview/DirectoryUI.h>
@@ -70,6 +71,8 @@ constexpr size_t LOG_SPECIFICATION_SIZE = 32;
 
 void StartDevice()
 {
+    // Before anything saves a new one. A phone that was killed could not delete its own.
+    talkLogic_RemoveFilesOfEarlierRun();
     configParser_Init();
     // The libraries add many status items while they start; one announcement at the end covers them all.
     CommonUnits_TurnOffStatusMgr();

@@ -3,12 +3,15 @@
 #include <callcore/TalkLogic.h>
 
 #include "common/SipAddress.h"
+#include "lookup/ImageFromSIPHelper.h"
 #include "routine/RoutineSupport.h"
 
 #include <callcore/MulticastPage.h>
 #include <callcore/RingingRoutine.h>
 #include <callcore/TalkRoutine.h>
+#include <callcore/URLRecordHelper.h>
 
+#include <kva/DeviceFiles.h>
 #include <lines/AccountManager.h>
 #include <windowmgr/UIManager.h>
 
@@ -50,6 +53,15 @@ bool GoesOffHook(int iKey)
         return true;
     const bool bSelectsDevice = iKey == PHONE_KEY_HANDFREE || (IsHookKey(iKey) && !voice_IsCallCenterMode());
     return bSelectsDevice && (voice_GetHandsetStatus() || voice_GetHandfreeStatus());
+}
+
+/// The files whose device paths begin with `prefix` and end with `ending`, in the folder that `prefix` names.
+void RemoveFilesNamedAfter(std::string_view prefix, std::string_view ending)
+{
+    const std::string strFolder = DeviceFiles::FolderOf(prefix);
+    const std::string strPattern = std::string(prefix.substr(strFolder.size() + 1)) + '*' + std::string(ending);
+    for (const std::string& strName : DeviceFiles::List(strFolder, DeviceFiles::Kind::Files, strPattern.c_str()))
+        DeviceFiles::Remove(strFolder + '/' + strName);
 }
 
 } // namespace
@@ -209,4 +221,10 @@ bool talkLogic_PagingTalkSwitch(int iCallID, bool bStart)
 bool talkLogic_RestartWaitPaging()
 {
     return CMulticastPage::GetInstance()->RestartWaitPage();
+}
+
+void talkLogic_RemoveFilesOfEarlierRun()
+{
+    RemoveFilesNamedAfter(CALLER_PICTURE_PATH_PREFIX, "");
+    RemoveFilesNamedAfter(URL_RECORD_REPLY_FILE_PREFIX, URL_RECORD_REPLY_FILE_EXTENSION);
 }

@@ -90,6 +90,13 @@ void talkLogic_GetDataByAccountBlaIndex(int iAccountID, int iIndex, DataLogic2UI
 /// What the volume keys act on: a talk, or ringback that the far end plays. Start both at false.
 void talkLogic_GetTalkAndColorRingbackStatus(bool& bTalk, bool& bColorRingback);
 
+// Start.
+
+/// Deletes the callers' pictures and the URL-record answers in /tmp that an earlier run left, as a phone that is killed
+/// does. For the phone's start only, before any call: no other program names files so, and a second phone on the same
+/// root is refused before it gets here.
+void talkLogic_RemoveFilesOfEarlierRun();
+
 // For the call screens.
 
 /// One session as the call screens list it beside the one they show, and as they time it.

@@ -12,8 +12,9 @@ namespace NS_TA
 class CNetworkFileAction;
 }
 
-/// The answer files are named by this, the request's number and ".xml".
+/// The answer files are named by this, the request's number and the extension.
 inline constexpr char URL_RECORD_REPLY_FILE_PREFIX[] = "/tmp/XmlURLRecordFile";
+inline constexpr char URL_RECORD_REPLY_FILE_EXTENSION[] = ".xml";
 
 /// Receives the finished URL-record requests, brings each answer to the call record that asked and releases the
 /// action. The SIP stack may give an ended call's id to a new call, so an answer follows its record, never the id:

@@ -15,7 +15,6 @@
 namespace
 {
 
-constexpr char PICTURE_PATH_PREFIX[] = "/tmp/SIPPic";
 constexpr std::string_view PICTURE_EXTENSIONS[] = {".png", ".jpg", ".jpeg", ".bmp", ".gif"};
 
 /// As the URL spells it; empty when it names no kind of picture that we know.
@@ -51,6 +50,14 @@ CHelperImageFromSIP* CHelperImageFromSIP::GetInstance()
 {
     static CHelperImageFromSIP s_instance;
     return &s_instance;
+}
+
+CHelperImageFromSIP::~CHelperImageFromSIP()
+{
+    for (const std::string& strPicture : m_setPictures)
+        DeviceFiles::Remove(strPicture);
+    for (const auto& download : m_mapDownloads)
+        talklogic_DestroySipPicAction(download.first);
 }
 
 bool CHelperImageFromSIP::IsDownloadedPicture(const std::string& strPath)
@@ -115,7 +122,7 @@ std::string CHelperImageFromSIP::NewPath(int iCallID, const std::string& strURL)
 {
     // The usual name may still be written by an ended call's download, when a new call has been given its id, or be
     // shown while the next picture downloads.
-    const std::string strStem = PICTURE_PATH_PREFIX + std::to_string(iCallID);
+    const std::string strStem = CALLER_PICTURE_PATH_PREFIX + std::to_string(iCallID);
     const std::string strExtension = ExtensionOf(strURL);
     std::string strPath = strStem + strExtension;
     for (int iOther = 1; m_setPictures.contains(strPath); ++iOther)

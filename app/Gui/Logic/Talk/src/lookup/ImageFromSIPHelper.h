@@ -9,7 +9,12 @@
 class CCallInfo;
 class CSipPicAction;
 
-/// Downloads callers' pictures, gives each to its call, and sees to it that none is left behind in /tmp.
+/// A caller's picture is saved under this, the call's id and the extension of its URL.
+inline constexpr char CALLER_PICTURE_PATH_PREFIX[] = "/tmp/SIPPic";
+
+/// Downloads callers' pictures, gives each to its call, and sees to it that none is left behind in /tmp: a picture goes
+/// once no call shows it, and those still shown or downloading go with the helper, at the program's exit once the
+/// workers have ended.
 /// A call has one download at a time: a URL that comes while one runs waits, replacing any that waited before it,
 /// and starts when that one is done, if the call still names it. A finished picture goes only to the call record
 /// that asked for it, and only while that call still names its URL: the SIP stack may give an ended call's id to a
@@ -19,6 +24,7 @@ class CHelperImageFromSIP final : public NS_TA::CTaskActionCallbackBase
 {
 public:
     static CHelperImageFromSIP* GetInstance();
+    ~CHelperImageFromSIP() override;
 
     /// True only for a file that this helper has downloaded itself and not yet deleted. A contact's picture that
     /// merely names the download folder, or climbs out of it, is never taken for one.

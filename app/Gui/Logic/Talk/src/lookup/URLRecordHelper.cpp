@@ -36,7 +36,7 @@ void CHelperURLRecord::Forget(const CCallInfo& call)
 
 std::string CHelperURLRecord::NewReplyFile()
 {
-    return URL_RECORD_REPLY_FILE_PREFIX + std::to_string(++m_uLastReplyFile) + ".xml";
+    return URL_RECORD_REPLY_FILE_PREFIX + std::to_string(++m_uLastReplyFile) + URL_RECORD_REPLY_FILE_EXTENSION;
 }
 
 std::string CHelperURLRecord::ReadReply(const std::string& strFile)

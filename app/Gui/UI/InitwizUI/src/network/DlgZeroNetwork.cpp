@@ -19,6 +19,8 @@ constexpr int WARNING_BOX_MS = 1000;
 
 CDlgZeroNetwork::CDlgZeroNetwork(QWidget* pParent) : QWidget(pParent), m_pFrame(new CFrameSetting(this))
 {
+    // A part of the setup dialog, never a window of its own.
+    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     setGeometry(QRect({0, 0}, RECT_ZERO.size()));
     m_pFrame->SetRect(0, 0, width(), height());
 

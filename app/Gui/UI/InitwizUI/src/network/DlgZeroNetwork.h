@@ -6,6 +6,8 @@
 
 /// The network page: one list of the rows of four pages that are never shown themselves. Each of those keeps its rows
 /// in `m_vecWidgetPair`, and signals `ReLayout` when a selector has changed them.
+/// A plain widget, not a dialog: a dialog hides itself when an Escape reaches it, and the setup would be left with an
+/// empty screen and the network page's soft keys.
 class CDlgZeroNetwork : public QWidget
 {
 public:
