@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -37,6 +38,8 @@ constexpr char kHeldLine[] = "more than 16777216 bytes of what the server sent h
 constexpr char kReadLine[] = "more than 16777216 bytes read from the server since its last whole stanza; hanging up";
 constexpr char kReadingTimeLine[] = "of a core since; hanging up";
 constexpr char kUncopiedSocketLine[] = "xmpp: no copy of the socket";
+constexpr char kDoctypeLine[] = "xmpp: the server's stream has a DOCTYPE, which XMPP forbids";
+constexpr char kRoundTimeLine[] = "one read of what the server sent has cost more than 500 ms";
 /// AddressSanitizer keeps memory that has been given back for a while, by default up to 256 MiB, before it reuses it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr size_t kGivenBackButKeptKiB = 256 * 1024;
@@ -267,6 +270,112 @@ TEST_F(CraftedXmppSessions, ALoginThatTheServerHoldsAtAnyStepEndsAtTheLoginsLimi
     }
 }
 
+/// Entities that each name the one before, which the parser would expand by calling itself for each.
+std::string EntityChain(int nLinks)
+{
+    std::string strDoctype = "<!DOCTYPE s [<!ENTITY e0 'x'>";
+    for (int nLink = 1; nLink <= nLinks; ++nLink)
+        strDoctype += "<!ENTITY e" + std::to_string(nLink) + " '&e" + std::to_string(nLink - 1) + ";'>";
+    return strDoctype + "]>";
+}
+
+/// Nine levels of ten of the level below: some hundred bytes that would grow to a billion.
+std::string MultiplyingEntities()
+{
+    std::string strDoctype = "<!DOCTYPE s [<!ENTITY m0 'mmmmmmmmmm'>";
+    for (int nLevel = 1; nLevel <= 9; ++nLevel)
+    {
+        strDoctype += "<!ENTITY m" + std::to_string(nLevel) + " '";
+        for (int nCopy = 0; nCopy < 10; ++nCopy)
+            strDoctype += "&m" + std::to_string(nLevel - 1) + ";";
+        strDoctype += "'>";
+    }
+    return strDoctype + "]>";
+}
+
+/// Which the parser reads at little cost, so that what uses the entities comes in a later read.
+std::string Comments(size_t uBytes)
+{
+    std::string strComments;
+    while (strComments.size() < uBytes)
+        strComments += "<!-- padding -->";
+    return strComments;
+}
+
+struct DoctypeShape
+{
+    const char* pszName;
+    std::string (*pfnDeclaration)();
+    std::string (*pfnUse)();
+};
+
+const DoctypeShape kDoctypeShapes[] = {
+    {"AChainOf150000Entities", [] { return EntityChain(150'000); }, [] { return std::string("<x>&e150000;</x>"); }},
+    {"NineLevelsOfTen", MultiplyingEntities, [] { return std::string("<x>&m9;</x>"); }},
+    {"InAnAttributeBehind15MBOfComments", MultiplyingEntities, [] { return Comments(15'000'000) + "<x a='&m9;'/>"; }},
+    {"InATextBehind300KBOfComments", MultiplyingEntities, [] { return Comments(300'000) + "<x>&m9;</x>"; }},
+};
+
+const std::pair<const char*, CraftedXmppServer::Stream> kLoginStreams[] = {
+    {"First", CraftedXmppServer::Stream::First},
+    {"AfterTls", CraftedXmppServer::Stream::AfterTls},
+    {"AfterLogin", CraftedXmppServer::Stream::AfterLogin},
+};
+
+class DoctypesInTheLogin
+    : public CraftedXmppSessions,
+      public WithParamInterface<std::tuple<DoctypeShape, std::pair<const char*, CraftedXmppServer::Stream>>>
+{
+};
+
+TEST_P(DoctypesInTheLogin, EndTheLoginAtOnce)
+{
+    const auto& [shape, stream] = GetParam();
+    const CraftedXmppServer server(
+        m_certificate, {{.limit = 60s, .doctype = {stream.second, shape.pfnDeclaration(), shape.pfnUse()}}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    const std::chrono::nanoseconds startTime = ProcessorTime();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLoginLimit / 2);
+    // The login's handshakes included, which take most of it when emulated.
+    EXPECT_LT(ProcessorTime() - startTime, 2s);
+    EXPECT_EQ(Log().Count(kDoctypeLine), 1U);
+}
+
+class DoctypesInTheLoginStreams : public CraftedXmppSessions,
+                                  public WithParamInterface<std::pair<const char*, CraftedXmppServer::Stream>>
+{
+};
+
+TEST_P(DoctypesInTheLoginStreams, AreAnsweredWithARestrictedXmlStreamErrorFirst)
+{
+    // A DOCTYPE small enough for the server to send whole and then read what the client says.
+    const CraftedXmppServer server(
+        m_certificate, {{.limit = 60s, .doctype = {GetParam().second, MultiplyingEntities(), "<x>&m9;</x>"}}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
+    ASSERT_TRUE(WaitUntil([&] { return server.LastClientText().find("</stream:stream>") != std::string::npos; }))
+        << server.LastClientText();
+    const std::string strSent = server.LastClientText();
+    const size_t uError = strSent.find("<stream:error>");
+    ASSERT_NE(uError, std::string::npos) << strSent;
+    EXPECT_EQ(strSent.find("<restricted-xml xmlns=\"urn:ietf:params:xml:ns:xmpp-streams\"/>"),
+              uError + std::strlen("<stream:error>"))
+        << strSent;
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoctypesInTheLoginStreams, ValuesIn(kLoginStreams),
+                         [](const auto& stream) { return std::string(stream.param.first) + "Stream"; });
+
+INSTANTIATE_TEST_SUITE_P(, DoctypesInTheLogin, Combine(ValuesIn(kDoctypeShapes), ValuesIn(kLoginStreams)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).pszName) + "In" +
+                                    std::get<1>(param.param).first + "Stream";
+                         });
+
 TEST_F(CraftedXmppSessions, AnEndlessTextOfEscapesEndsALaterSessionAtTheBoundOfProcessorTime)
 {
     // The parser hands the library a text in pieces, one for each escape and one for what lies between two, and the
@@ -282,6 +391,19 @@ TEST_F(CraftedXmppSessions, AnEndlessTextOfEscapesEndsALaterSessionAtTheBoundOfP
     EXPECT_EQ(Log().Count(kReadLine) + Log().Count(kHeldLine), 0U);
     EXPECT_LT(flood.sessionsTime, flood.Budget() * 5 / 4);
     EXPECT_LT(flood.processorTime, flood.Budget() * 3 / 2) << "the session's thread spent the bound, the others little";
+}
+
+TEST_F(CraftedXmppSessions, LinesAfterALongTextEndALaterSessionInsideTheFirstDearRead)
+{
+    // The parser hands the library each line's end on its own, and the library grows its text by each: a read of 4 KiB
+    // of empty lines after a text of 12 MiB costs a desktop's core some 1.3 s, and an emulated one far more.
+    const FloodOutcome flood =
+        FloodALaterSession({.strStart = SmallStanza() + "<message><body>" + std::string(12 << 20, 't'),
+                            .strPiece = std::string(64 * 1024, '\n'),
+                            .uPieceBytes = SIZE_MAX});
+    EXPECT_TRUE(flood.bHungUp);
+    EXPECT_EQ(Log().Count(kRoundTimeLine), 1U);
+    EXPECT_EQ(Log().Count(kReadingTimeLine), 0U);
 }
 
 TEST_F(CraftedXmppSessions, AnEndlessAttributeInSmallRecordsEndsALaterSessionWithinTheBoundOfProcessorTime)
