@@ -39,6 +39,7 @@ constexpr char kReadLine[] = "more than 16777216 bytes read from the server sinc
 constexpr char kReadingTimeLine[] = "of a core since; hanging up";
 constexpr char kUncopiedSocketLine[] = "xmpp: no copy of the socket";
 constexpr char kDoctypeLine[] = "xmpp: the server's stream has a DOCTYPE, which XMPP forbids";
+constexpr char kUnwatchedParserLine[] = "xmpp: the loader binds the library's XML parser to the parser's own library";
 constexpr char kRoundTimeLine[] = "one read of what the server sent has cost more than 500 ms";
 /// AddressSanitizer keeps memory that has been given back for a while, by default up to 256 MiB, before it reuses it.
 #ifdef __SANITIZE_ADDRESS__
@@ -380,14 +381,15 @@ TEST_F(CraftedXmppSessions, AnEndlessTextOfEscapesEndsALaterSessionAtTheBoundOfP
 {
     // The parser hands the library a text in pieces, one for each escape and one for what lies between two, and the
     // library adds each piece to what it has of the text after scanning that from its start. Each piece costs more
-    // than the last, and the bound of processor time ends the session long before the bounds of bytes.
+    // than the last, and the bound of processor time ends the session long before the bounds of bytes: the budget, or
+    // where a core is slow, the limit of one read.
     std::string strEscapes;
     while (strEscapes.size() < 64 * 1024)
         strEscapes += "x&lt;";
     const FloodOutcome flood = FloodALaterSession(
         {.strStart = SmallStanza() + "<message><body>", .strPiece = strEscapes, .uPieceBytes = SIZE_MAX});
     EXPECT_TRUE(flood.bHungUp);
-    EXPECT_EQ(Log().Count(kReadingTimeLine), 1U);
+    EXPECT_EQ(Log().Count(kReadingTimeLine) + Log().Count(kRoundTimeLine), 1U);
     EXPECT_EQ(Log().Count(kReadLine) + Log().Count(kHeldLine), 0U);
     EXPECT_LT(flood.sessionsTime, flood.Budget() * 5 / 4);
     EXPECT_LT(flood.processorTime, flood.Budget() * 3 / 2) << "the session's thread spent the bound, the others little";
@@ -627,6 +629,32 @@ TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf4MiB)
     command.emplace_back("--gtest_filter=CraftedXmppSessions.DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess");
     ChildProcess child(command);
     EXPECT_EQ(child.Wait(170'000), 0) << child.Output();
+    EXPECT_THAT(child.Output(), HasSubstr("[  PASSED  ] 1 test"));
+}
+
+/// Run by the next test in a process whose loader finds the parser's own library before the client's.
+TEST_F(CraftedXmppSessions, DISABLED_ALoginWithTheParsersOwnFunctions)
+{
+    const CraftedXmppServer server(m_certificate, {QuietPart()});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
+    EXPECT_EQ(Log().Count(kUnwatchedParserLine), 1U);
+}
+
+TEST(XmppLoader, AParserThatWouldReadADoctypeIsNotUsedForALogin)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's library must come first in the process, before the one loaded ahead here";
+#endif
+    std::vector<std::string> command = {"/usr/bin/env", "LD_PRELOAD=libexpat.so.1"};
+    if (const char* pszEmulator = std::getenv("PHONE_EMULATOR"))
+        command.emplace_back(pszEmulator);
+    command.push_back(std::filesystem::read_symlink("/proc/self/exe"));
+    command.emplace_back("--gtest_also_run_disabled_tests");
+    command.emplace_back("--gtest_filter=CraftedXmppSessions.DISABLED_ALoginWithTheParsersOwnFunctions");
+    ChildProcess child(command);
+    EXPECT_EQ(child.Wait(60'000), 0) << child.Output();
     EXPECT_THAT(child.Output(), HasSubstr("[  PASSED  ] 1 test"));
 }
 

@@ -177,8 +177,8 @@ extern "C" XML_Parser XML_ParserCreate_MM(const XML_Char* pszEncoding, const XML
     return parser;
 }
 
-/// A reset drops every handler, and the library resets its parser at each new stream of the login: the new stream's
-/// header is watched as the first one was.
+/// A reset drops every handler, and the library resets its parser before the first stream and at each new stream of
+/// the login: every stream's header is watched.
 extern "C" XML_Bool XML_ParserReset(XML_Parser parser, const XML_Char* pszEncoding)
 {
     using namespace NS_XMPP;
