@@ -619,17 +619,24 @@ TEST_F(CraftedXmppSessions, DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess
     }
 }
 
-TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf4MiB)
+/// Runs one of this program's tests that are otherwise left out, in a process of its own that the command starts.
+void ExpectPassingInAProcessOfItsOwn(std::vector<std::string> command, const std::string& strTest, int nDeadlineMs)
 {
-    std::vector<std::string> command = {"/bin/sh", "-c", "ulimit -s 4096 && exec \"$@\"", "sh"};
     if (const char* pszEmulator = std::getenv("PHONE_EMULATOR"))
         command.emplace_back(pszEmulator);
     command.push_back(std::filesystem::read_symlink("/proc/self/exe"));
     command.emplace_back("--gtest_also_run_disabled_tests");
-    command.emplace_back("--gtest_filter=CraftedXmppSessions.DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess");
+    command.push_back("--gtest_filter=" + strTest);
     ChildProcess child(command);
-    EXPECT_EQ(child.Wait(170'000), 0) << child.Output();
+    EXPECT_EQ(child.Wait(nDeadlineMs), 0) << child.Output();
     EXPECT_THAT(child.Output(), HasSubstr("[  PASSED  ] 1 test"));
+}
+
+TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf4MiB)
+{
+    ExpectPassingInAProcessOfItsOwn({"/bin/sh", "-c", "ulimit -s 4096 && exec \"$@\"", "sh"},
+                                    "CraftedXmppSessions.DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess",
+                                    170'000);
 }
 
 /// Run by the next test in a process whose loader finds the parser's own library before the client's.
@@ -647,15 +654,8 @@ TEST(XmppLoader, AParserThatWouldReadADoctypeIsNotUsedForALogin)
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's library must come first in the process, before the one loaded ahead here";
 #endif
-    std::vector<std::string> command = {"/usr/bin/env", "LD_PRELOAD=libexpat.so.1"};
-    if (const char* pszEmulator = std::getenv("PHONE_EMULATOR"))
-        command.emplace_back(pszEmulator);
-    command.push_back(std::filesystem::read_symlink("/proc/self/exe"));
-    command.emplace_back("--gtest_also_run_disabled_tests");
-    command.emplace_back("--gtest_filter=CraftedXmppSessions.DISABLED_ALoginWithTheParsersOwnFunctions");
-    ChildProcess child(command);
-    EXPECT_EQ(child.Wait(60'000), 0) << child.Output();
-    EXPECT_THAT(child.Output(), HasSubstr("[  PASSED  ] 1 test"));
+    ExpectPassingInAProcessOfItsOwn({"/usr/bin/env", "LD_PRELOAD=libexpat.so.1"},
+                                    "CraftedXmppSessions.DISABLED_ALoginWithTheParsersOwnFunctions", 60'000);
 }
 
 /// When every descriptor but one is taken, the library's socket takes the last, and no copy of it can be made.
