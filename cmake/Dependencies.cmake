@@ -8,6 +8,7 @@ find_package(OpenSSL REQUIRED)          # OpenSSL::Crypto, OpenSSL::SSL
 find_package(CLI11 REQUIRED)            # CLI11::CLI11
 find_package(GTest REQUIRED)            # GTest::gtest, GTest::gmock
 find_package(benchmark REQUIRED)        # benchmark::benchmark
+find_package(EXPAT REQUIRED)            # EXPAT::EXPAT
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(tinyxml REQUIRED IMPORTED_TARGET tinyxml)     # PkgConfig::tinyxml, and so on

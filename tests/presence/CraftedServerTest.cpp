@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -37,6 +38,9 @@ constexpr char kHeldLine[] = "more than 16777216 bytes of what the server sent h
 constexpr char kReadLine[] = "more than 16777216 bytes read from the server since its last whole stanza; hanging up";
 constexpr char kReadingTimeLine[] = "of a core since; hanging up";
 constexpr char kUncopiedSocketLine[] = "xmpp: no copy of the socket";
+constexpr char kDoctypeLine[] = "xmpp: the server's stream has a DOCTYPE, which XMPP forbids";
+constexpr char kUnwatchedParserLine[] = "xmpp: the loader binds the library's XML parser to the parser's own library";
+constexpr char kRoundTimeLine[] = "one read of what the server sent has cost more than 500 ms";
 /// AddressSanitizer keeps memory that has been given back for a while, by default up to 256 MiB, before it reuses it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr size_t kGivenBackButKeptKiB = 256 * 1024;
@@ -267,21 +271,141 @@ TEST_F(CraftedXmppSessions, ALoginThatTheServerHoldsAtAnyStepEndsAtTheLoginsLimi
     }
 }
 
+/// Entities that each name the one before, which the parser would expand by calling itself for each.
+std::string EntityChain(int nLinks)
+{
+    std::string strDoctype = "<!DOCTYPE s [<!ENTITY e0 'x'>";
+    for (int nLink = 1; nLink <= nLinks; ++nLink)
+        strDoctype += "<!ENTITY e" + std::to_string(nLink) + " '&e" + std::to_string(nLink - 1) + ";'>";
+    return strDoctype + "]>";
+}
+
+/// Nine levels of ten of the level below: some hundred bytes that would grow to a billion.
+std::string MultiplyingEntities()
+{
+    std::string strDoctype = "<!DOCTYPE s [<!ENTITY m0 'mmmmmmmmmm'>";
+    for (int nLevel = 1; nLevel <= 9; ++nLevel)
+    {
+        strDoctype += "<!ENTITY m" + std::to_string(nLevel) + " '";
+        for (int nCopy = 0; nCopy < 10; ++nCopy)
+            strDoctype += "&m" + std::to_string(nLevel - 1) + ";";
+        strDoctype += "'>";
+    }
+    return strDoctype + "]>";
+}
+
+/// Which the parser reads at little cost, so that what uses the entities comes in a later read.
+std::string Comments(size_t uBytes)
+{
+    std::string strComments;
+    while (strComments.size() < uBytes)
+        strComments += "<!-- padding -->";
+    return strComments;
+}
+
+struct DoctypeShape
+{
+    const char* pszName;
+    std::string (*pfnDeclaration)();
+    std::string (*pfnUse)();
+};
+
+const DoctypeShape kDoctypeShapes[] = {
+    {"AChainOf150000Entities", [] { return EntityChain(150'000); }, [] { return std::string("<x>&e150000;</x>"); }},
+    {"NineLevelsOfTen", MultiplyingEntities, [] { return std::string("<x>&m9;</x>"); }},
+    {"InAnAttributeBehind15MBOfComments", MultiplyingEntities, [] { return Comments(15'000'000) + "<x a='&m9;'/>"; }},
+    {"InATextBehind300KBOfComments", MultiplyingEntities, [] { return Comments(300'000) + "<x>&m9;</x>"; }},
+};
+
+const std::pair<const char*, CraftedXmppServer::Stream> kLoginStreams[] = {
+    {"First", CraftedXmppServer::Stream::First},
+    {"AfterTls", CraftedXmppServer::Stream::AfterTls},
+    {"AfterLogin", CraftedXmppServer::Stream::AfterLogin},
+};
+
+class DoctypesInTheLogin
+    : public CraftedXmppSessions,
+      public WithParamInterface<std::tuple<DoctypeShape, std::pair<const char*, CraftedXmppServer::Stream>>>
+{
+};
+
+TEST_P(DoctypesInTheLogin, EndTheLoginAtOnce)
+{
+    const auto& [shape, stream] = GetParam();
+    const CraftedXmppServer server(
+        m_certificate, {{.limit = 60s, .doctype = {stream.second, shape.pfnDeclaration(), shape.pfnUse()}}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    const std::chrono::nanoseconds startTime = ProcessorTime();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLoginLimit / 2);
+    // The login's handshakes included, which take most of it when emulated.
+    EXPECT_LT(ProcessorTime() - startTime, 2s);
+    EXPECT_EQ(Log().Count(kDoctypeLine), 1U);
+}
+
+class DoctypesInTheLoginStreams : public CraftedXmppSessions,
+                                  public WithParamInterface<std::pair<const char*, CraftedXmppServer::Stream>>
+{
+};
+
+TEST_P(DoctypesInTheLoginStreams, AreAnsweredWithARestrictedXmlStreamErrorFirst)
+{
+    // A DOCTYPE small enough for the server to send whole and then read what the client says.
+    const CraftedXmppServer server(
+        m_certificate, {{.limit = 60s, .doctype = {GetParam().second, MultiplyingEntities(), "<x>&m9;</x>"}}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
+    ASSERT_TRUE(WaitUntil([&] { return server.LastClientText().find("</stream:stream>") != std::string::npos; }))
+        << server.LastClientText();
+    const std::string strSent = server.LastClientText();
+    const size_t uError = strSent.find("<stream:error>");
+    ASSERT_NE(uError, std::string::npos) << strSent;
+    EXPECT_EQ(strSent.find("<restricted-xml xmlns=\"urn:ietf:params:xml:ns:xmpp-streams\"/>"),
+              uError + std::strlen("<stream:error>"))
+        << strSent;
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoctypesInTheLoginStreams, ValuesIn(kLoginStreams),
+                         [](const auto& stream) { return std::string(stream.param.first) + "Stream"; });
+
+INSTANTIATE_TEST_SUITE_P(, DoctypesInTheLogin, Combine(ValuesIn(kDoctypeShapes), ValuesIn(kLoginStreams)),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param).pszName) + "In" +
+                                    std::get<1>(param.param).first + "Stream";
+                         });
+
 TEST_F(CraftedXmppSessions, AnEndlessTextOfEscapesEndsALaterSessionAtTheBoundOfProcessorTime)
 {
     // The parser hands the library a text in pieces, one for each escape and one for what lies between two, and the
     // library adds each piece to what it has of the text after scanning that from its start. Each piece costs more
-    // than the last, and the bound of processor time ends the session long before the bounds of bytes.
+    // than the last, and the bound of processor time ends the session long before the bounds of bytes: the budget, or
+    // where a core is slow, the limit of one read.
     std::string strEscapes;
     while (strEscapes.size() < 64 * 1024)
         strEscapes += "x&lt;";
     const FloodOutcome flood = FloodALaterSession(
         {.strStart = SmallStanza() + "<message><body>", .strPiece = strEscapes, .uPieceBytes = SIZE_MAX});
     EXPECT_TRUE(flood.bHungUp);
-    EXPECT_EQ(Log().Count(kReadingTimeLine), 1U);
+    EXPECT_EQ(Log().Count(kReadingTimeLine) + Log().Count(kRoundTimeLine), 1U);
     EXPECT_EQ(Log().Count(kReadLine) + Log().Count(kHeldLine), 0U);
     EXPECT_LT(flood.sessionsTime, flood.Budget() * 5 / 4);
     EXPECT_LT(flood.processorTime, flood.Budget() * 3 / 2) << "the session's thread spent the bound, the others little";
+}
+
+TEST_F(CraftedXmppSessions, LinesAfterALongTextEndALaterSessionInsideTheFirstDearRead)
+{
+    // The parser hands the library each line's end on its own, and the library grows its text by each: a read of 4 KiB
+    // of empty lines after a text of 12 MiB costs a desktop's core some 1.3 s, and an emulated one far more.
+    const FloodOutcome flood =
+        FloodALaterSession({.strStart = SmallStanza() + "<message><body>" + std::string(12 << 20, 't'),
+                            .strPiece = std::string(64 * 1024, '\n'),
+                            .uPieceBytes = SIZE_MAX});
+    EXPECT_TRUE(flood.bHungUp);
+    EXPECT_EQ(Log().Count(kRoundTimeLine), 1U);
+    EXPECT_EQ(Log().Count(kReadingTimeLine), 0U);
 }
 
 TEST_F(CraftedXmppSessions, AnEndlessAttributeInSmallRecordsEndsALaterSessionWithinTheBoundOfProcessorTime)
@@ -497,17 +621,43 @@ TEST_F(CraftedXmppSessions, DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess
     }
 }
 
-TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf4MiB)
+/// Runs one of this program's tests that are otherwise left out, in a process of its own that the command starts.
+void ExpectPassingInAProcessOfItsOwn(std::vector<std::string> command, const std::string& strTest, int nDeadlineMs)
 {
-    std::vector<std::string> command = {"/bin/sh", "-c", "ulimit -s 4096 && exec \"$@\"", "sh"};
     if (const char* pszEmulator = std::getenv("PHONE_EMULATOR"))
         command.emplace_back(pszEmulator);
     command.push_back(std::filesystem::read_symlink("/proc/self/exe"));
     command.emplace_back("--gtest_also_run_disabled_tests");
-    command.emplace_back("--gtest_filter=CraftedXmppSessions.DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess");
+    command.push_back("--gtest_filter=" + strTest);
     ChildProcess child(command);
-    EXPECT_EQ(child.Wait(170'000), 0) << child.Output();
+    EXPECT_EQ(child.Wait(nDeadlineMs), 0) << child.Output();
     EXPECT_THAT(child.Output(), HasSubstr("[  PASSED  ] 1 test"));
+}
+
+TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf4MiB)
+{
+    ExpectPassingInAProcessOfItsOwn({"/bin/sh", "-c", "ulimit -s 4096 && exec \"$@\"", "sh"},
+                                    "CraftedXmppSessions.DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess",
+                                    170'000);
+}
+
+/// Run by the next test in a process whose loader finds the parser's own library before the client's.
+TEST_F(CraftedXmppSessions, DISABLED_ALoginWithTheParsersOwnFunctions)
+{
+    const CraftedXmppServer server(m_certificate, {QuietPart()});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
+    EXPECT_EQ(Log().Count(kUnwatchedParserLine), 1U);
+}
+
+TEST(XmppLoader, AParserThatWouldReadADoctypeIsNotUsedForALogin)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's library must come first in the process, before the one loaded ahead here";
+#endif
+    ExpectPassingInAProcessOfItsOwn({"/usr/bin/env", "LD_PRELOAD=libexpat.so.1"},
+                                    "CraftedXmppSessions.DISABLED_ALoginWithTheParsersOwnFunctions", 60'000);
 }
 
 /// When every descriptor but one is taken, the library's socket takes the last, and no copy of it can be made.

@@ -1,10 +1,14 @@
 // The library hands its XML parser an allocator only in the context that made the process's first parser, compared by
-// address, and plain malloc() in any other; and a parser keeps every name and prefix that it has seen for as long as it
-// lives, which is the whole session. So this library puts its own function in the place of the parser's constructor:
-// the loader binds the library's call to the first definition in the process's order, and this library comes before
-// the parser's own, which the library loads. The parser then takes its blocks from an allocator that counts them into
-// the session that runs on the calling thread.
+// address, and plain malloc() in any other; a parser keeps every name and prefix that it has seen for as long as it
+// lives, which is the whole session; and it reads a DOCTYPE and expands its entities, which an XMPP stream may not
+// carry, within one read and without a bound. The library gives no way to its parser, so this library puts its own
+// functions in the place of those of the parser's that the library calls: the loader binds the library's calls to the
+// first definition in the process's order, and this library comes before the parser's own, which the library loads.
+// The parser then takes its blocks from an allocator that counts them into the session that runs on the calling
+// thread, stops at a DOCTYPE, and asks the session's bounds before it hands on what it has read.
 #include "ParserMemory.h"
+
+#include "ReadingBounds.h"
 
 #include <expat.h>
 
@@ -18,8 +22,14 @@ namespace NS_XMPP
 namespace
 {
 
-thread_local size_t* t_pParserHeld = nullptr;
-thread_local bool t_bLastParserCounted = false;
+thread_local CReadingBounds* t_pBounds = nullptr;
+thread_local bool t_bLastParserWatched = false;
+/// Made on this thread while it was watched; the only one that the handlers below are set on.
+thread_local XML_Parser t_pWatchedParser = nullptr;
+// The library's own handlers of the watched parser.
+thread_local XML_StartElementHandler t_pfnLibraryStart = nullptr;
+thread_local XML_EndElementHandler t_pfnLibraryEnd = nullptr;
+thread_local XML_CharacterDataHandler t_pfnLibraryText = nullptr;
 
 /// Each block behind a head that holds its size and the count that it is in, so that a block given back counts out of
 /// the count that it came into.
@@ -46,7 +56,7 @@ void* TakeParserBlock(size_t uSize)
     auto* pHead = static_cast<BlockHead*>(std::malloc(kBlockHeadBytes + uSize));
     if (pHead == nullptr)
         return nullptr;
-    *pHead = {uSize, t_pParserHeld};
+    *pHead = {uSize, t_pBounds != nullptr ? t_pBounds->HeldBytes() : nullptr};
     if (pHead->pHeld != nullptr)
         *pHead->pHeld += uSize;
     return BlockAfter(pHead);
@@ -78,39 +88,129 @@ void* ResizeParserBlock(void* pBlock, size_t uSize)
 
 constexpr XML_Memory_Handling_Suite kCountingSuite{TakeParserBlock, ResizeParserBlock, GiveBackParserBlock};
 
-using ParserConstructor = XML_Parser (*)(const XML_Char*, const XML_Memory_Handling_Suite*, const XML_Char*);
-
-ParserConstructor ParsersOwnConstructor()
+/// The parser's own definition of one of the functions below.
+template <typename Function>
+Function ParsersOwn(const char* pszName)
 {
-    static const auto s_pfnOwn = reinterpret_cast<ParserConstructor>(dlsym(RTLD_NEXT, "XML_ParserCreate_MM"));
-    return s_pfnOwn;
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, pszName));
+}
+
+bool IsWatched(XML_Parser parser)
+{
+    return parser != nullptr && parser == t_pWatchedParser;
+}
+
+/// Paused, so that the library takes the read as done and sends nothing of its own; the session then hangs up.
+void StopWatchedParser()
+{
+    if (t_pWatchedParser != nullptr)
+        XML_StopParser(t_pWatchedParser, XML_TRUE);
+}
+
+/// Before the parser has read anything that the DOCTYPE declares.
+void XMLCALL RefuseDoctype(void*, const XML_Char*, const XML_Char*, const XML_Char*, int)
+{
+    if (t_pBounds != nullptr)
+        t_pBounds->RefuseDoctype();
+    StopWatchedParser();
+}
+
+bool MayHandOn()
+{
+    if (t_pBounds == nullptr || t_pBounds->MayHandOn())
+        return true;
+    StopWatchedParser();
+    return false;
+}
+
+void XMLCALL HandOnStart(void* pUser, const XML_Char* pszName, const XML_Char** ppAttributes)
+{
+    if (MayHandOn())
+        t_pfnLibraryStart(pUser, pszName, ppAttributes);
+}
+
+void XMLCALL HandOnEnd(void* pUser, const XML_Char* pszName)
+{
+    if (MayHandOn())
+        t_pfnLibraryEnd(pUser, pszName);
+}
+
+void XMLCALL HandOnText(void* pUser, const XML_Char* pText, int nLength)
+{
+    if (MayHandOn())
+        t_pfnLibraryText(pUser, pText, nLength);
 }
 
 } // namespace
 
-void CountParsersInto(size_t* pHeld)
+void WatchParsersWith(CReadingBounds* pBounds)
 {
-    t_pParserHeld = pHeld;
-    t_bLastParserCounted = false;
+    t_pBounds = pBounds;
+    t_bLastParserWatched = false;
+    t_pWatchedParser = nullptr;
 }
 
-bool LastParserCounted()
+bool LastParserWatched()
 {
-    return t_bLastParserCounted;
+    return t_bLastParserWatched;
 }
 
 } // namespace NS_XMPP
 
-/// Only a session's thread gets the counting allocator; any other caller gets the parser that it asked for.
+/// Only a session's thread gets the counting allocator and the watch; any other caller gets the parser that it asked
+/// for.
 extern "C" XML_Parser XML_ParserCreate_MM(const XML_Char* pszEncoding, const XML_Memory_Handling_Suite* pMemory,
                                           const XML_Char* pszNamespaceSeparator)
 {
     using namespace NS_XMPP;
-    const ParserConstructor pfnOwn = ParsersOwnConstructor();
-    if (pfnOwn == nullptr)
+    static const auto s_pfnOwn = ParsersOwn<decltype(&XML_ParserCreate_MM)>("XML_ParserCreate_MM");
+    if (s_pfnOwn == nullptr)
         return nullptr;
-    const bool bCounted = t_pParserHeld != nullptr;
-    const XML_Parser parser = pfnOwn(pszEncoding, bCounted ? &kCountingSuite : pMemory, pszNamespaceSeparator);
-    t_bLastParserCounted = bCounted && parser != nullptr;
+    const bool bWatched = t_pBounds != nullptr;
+    const XML_Parser parser = s_pfnOwn(pszEncoding, bWatched ? &kCountingSuite : pMemory, pszNamespaceSeparator);
+    t_bLastParserWatched = bWatched && parser != nullptr;
+    if (t_bLastParserWatched)
+    {
+        t_pWatchedParser = parser;
+        XML_SetStartDoctypeDeclHandler(parser, RefuseDoctype);
+    }
     return parser;
+}
+
+/// A reset drops every handler, and the library resets its parser before the first stream and at each new stream of
+/// the login: every stream's header is watched.
+extern "C" XML_Bool XML_ParserReset(XML_Parser parser, const XML_Char* pszEncoding)
+{
+    using namespace NS_XMPP;
+    static const auto s_pfnOwn = ParsersOwn<decltype(&XML_ParserReset)>("XML_ParserReset");
+    if (s_pfnOwn == nullptr || s_pfnOwn(parser, pszEncoding) != XML_TRUE)
+        return XML_FALSE;
+    if (IsWatched(parser))
+        XML_SetStartDoctypeDeclHandler(parser, RefuseDoctype);
+    return XML_TRUE;
+}
+
+extern "C" void XML_SetElementHandler(XML_Parser parser, XML_StartElementHandler pfnStart, XML_EndElementHandler pfnEnd)
+{
+    using namespace NS_XMPP;
+    static const auto s_pfnOwn = ParsersOwn<decltype(&XML_SetElementHandler)>("XML_SetElementHandler");
+    if (s_pfnOwn == nullptr)
+        return;
+    if (!IsWatched(parser))
+        return s_pfnOwn(parser, pfnStart, pfnEnd);
+    t_pfnLibraryStart = pfnStart;
+    t_pfnLibraryEnd = pfnEnd;
+    s_pfnOwn(parser, pfnStart != nullptr ? HandOnStart : nullptr, pfnEnd != nullptr ? HandOnEnd : nullptr);
+}
+
+extern "C" void XML_SetCharacterDataHandler(XML_Parser parser, XML_CharacterDataHandler pfnText)
+{
+    using namespace NS_XMPP;
+    static const auto s_pfnOwn = ParsersOwn<decltype(&XML_SetCharacterDataHandler)>("XML_SetCharacterDataHandler");
+    if (s_pfnOwn == nullptr)
+        return;
+    if (!IsWatched(parser))
+        return s_pfnOwn(parser, pfnText);
+    t_pfnLibraryText = pfnText;
+    s_pfnOwn(parser, pfnText != nullptr ? HandOnText : nullptr);
 }

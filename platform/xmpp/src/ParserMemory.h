@@ -1,18 +1,19 @@
-// What the library's XML parser holds, counted among what a session holds.
+// The library's XML parser, held to the bounds of the session that runs on its thread.
 #pragma once
-
-#include <cstddef>
 
 namespace NS_XMPP
 {
 
-/// From now on, every XML parser that the calling thread makes counts its blocks into `*pHeld`, for as long as it
-/// lives, until the thread says otherwise; null stops that for later parsers. The count changes on the thread that
-/// takes or gives back a block, which is the parser's own.
-void CountParsersInto(size_t* pHeld);
+class CReadingBounds;
 
-/// Whether the last parser that the calling thread made counts its blocks. It does not where the loader has bound the
-/// library's call that makes a parser to the parser's own library rather than to this one (docs/porting.md).
-bool LastParserCounted();
+/// From now on, the XML parser that the calling thread makes answers to `pBounds` for as long as it lives, until the
+/// thread says otherwise: its blocks count among what the session holds, it stops at the start of a DOCTYPE, and it
+/// asks the bounds before it hands on each piece of what it has read. Null stops that for later parsers. A session's
+/// thread makes one parser, its connection's, and runs it on that thread alone.
+void WatchParsersWith(CReadingBounds* pBounds);
+
+/// Whether the last parser that the calling thread made answers to the bounds. It does not where the loader has bound
+/// the library's calls of the parser to the parser's own library rather than to this one (docs/porting.md).
+bool LastParserWatched();
 
 } // namespace NS_XMPP

@@ -13,15 +13,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <linux/tcp.h>
 #include <mutex>
-#include <netinet/in.h>
 #include <optional>
 #include <poll.h>
 #include <random>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -31,16 +27,9 @@ namespace NS_XMPP
 namespace
 {
 
-constexpr int kXmppLogModule = 64;
 constexpr std::chrono::seconds kAnswerTimeLimit{10};
 /// The session's thread cannot be woken from its wait, so this is also how long a stanza may lie in the outbox.
 constexpr int kPollMs = 20;
-/// The library reads up to 4 KiB in a round, and a TLS record carries up to 16 KiB: after the round that takes a record
-/// from the socket, up to three more read the rest of it with nothing to read on the socket. Four more are counted as
-/// reading, one to spare.
-constexpr unsigned kLibraryReadBytes = 4 * 1024;
-constexpr unsigned kMostTlsRecordBytes = 16 * 1024;
-constexpr unsigned kReadingRoundsPerTlsRecord = kMostTlsRecordBytes / kLibraryReadBytes;
 constexpr int kPollsForGoodbye = 25;
 /// The library builds a stanza's tree, renders it and lets go of it by calling itself for each level of nesting, on
 /// the session's thread. A level holds at least some 150 bytes of what the library and its parser hold (measured: 147
@@ -113,52 +102,6 @@ void LogLibraryLine(void*, xmpp_log_level_t eLevel, const char* pszArea, const c
 
 constexpr xmpp_log_t kLibraryLog{LogLibraryLine, nullptr};
 
-// The library's blocks, each behind a head that holds its size, so that what a connection holds can be counted. The
-// count is a size_t of the session, and changes on the session's own thread only.
-constexpr size_t kHeadBytes = alignof(std::max_align_t);
-static_assert(kHeadBytes >= sizeof(size_t));
-
-void* AllocateCounted(size_t uSize, void* pHeld)
-{
-    auto* pHead = static_cast<unsigned char*>(std::malloc(kHeadBytes + uSize));
-    if (pHead == nullptr)
-        return nullptr;
-    std::memcpy(pHead, &uSize, sizeof(uSize));
-    *static_cast<size_t*>(pHeld) += uSize;
-    return pHead + kHeadBytes;
-}
-
-/// The head and the size of a block of AllocateCounted().
-std::pair<unsigned char*, size_t> HeadOf(void* pBlock)
-{
-    unsigned char* pHead = static_cast<unsigned char*>(pBlock) - kHeadBytes;
-    size_t uSize = 0;
-    std::memcpy(&uSize, pHead, sizeof(uSize));
-    return {pHead, uSize};
-}
-
-void FreeCounted(void* pBlock, void* pHeld)
-{
-    if (pBlock == nullptr)
-        return;
-    const auto [pHead, uSize] = HeadOf(pBlock);
-    *static_cast<size_t*>(pHeld) -= uSize;
-    std::free(pHead);
-}
-
-void* ReallocateCounted(void* pBlock, size_t uSize, void* pHeld)
-{
-    if (pBlock == nullptr)
-        return AllocateCounted(uSize, pHeld);
-    const auto [pHead, uOldSize] = HeadOf(pBlock);
-    auto* pNewHead = static_cast<unsigned char*>(std::realloc(pHead, kHeadBytes + uSize));
-    if (pNewHead == nullptr)
-        return nullptr;
-    std::memcpy(pNewHead, &uSize, sizeof(uSize));
-    *static_cast<size_t*>(pHeld) += uSize - uOldSize;
-    return pNewHead + kHeadBytes;
-}
-
 /// The session that runs on this thread.
 thread_local CSession* t_pSession = nullptr;
 
@@ -168,71 +111,15 @@ int RememberSocket(xmpp_conn_t*, void* pSocket)
     return t_pSession->KeepSocket(*static_cast<const int*>(pSocket)) ? 0 : -1;
 }
 
-/// Said once in a run: then the parser keeps what it has seen of the server's names in memory that no bound counts.
-void LogUncountedParser()
+/// Said once in a run: then no session logs in, since a DOCTYPE in what the server sends could not be refused.
+void LogUnwatchedParser()
 {
     static std::once_flag s_logged;
     std::call_once(s_logged, [] {
         app_log(kXmppLogModule, APP_LOG_WARNING,
-                "xmpp: the XML parser's memory is not counted, as the loader binds the library's parsers to the "
-                "parser's own library first; sessions are not held to %zu bytes of what the parser keeps\n",
-                XMPP_MOST_HELD_BYTES);
+                "xmpp: the loader binds the library's XML parser to the parser's own library first, which would read "
+                "a DOCTYPE from the server and hold nothing to the session's bounds; not logging in\n");
     });
-}
-
-/// Said once in a run, as the porting guide tells: without the count, sessions have no bound of the bytes that the
-/// server sends without ending a stanza, only the others.
-void LogMissingByteCount()
-{
-    static std::once_flag s_logged;
-    std::call_once(s_logged, [] {
-        app_log(kXmppLogModule, APP_LOG_WARNING,
-                "xmpp: the kernel does not count the bytes that a socket has received (TCP_INFO, Linux 4.1); the "
-                "sessions are not held to %zu bytes read between whole stanzas\n",
-                XMPP_MOST_HELD_BYTES);
-    });
-}
-
-/// What the library has read from the socket so far: what has come in, less what still waits to be read. Nothing where
-/// the kernel does not say. Asked in this order, the two answers can only count a little of what arrives in between as
-/// read, never less than nothing.
-std::optional<uint64_t> BytesReadFrom(int nSocket)
-{
-    int nWaiting = 0;
-    tcp_info info{};
-    socklen_t uLength = sizeof(info);
-    if (ioctl(nSocket, FIONREAD, &nWaiting) != 0 || nWaiting < 0 ||
-        getsockopt(nSocket, IPPROTO_TCP, TCP_INFO, &info, &uLength) != 0)
-        return std::nullopt;
-    if (uLength < offsetof(tcp_info, tcpi_bytes_received) + sizeof(info.tcpi_bytes_received))
-    {
-        LogMissingByteCount();
-        return std::nullopt;
-    }
-    if (info.tcpi_bytes_received < static_cast<uint64_t>(nWaiting))
-        return std::nullopt;
-    return info.tcpi_bytes_received - static_cast<uint64_t>(nWaiting);
-}
-
-std::chrono::nanoseconds KernelTime(clockid_t clock)
-{
-    timespec time{};
-    clock_gettime(clock, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
-/// The processor time that this thread has had. It measures work, not waits, so it comes from the kernel and not from
-/// the runtime's clock, which a test may hold still.
-std::chrono::nanoseconds ThreadTime()
-{
-    return KernelTime(CLOCK_THREAD_CPUTIME_ID);
-}
-
-/// What refills the budget of processor time is the time that the processor has had to do other things, so it also
-/// comes from the kernel.
-std::chrono::nanoseconds MonotonicTime()
-{
-    return KernelTime(CLOCK_MONOTONIC);
 }
 
 /// With a stack of kThreadStackBytes; 0 or the error.
@@ -369,20 +256,19 @@ void CSession::Run()
     BlockBrokenPipeSignal();
     t_pSession = this;
 
-    const xmpp_mem_t memory{AllocateCounted, FreeCounted, ReallocateCounted, &m_uHeldBytes};
-    xmpp_ctx_t* pContext = xmpp_ctx_new(&memory, &kLibraryLog);
+    xmpp_ctx_t* pContext = xmpp_ctx_new(m_bounds.LibraryMemory(), &kLibraryLog);
     // The connection makes its parser, which it keeps to its end.
-    CountParsersInto(&m_uHeldBytes);
+    WatchParsersWith(&m_bounds);
     xmpp_conn_t* pConnection = xmpp_conn_new(pContext);
-    if (pConnection != nullptr && !LastParserCounted())
-        LogUncountedParser();
-    if (pConnection != nullptr && Connect(pConnection))
+    if (pConnection != nullptr && !LastParserWatched())
+        LogUnwatchedParser();
+    else if (pConnection != nullptr && Connect(pConnection))
         Serve(pContext, pConnection);
     SetState(State::Ended);
 
     if (pConnection != nullptr)
         xmpp_conn_release(pConnection);
-    CountParsersInto(nullptr);
+    WatchParsersWith(nullptr);
     DropSocket();
     if (pContext != nullptr)
         xmpp_ctx_free(pContext);
@@ -408,23 +294,25 @@ bool CSession::Connect(xmpp_conn_t* pConnection)
 /// library's rounds read what the server sent, and counts the processor time of those alone.
 void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
 {
-    m_refilledAt = MonotonicTime();
+    m_bounds.StartServing();
     for (bool bClosing = false; !bClosing && !xmpp_conn_is_disconnected(pConnection);)
     {
-        // Waiting takes no processor time, and a reading round pays for its look at the socket.
-        m_roundStartTime = ThreadTime();
-        const bool bReading = AwaitServer(pConnection);
-        RefillReadingBudget();
+        m_bounds.BeginRound();
+        m_bounds.Awaited(AwaitServer(pConnection));
         xmpp_run_once(pContext, 0);
-        if (bReading)
-            ChargeReading();
+        m_bounds.EndRound();
         // The library has made a socket for another address.
         if (m_bSocketUncopied)
             return;
 
         // Saying goodbye would read on.
-        if (const Bound eBound = PassedBound(); eBound != Bound::None)
-            return LogHangingUp(eBound);
+        if (const CReadingBounds::Bound eBound = m_bounds.Passed(m_nSocket); eBound != CReadingBounds::Bound::None)
+        {
+            CReadingBounds::LogHangingUp(eBound);
+            if (eBound == CReadingBounds::Bound::Doctype)
+                RefuseRestrictedXml(pContext, pConnection);
+            return;
+        }
 
         const std::lock_guard lock(m_mutex);
         for (const std::string& strStanza : std::exchange(m_vecOutbox, {}))
@@ -439,77 +327,24 @@ void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
         xmpp_run_once(pContext, kPollMs);
 }
 
-/// Says whether the library's next round may read what the server sent, after waiting a while for the server when
-/// there is nothing to read. A server that only trickles takes as many rounds as it sends records.
+/// Says whether something arrived from the server, after waiting a while for it unless the library may still read the
+/// rest of a TLS record. A server that only trickles takes as many rounds as it sends records.
 bool CSession::AwaitServer(xmpp_conn_t* pConnection)
 {
     pollfd socket{m_nSocket, POLLIN, 0};
     if (xmpp_conn_is_connecting(pConnection) != 0 || xmpp_conn_send_queue_len(pConnection) > 0)
         socket.events |= POLLOUT;
-    const bool bArrived = poll(&socket, 1, m_uReadingRoundsDue > 0 ? 0 : kPollMs) > 0 &&
-                          (socket.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
-    if (bArrived)
-        m_uReadingRoundsDue = kReadingRoundsPerTlsRecord;
-    else if (m_uReadingRoundsDue > 0)
-        --m_uReadingRoundsDue;
-    else
-        return false;
-    return true;
+    return poll(&socket, 1, m_bounds.RecordRestDue() ? 0 : kPollMs) > 0 &&
+           (socket.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
-void CSession::ChargeReading()
+/// The stream error that a DOCTYPE calls for, and the end of the stream, in one more round of the library: it writes
+/// before it reads, and what it may read goes to the stopped parser, which takes none of it.
+void CSession::RefuseRestrictedXml(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
 {
-    const std::chrono::nanoseconds now = ThreadTime();
-    m_readingBudget -= now - m_roundStartTime;
-    m_roundStartTime = now;
-}
-
-void CSession::RefillReadingBudget()
-{
-    const std::chrono::nanoseconds now = MonotonicTime();
-    m_readingBudget = std::min<std::chrono::nanoseconds>(
-        m_readingBudget + (now - m_refilledAt) * XMPP_READING_SHARE_PERCENT / 100, XMPP_MOST_READING_TIME);
-    m_refilledAt = now;
-}
-
-CSession::Bound CSession::PassedBound() const
-{
-    if (m_uHeldBytes > XMPP_MOST_HELD_BYTES)
-        return Bound::Held;
-    if (ReadPastTheBound())
-        return Bound::Read;
-    return m_readingBudget < std::chrono::nanoseconds::zero() ? Bound::ReadingTime : Bound::None;
-}
-
-void CSession::LogHangingUp(Bound eBound)
-{
-    switch (eBound)
-    {
-    case Bound::Held:
-        return app_log(kXmppLogModule, APP_LOG_WARNING,
-                       "xmpp: more than %zu bytes of what the server sent held at once; hanging up\n",
-                       XMPP_MOST_HELD_BYTES);
-    case Bound::Read:
-        return app_log(kXmppLogModule, APP_LOG_WARNING,
-                       "xmpp: more than %zu bytes read from the server since its last whole stanza; hanging up\n",
-                       XMPP_MOST_HELD_BYTES);
-    case Bound::ReadingTime:
-        return app_log(kXmppLogModule, APP_LOG_WARNING,
-                       "xmpp: what the server sent has cost more than %lld s of processor time and %u%% of a core "
-                       "since; hanging up\n",
-                       static_cast<long long>(XMPP_MOST_READING_TIME.count()), XMPP_READING_SHARE_PERCENT);
-    case Bound::None:
-        return;
-    }
-}
-
-/// The library's XML parser holds the unfinished part of a stanza, up to all that has been read since the last whole
-/// one. Its blocks count among what the library holds (ParserMemory.h), but for where the loader does not let them;
-/// this bound holds whatever the parser does.
-bool CSession::ReadPastTheBound() const
-{
-    const uint64_t uRead = BytesReadFrom(m_nSocket).value_or(0);
-    return uRead > m_uReadAtLastStanza && uRead - m_uReadAtLastStanza > XMPP_MOST_HELD_BYTES;
+    xmpp_send_error(pConnection, XMPP_SE_RESTRICTED_XML, nullptr);
+    xmpp_disconnect(pConnection);
+    xmpp_run_once(pContext, 0);
 }
 
 void CSession::OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEvent, int, xmpp_stream_error_t*,
@@ -534,11 +369,9 @@ void CSession::OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEv
 
 void CSession::OnStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza)
 {
-    m_uReadAtLastStanza = BytesReadFrom(m_nSocket).value_or(0);
-    ChargeReading();
+    m_bounds.OnWholeStanza(m_nSocket);
     HandleStanza(pConnection, pStanza);
-    // What the phone does with a whole stanza is its own work, not the server's.
-    m_roundStartTime = ThreadTime();
+    m_bounds.AfterStanza();
 }
 
 void CSession::HandleStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza)

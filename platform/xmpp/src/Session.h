@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReadingBounds.h"
+
 #include <xmpp/XmppClient.h>
 
 #include <strophe.h>
@@ -48,29 +50,16 @@ private:
         std::string strText;
     };
 
-    /// Why a session hangs up on what its server sends.
-    enum class Bound
-    {
-        None,
-        Held,
-        Read,
-        ReadingTime,
-    };
-
     static void* RunThread(void* pSession);
     void Run();
     bool Connect(xmpp_conn_t* pConnection);
     void Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection);
     bool AwaitServer(xmpp_conn_t* pConnection);
-    void ChargeReading();
-    void RefillReadingBudget();
-    Bound PassedBound() const;
-    static void LogHangingUp(Bound eBound);
+    void RefuseRestrictedXml(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection);
     void SetState(State eState);
     void OnStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza);
     void HandleStanza(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza);
     void OnQuery(xmpp_conn_t* pConnection, xmpp_stanza_t* pStanza, bool bSet) const;
-    bool ReadPastTheBound() const;
     void DropSocket();
 
     static void OnConnectionEvent(xmpp_conn_t* pConnection, xmpp_conn_event_t eEvent, int nError,
@@ -89,19 +78,8 @@ private:
     int m_nSocket = -1;
 
     // On the session's own thread only.
-    bool m_bSocketUncopied = false;   ///< once a copy of a socket could not be made
-    size_t m_uHeldBytes = 0;          ///< by the library
-    uint64_t m_uReadAtLastStanza = 0; ///< from the socket
-    /// The rounds of the library still to come that may read the rest of a TLS record that it has taken in.
-    unsigned m_uReadingRoundsDue = 0;
-    /// The processor time of the thread that what the server sends may still cost: it starts at
-    /// XMPP_MOST_READING_TIME, each reading round spends from it and the time of the session refills it, at
-    /// XMPP_READING_SHARE_PERCENT of what passes, up to where it started. Below nothing the session hangs up.
-    std::chrono::nanoseconds m_readingBudget = XMPP_MOST_READING_TIME;
-    /// On the monotonic clock, when the budget was last refilled.
-    std::chrono::nanoseconds m_refilledAt{};
-    /// Of the thread, where the reading time of the library's current round is counted from.
-    std::chrono::nanoseconds m_roundStartTime{};
+    bool m_bSocketUncopied = false; ///< once a copy of a socket could not be made
+    CReadingBounds m_bounds;
 
     std::optional<pthread_t> m_thread;
 };

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <openssl/ssl.h>
 #include <optional>
 #include <poll.h>
@@ -18,9 +19,9 @@ namespace
 {
 
 constexpr int kWaitSliceMs = 50;
-constexpr char kStreamHead[] = "<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
-                               "xmlns:stream='http://etherx.jabber.org/streams' id='crafted' from='x.test' "
-                               "version='1.0'><stream:features>";
+constexpr char kXmlDeclaration[] = "<?xml version='1.0'?>";
+constexpr char kStreamHeader[] = "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+                                 "id='crafted' from='x.test' version='1.0'>";
 constexpr char kStartTlsOffer[] = "<starttls xmlns='urn:ietf:params:xml:ns:xmpp-tls'><required/></starttls>";
 constexpr char kPlainOffer[] =
     "<mechanisms xmlns='urn:ietf:params:xml:ns:xmpp-sasl'><mechanism>PLAIN</mechanism></mechanisms>";
@@ -41,9 +42,13 @@ std::string RecordFillingPing(const std::string& strId)
     return std::string(kMostTlsRecordBytes - strPing.size(), ' ') + strPing;
 }
 
-std::string StreamWith(const std::string& strFeatures)
+/// With the part's DOCTYPE where it comes in this stream.
+std::string StreamWith(const std::string& strFeatures, const CraftedXmppServer::Doctype& doctype,
+                       CraftedXmppServer::Stream eStream)
 {
-    return kStreamHead + strFeatures + "</stream:features>";
+    const bool bDoctype = !doctype.strDeclaration.empty() && doctype.eStream == eStream;
+    return kXmlDeclaration + (bDoctype ? doctype.strDeclaration : "") + kStreamHeader +
+           (bDoctype ? doctype.strUse : "") + "<stream:features>" + strFeatures + "</stream:features>";
 }
 
 /// What lies between `begin` and `end` in the text; empty when they are not there.
@@ -74,6 +79,8 @@ public:
     }
 
     bool IsOver() const { return m_bStopping || m_deadline.HasPassed(); }
+    /// All that has been read from the client.
+    const std::string& Transcript() const { return m_strTranscript; }
 
     bool Send(std::string_view bytes)
     {
@@ -192,6 +199,12 @@ private:
         }
     }
 
+    void Keep(std::string_view bytes)
+    {
+        m_strReceived += bytes;
+        m_strTranscript += bytes;
+    }
+
     bool ReadMore()
     {
         while (!IsOver())
@@ -204,7 +217,7 @@ private:
                                      : static_cast<int>(recv(m_socket.Get(), chunk, sizeof(chunk), 0));
             if (nRead > 0)
             {
-                m_strReceived.append(chunk, static_cast<size_t>(nRead));
+                Keep(std::string_view(chunk, static_cast<size_t>(nRead)));
                 return true;
             }
             if (!m_pSsl || !WaitAfter(nRead))
@@ -218,6 +231,7 @@ private:
     const Deadline m_deadline;
     Ssl m_pSsl{nullptr, SSL_free};
     std::string m_strReceived;
+    std::string m_strTranscript;
 };
 
 /// Holds the sending back to so many bytes a second, counted from the first byte, in slices of a tenth of a second.
@@ -276,6 +290,11 @@ public:
     {
         return std::chrono::nanoseconds(m_nFastestRecordFillingAnswerNs);
     }
+    std::string LastClientText() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_strLastClientText;
+    }
 
 private:
     void Run()
@@ -292,8 +311,10 @@ private:
             if (!socket)
                 return;
             Link link(std::move(socket), m_bStopping, part.limit);
-            if (LogIn(link, part.eLogin))
+            if (LogIn(link, part))
                 Play(link, part);
+            const std::lock_guard lock(m_mutex);
+            m_strLastClientText = link.Transcript();
         }
     }
 
@@ -325,12 +346,13 @@ private:
     }
 
     /// Up to the step where the part holds, if it does.
-    bool LogIn(Link& link, Login eLogin) const
+    bool LogIn(Link& link, const Part& part) const
     {
+        const Login eLogin = part.eLogin;
         if (eLogin == Login::NoStream)
             return Hold(link);
-        if (!link.Send(StreamWith(kStartTlsOffer)) || !link.ReadThrough("<starttls", ">") ||
-            !link.Send("<proceed xmlns='urn:ietf:params:xml:ns:xmpp-tls'/>"))
+        if (!link.Send(StreamWith(kStartTlsOffer, part.doctype, Stream::First)) ||
+            !link.ReadThrough("<starttls", ">") || !link.Send("<proceed xmlns='urn:ietf:params:xml:ns:xmpp-tls'/>"))
             return false;
         if (eLogin == Login::DeafAfterProceed)
         {
@@ -341,12 +363,14 @@ private:
             eLogin == Login::ByteASecondAfterProceed)
             return HoldHandshake(link, eLogin);
         if (!link.StartTls(m_pContext.get()) || !link.ReadThrough("<stream:stream", ">") ||
-            !link.Send(StreamWith(kPlainOffer)) || !link.ReadThrough("<auth", "</auth>"))
+            !link.Send(StreamWith(kPlainOffer, part.doctype, Stream::AfterTls)) ||
+            !link.ReadThrough("<auth", "</auth>"))
             return false;
         if (eLogin == Login::NoSaslAnswer)
             return Hold(link);
         if (!link.Send("<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>") ||
-            !link.ReadThrough("<stream:stream", ">") || !link.Send(StreamWith(kBindOffer)))
+            !link.ReadThrough("<stream:stream", ">") ||
+            !link.Send(StreamWith(kBindOffer, part.doctype, Stream::AfterLogin)))
             return false;
         const std::optional<std::string> bind = link.ReadThrough("<iq", "</iq>");
         if (!bind || eLogin == Login::NoBindAnswer)
@@ -404,6 +428,8 @@ private:
     std::atomic<int> m_nAnswered = 0;
     std::atomic<size_t> m_uPieceBytesSent = 0;
     std::atomic<int64_t> m_nFastestRecordFillingAnswerNs = INT64_MAX;
+    mutable std::mutex m_mutex;
+    std::string m_strLastClientText;
     std::thread m_thread;
 };
 
@@ -432,4 +458,9 @@ size_t CraftedXmppServer::PieceBytesSent() const
 std::chrono::nanoseconds CraftedXmppServer::FastestRecordFillingAnswer() const
 {
     return m_pImpl->FastestRecordFillingAnswer();
+}
+
+std::string CraftedXmppServer::LastClientText() const
+{
+    return m_pImpl->LastClientText();
 }

@@ -46,6 +46,14 @@ inline constexpr std::chrono::seconds XMPP_MOST_READING_TIME{60};
 /// budget carries for three minutes.
 inline constexpr unsigned XMPP_READING_SHARE_PERCENT = 25;
 
+/// The processor time that one read of what the server sends, at most 4 KiB, may cost the client's thread, whatever the
+/// budget still holds; past it the connection ends within that read, with one line in the log, so that neither the
+/// phone's processor nor a caller of xmpp_open() or xmpp_close() waits on it. The library grows a text by each piece
+/// that the parser hands it, and a line's end is a piece: a read of empty lines after a text of 12 MiB was measured at
+/// 1.3 s of a desktop's core, and after 8 MiB at 72 s under qemu's emulation of ARM; a read of small elements beside
+/// some 700,000 others at 0.3 s and 1.5 s.
+inline constexpr std::chrono::milliseconds XMPP_MOST_ROUND_TIME{500};
+
 /// Gets a stanza on the client's own thread, where it must not call the client. The length counts the closing zero.
 using XmppPushHandler = int (*)(const char* pszText, unsigned uLength);
 

@@ -31,6 +31,23 @@ public:
         DeafAfterProceed,
     };
 
+    /// Of the login's streams: the first, the one after STARTTLS, the one after the login.
+    enum class Stream
+    {
+        First,
+        AfterTls,
+        AfterLogin,
+    };
+
+    /// A DOCTYPE in one of the login's streams, between the XML declaration and the stream's header, and what uses it,
+    /// right after the header. The server goes on with the login as far as the client lets it.
+    struct Doctype
+    {
+        Stream eStream = Stream::First;
+        std::string strDeclaration{}; ///< none when empty
+        std::string strUse{};
+    };
+
     struct Part
     {
         /// How long the server says nothing after the login, before it sends its start.
@@ -48,6 +65,7 @@ public:
         /// Then pings, each at the end of a TLS record of the greatest length and sent once the client has answered
         /// the one before.
         unsigned uRecordFillingPings = 0;
+        Doctype doctype{};
     };
 
     /// It is ready when the constructor returns.
@@ -61,6 +79,8 @@ public:
     size_t PieceBytesSent() const;
     /// The shortest time that the client has taken to answer a ping that fills a record, from its sending on.
     std::chrono::nanoseconds FastestRecordFillingAnswer() const;
+    /// All that the client of the last part that has ended sent, as far as the server read it.
+    std::string LastClientText() const;
 
 private:
     class Impl;
