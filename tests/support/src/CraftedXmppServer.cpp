@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
@@ -42,13 +43,25 @@ std::string RecordFillingPing(const std::string& strId)
     return std::string(kMostTlsRecordBytes - strPing.size(), ' ') + strPing;
 }
 
-/// With the part's DOCTYPE where it comes in this stream.
+/// With the part's DOCTYPE where it comes in this stream, or after a head of the part's own in place of the
+/// server's.
 std::string StreamWith(const std::string& strFeatures, const CraftedXmppServer::Doctype& doctype,
-                       CraftedXmppServer::Stream eStream)
+                       CraftedXmppServer::Stream eStream, const std::string& strOwnHead = "")
 {
     const bool bDoctype = !doctype.strDeclaration.empty() && doctype.eStream == eStream;
-    return kXmlDeclaration + (bDoctype ? doctype.strDeclaration : "") + kStreamHeader +
-           (bDoctype ? doctype.strUse : "") + "<stream:features>" + strFeatures + "</stream:features>";
+    const std::string strHead = !strOwnHead.empty() ? strOwnHead
+                                                    : kXmlDeclaration + (bDoctype ? doctype.strDeclaration : "") +
+                                                          kStreamHeader + (bDoctype ? doctype.strUse : "");
+    return strHead + "<stream:features>" + strFeatures + "</stream:features>";
+}
+
+/// Every QUERY_ID of the text replaced by the id.
+std::string WithQueryId(std::string strText, const std::string& strId)
+{
+    constexpr std::string_view mark(CraftedXmppServer::QUERY_ID);
+    for (size_t uAt = strText.find(mark); uAt != std::string::npos; uAt = strText.find(mark, uAt + strId.size()))
+        strText.replace(uAt, mark.size(), strId);
+    return strText;
 }
 
 /// What lies between `begin` and `end` in the text; empty when they are not there.
@@ -100,9 +113,12 @@ public:
         return false;
     }
 
-    /// Reads until `end` comes after `begin`, and gives what came up to there.
-    std::optional<std::string> ReadThrough(std::string_view begin, std::string_view end)
+    /// Reads until `end` comes after `begin`, and gives what came up to there. A wait that is not 0 is the most that
+    /// this may take, within the part's limit.
+    std::optional<std::string> ReadThrough(std::string_view begin, std::string_view end,
+                                           std::chrono::milliseconds wait = {})
     {
+        const Deadline waited(wait > std::chrono::milliseconds::zero() ? static_cast<int>(wait.count()) : INT_MAX);
         for (;;)
         {
             const size_t uBegin = m_strReceived.find(begin);
@@ -113,7 +129,7 @@ public:
                 m_strReceived.erase(0, strTaken.size());
                 return strTaken;
             }
-            if (!ReadMore())
+            if (!ReadMore(waited))
                 return std::nullopt;
         }
     }
@@ -127,6 +143,18 @@ public:
                 return false;
         }
         return true;
+    }
+
+    /// Ends the server's side after what it has sent, with TLS's own goodbye first once TLS has started.
+    void EndSending()
+    {
+        while (m_pSsl && !IsOver())
+        {
+            const int nDone = SSL_shutdown(m_pSsl.get());
+            if (nDone >= 0 || !WaitAfter(nDone))
+                break;
+        }
+        shutdown(m_socket.Get(), SHUT_WR);
     }
 
     /// Reads and drops until the client goes or the part is over.
@@ -205,9 +233,9 @@ private:
         m_strTranscript += bytes;
     }
 
-    bool ReadMore()
+    bool ReadMore(const Deadline& waited = Deadline(INT_MAX))
     {
-        while (!IsOver())
+        while (!IsOver() && !waited.HasPassed())
         {
             if ((!m_pSsl || SSL_pending(m_pSsl.get()) == 0) &&
                 chFD_SET(m_socket.Get()).readSelect(std::min(kWaitSliceMs, m_deadline.RemainingMs())) <= 0)
@@ -370,9 +398,9 @@ private:
             return Hold(link);
         if (!link.Send("<success xmlns='urn:ietf:params:xml:ns:xmpp-sasl'/>") ||
             !link.ReadThrough("<stream:stream", ">") ||
-            !link.Send(StreamWith(kBindOffer, part.doctype, Stream::AfterLogin)))
+            !link.Send(StreamWith(kBindOffer, part.doctype, Stream::AfterLogin, part.strHeadAfterLogin)))
             return false;
-        const std::optional<std::string> bind = link.ReadThrough("<iq", "</iq>");
+        const std::optional<std::string> bind = link.ReadThrough("<iq", "</iq>", part.headPatience);
         if (!bind || eLogin == Login::NoBindAnswer)
             return bind && Hold(link);
         return link.Send("<iq type='result' id='" + AttributeOf(*bind, "id") +
@@ -389,8 +417,11 @@ private:
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kWaitSliceMs, quiet.RemainingMs())));
         }
+        const std::optional<std::string> answer = part.bStartAnswersQuery ? AnswerOfStart(link, part) : std::nullopt;
+        if (part.bStartAnswersQuery && !answer)
+            return;
         Pace pace(part.uBytesPerSecond);
-        if (!pace.Send(link, part.strStart, part.uRecordBytes))
+        if (!pace.Send(link, answer ? *answer : part.strStart, part.uRecordBytes))
             return;
         for (size_t uSent = 0; !part.strPiece.empty() && uSent < part.uPieceBytes; uSent += part.strPiece.size())
         {
@@ -400,9 +431,20 @@ private:
         }
         if (!PlayRecordFillingPings(link, part.uRecordFillingPings))
             return;
-        if (link.Send(kPing) && link.ReadThrough("id='last'", "</iq>"))
+        if (part.bEndAfterPieces)
+            link.EndSending();
+        else if (link.Send(kPing) && link.ReadThrough("id='last'", "</iq>"))
             ++m_nAnswered;
         link.Drain();
+    }
+
+    /// The start with the id of the client's next query in it; nothing once the client has gone or the part is over.
+    static std::optional<std::string> AnswerOfStart(Link& link, const Part& part)
+    {
+        const std::optional<std::string> query = link.ReadThrough("<iq", "</iq>");
+        if (!query)
+            return std::nullopt;
+        return WithQueryId(part.strStart, AttributeOf(*query, "id"));
     }
 
     bool PlayRecordFillingPings(Link& link, unsigned uPings)

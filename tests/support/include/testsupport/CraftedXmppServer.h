@@ -16,6 +16,9 @@
 class CraftedXmppServer
 {
 public:
+    /// Stands for the id of the client's query in a start that answers it.
+    static constexpr char QUERY_ID[] = "{query-id}";
+
     /// How far the server goes with the login: to its end, or to a step where it holds, sending nothing more, until the
     /// client goes or the part is over.
     enum class Login
@@ -66,6 +69,18 @@ public:
         /// the one before.
         unsigned uRecordFillingPings = 0;
         Doctype doctype{};
+        /// When not empty, the head of the stream that the server starts once the client has logged in, in place of
+        /// its own: what comes before the features that offer the client its resource, up to the stream's start tag.
+        std::string strHeadAfterLogin{};
+        /// When not 0, the most that the server then waits for the client to ask for its resource, which a client
+        /// does not do while that head is unfinished.
+        std::chrono::milliseconds headPatience{0};
+        /// The start waits for the client's first query after the login, and answers it: QUERY_ID in the start
+        /// stands for that query's id.
+        bool bStartAnswersQuery = false;
+        /// Once the start and the pieces have gone, the server ends its side of the connection in place of the ping,
+        /// so that the client reads all that came before and then sees the end.
+        bool bEndAfterPieces = false;
     };
 
     /// It is ready when the constructor returns.
