@@ -380,12 +380,22 @@ void CSession::Run()
         Serve(pContext, pConnection);
     SetState(State::Ended);
 
+    // Letting go of a connection that is still up, the library says its TLS goodbye and waits for the server's answer:
+    // a server that has not answered the session's own goodbye, or that is hung up on, gets no more time.
+    if (pConnection != nullptr && !xmpp_conn_is_disconnected(pConnection))
+        shutdown(m_nSocket, SHUT_RDWR);
     if (pConnection != nullptr)
         xmpp_conn_release(pConnection);
     CountParsersInto(nullptr);
     DropSocket();
     if (pContext != nullptr)
         xmpp_ctx_free(pContext);
+    // All that the library and its parser took has been given back: anything left is a fault of the count, which
+    // shifts the bound of what a session may hold.
+    if (m_uHeldBytes != 0)
+        app_log(kXmppLogModule, APP_LOG_WARNING,
+                "xmpp: the count of what the session held is off by %lld bytes at its end\n",
+                static_cast<long long>(static_cast<std::ptrdiff_t>(m_uHeldBytes)));
 }
 
 bool CSession::Connect(xmpp_conn_t* pConnection)

@@ -122,6 +122,17 @@ public:
         return true;
     }
 
+    /// Answers every query until the client goes or the part is over.
+    void AnswerQueries()
+    {
+        while (const std::optional<std::string> query = ReadThrough("<iq", "</iq>"))
+        {
+            if (AttributeOf(*query, "type") == "get" &&
+                !Send("<iq type='result' id='" + AttributeOf(*query, "id") + "'/>"))
+                return;
+        }
+    }
+
     /// Reads and drops until the client goes or the part is over.
     void Drain()
     {
@@ -276,6 +287,7 @@ public:
     {
         return std::chrono::nanoseconds(m_nFastestRecordFillingAnswerNs);
     }
+    void HoldPieces(bool bHeld) { m_bPiecesHeld = bHeld; }
 
 private:
     void Run()
@@ -370,6 +382,11 @@ private:
             return;
         for (size_t uSent = 0; !part.strPiece.empty() && uSent < part.uPieceBytes; uSent += part.strPiece.size())
         {
+            for (; m_bPiecesHeld; std::this_thread::sleep_for(std::chrono::milliseconds(kWaitSliceMs)))
+            {
+                if (link.IsOver())
+                    return;
+            }
             if (link.IsOver() || !pace.Send(link, part.strPiece, part.uRecordBytes))
                 return;
             m_uPieceBytesSent += part.strPiece.size();
@@ -378,6 +395,8 @@ private:
             return;
         if (link.Send(kPing) && link.ReadThrough("id='last'", "</iq>"))
             ++m_nAnswered;
+        if (part.bAnswersQueries)
+            link.AnswerQueries();
         link.Drain();
     }
 
@@ -404,6 +423,7 @@ private:
     std::atomic<int> m_nAnswered = 0;
     std::atomic<size_t> m_uPieceBytesSent = 0;
     std::atomic<int64_t> m_nFastestRecordFillingAnswerNs = INT64_MAX;
+    std::atomic<bool> m_bPiecesHeld = false;
     std::thread m_thread;
 };
 
@@ -432,4 +452,9 @@ size_t CraftedXmppServer::PieceBytesSent() const
 std::chrono::nanoseconds CraftedXmppServer::FastestRecordFillingAnswer() const
 {
     return m_pImpl->FastestRecordFillingAnswer();
+}
+
+void CraftedXmppServer::HoldPieces(bool bHeld)
+{
+    m_pImpl->HoldPieces(bHeld);
 }

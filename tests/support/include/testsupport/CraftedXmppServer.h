@@ -48,6 +48,9 @@ public:
         /// Then pings, each at the end of a TLS record of the greatest length and sent once the client has answered
         /// the one before.
         unsigned uRecordFillingPings = 0;
+        /// Then answers each query of the client with an empty result, until the part is over; and takes no notice of
+        /// the client's goodbye, as a server may.
+        bool bAnswersQueries = false;
     };
 
     /// It is ready when the constructor returns.
@@ -61,6 +64,8 @@ public:
     size_t PieceBytesSent() const;
     /// The shortest time that the client has taken to answer a ping that fills a record, from its sending on.
     std::chrono::nanoseconds FastestRecordFillingAnswer() const;
+    /// While held, the server sends no more pieces, as one whose users have gone quiet for a while.
+    void HoldPieces(bool bHeld);
 
 private:
     class Impl;
