@@ -241,9 +241,11 @@ TEST_F(XmppSessionCosts, ARequestIsAnsweredWithinATenthOfASecondAndClosingTakesU
 TEST_F(XmppSessionCosts, SessionsWhoseParserGrowsAndGivesBackBlocksEndWithNothingCounted)
 {
     // A start tag of many attributes, a long value and a long namespace make the parser grow its blocks, and each
-    // stream restart of the login gives some back. Two sessions, each counted from nothing.
+    // stream restart of the login gives some back. Two sessions, each counted from nothing. The stanza fits one read
+    // of the library's: a parser that puts off reading a long token again holds one that ends in a later read until
+    // more comes.
     std::string strStanza =
-        "<message xmlns:p='urn:" + std::string(300, 'n') + "' long='" + std::string(5000, 'v') + "'";
+        "<message xmlns:p='urn:" + std::string(300, 'n') + "' long='" + std::string(2500, 'v') + "'";
     for (int nAttribute = 0; nAttribute < 40; ++nAttribute)
         strStanza += " a" + std::to_string(nAttribute) + "='x'";
     strStanza += "><p:body>tea &amp; cake</p:body></message>";
