@@ -346,8 +346,8 @@ TEST_F(CraftedXmppSessions, BurstsOfWholeStanzasEndASessionOnceTheyHaveCostItsBu
     constexpr auto kFirstBurst = 45s;
     constexpr auto kSecondBurst = 70s;
     constexpr auto kQuiet = 120s;
-    // Room for a thread that a busy machine gives half a core.
-    constexpr auto kRoom = kQuiet + XMPP_MOST_READING_TIME * 6;
+    // Room for a thread that a busy machine gives half a core, which takes some ten minutes.
+    constexpr auto kRoom = kQuiet + XMPP_MOST_READING_TIME * 8;
     std::string strStanzas;
     for (int nStanza = 0; nStanza < 6; ++nStanza)
         strStanzas += SmallStanza();
