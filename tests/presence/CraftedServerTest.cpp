@@ -2,6 +2,7 @@
 // also run under qemu.
 #include <testsupport/ChildProcess.h>
 #include <testsupport/CraftedXmppServer.h>
+#include <testsupport/Deadline.h>
 #include <testsupport/PeakMemory.h>
 #include <testsupport/RuntimeFixture.h>
 #include <testsupport/SlowServer.h>
@@ -460,6 +461,52 @@ TEST_F(CraftedXmppSessions, ASessionThatHasLongHeardNothingHasNoMoreThanItsFullB
               flood.Budget() + kQuiet * XMPP_READING_SHARE_PERCENT / 100 / 2);
 }
 
+TEST_F(CraftedXmppSessions, BurstsOfWholeStanzasEndASessionOnceTheyHaveCostItsBudgetAndWhatItsQuietGaveBack)
+{
+    // Records of a few small whole stanzas as fast as the phone reads, so that every reading round ends stanzas: a
+    // first burst that costs the session's thread 45 s, a quiet of two minutes, which gives back 30 s of the budget,
+    // and then records without end. The thread spends some tenth of its time outside the reading rounds, so that
+    // without the quiet the budget lasts it some 95 s in all, and with it some 140 s: a second burst of 70 s is
+    // within the budget, and past that the session is hung up.
+    constexpr auto kFirstBurst = 45s;
+    constexpr auto kSecondBurst = 70s;
+    constexpr auto kQuiet = 120s;
+    // Room for a thread that a busy machine gives half a core, which takes some ten minutes.
+    constexpr auto kRoom = kQuiet + XMPP_MOST_READING_TIME * 8;
+    std::string strStanzas;
+    for (int nStanza = 0; nStanza < 6; ++nStanza)
+        strStanzas += SmallStanza();
+    CraftedXmppServer server(m_certificate, {{.strPiece = strStanzas, .uPieceBytes = SIZE_MAX, .limit = kRoom}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    const auto startedAt = std::chrono::steady_clock::now();
+    ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
+    const auto burstUntil = [&](std::chrono::seconds threadTime) {
+        return WaitUntil([&] { return SessionThreadTime() >= threadTime || !xmpp_is_open(&conn); },
+                         static_cast<int>(std::chrono::milliseconds(kRoom).count()));
+    };
+
+    ASSERT_TRUE(burstUntil(kFirstBurst));
+    server.HoldPieces(true);
+    ASSERT_TRUE(xmpp_is_open(&conn)) << "hung up in the first burst";
+    const Deadline quiet(static_cast<int>(std::chrono::milliseconds(kQuiet).count()));
+    ASSERT_TRUE(WaitUntil([&] { return quiet.HasPassed(); }, 2 * static_cast<int>(quiet.RemainingMs())));
+    server.HoldPieces(false);
+    ASSERT_TRUE(burstUntil(kFirstBurst + kSecondBurst));
+    EXPECT_TRUE(xmpp_is_open(&conn)) << "hung up in the second burst, after the quiet";
+
+    std::chrono::milliseconds sessionsTime{};
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            sessionsTime = std::max(sessionsTime, SessionThreadTime());
+            return !xmpp_is_open(&conn);
+        },
+        static_cast<int>(std::chrono::milliseconds(kRoom).count())));
+    EXPECT_EQ(Log().Count(kReadingTimeLine), 1U);
+    const auto took = std::chrono::steady_clock::now() - startedAt;
+    EXPECT_LT(sessionsTime, (XMPP_MOST_READING_TIME + took * XMPP_READING_SHARE_PERCENT / 100) * 5 / 4);
+}
+
 /// Stanzas of a few hundred bytes, each of which brings the parser a name that it has not seen before.
 struct NewNames
 {
@@ -587,27 +634,36 @@ std::string DeepPresence(size_t uDepth)
 }
 
 std::atomic<unsigned> g_uPresencesPushed = 0;
+std::atomic<size_t> g_uPresenceBytesPushed = 0;
 
-int CountPresence(const char*, unsigned)
+int CountPresence(const char*, unsigned uLength)
 {
     ++g_uPresencesPushed;
+    g_uPresenceBytesPushed = uLength;
     return 0;
 }
 
-/// Run by the next test in a process of its own, whose stack limit is 4 MiB: presences nested from well within the
-/// bound of what the library holds to beyond it, past where the bound falls on either processor (some 80,000 levels on
-/// x86-64, 110,000 on 32-bit ARM). Each is either read whole and pushed, or ends the session at the bound.
+/// What a level of DeepPresence() costs the library and its parser, measured: the bound falls at some 86,000 levels on
+/// x86-64 and 125,000 on 32-bit ARM.
+constexpr size_t kBytesALevel = sizeof(void*) == 4 ? 134 : 194;
+/// Half the bound of what the library holds, and deep enough that rendering it takes MiBs of stack.
+constexpr size_t kDeepWithinTheBound = XMPP_MOST_HELD_BYTES / 2 / kBytesALevel;
+
+/// Run by the next test in a process of its own, whose stack limit is 1 MiB: presences nested from well within the
+/// bound of what the library holds to beyond it, past where the bound falls on either processor. Each is either read
+/// whole and pushed, or ends the session at the bound.
 TEST_F(CraftedXmppSessions, DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess)
 {
     const struct
     {
         size_t uDepth;
         std::optional<bool> bWithinTheBound;
-    } cases[] = {{70'000, true}, {90'000, {}}, {110'000, {}}, {400'000, false}};
+    } cases[] = {{kDeepWithinTheBound, true}, {70'000, true}, {90'000, {}}, {110'000, {}}, {400'000, false}};
     for (const auto& [uDepth, bWithinTheBound] : cases)
     {
         Log().Clear();
         g_uPresencesPushed = 0;
+        g_uPresenceBytesPushed = 0;
         const CraftedXmppServer server(m_certificate, {{.strStart = DeepPresence(uDepth), .limit = 60s}});
         _XMPP_CONN_INFO info = InfoFor(server);
         info.pfnPushPresence = CountPresence;
@@ -617,6 +673,8 @@ TEST_F(CraftedXmppSessions, DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess
         const bool bRead = xmpp_is_open(&conn);
         EXPECT_EQ(bRead, bWithinTheBound.value_or(bRead)) << uDepth;
         EXPECT_EQ(g_uPresencesPushed, bRead ? 1U : 0U) << uDepth;
+        // Rendered whole: some seven bytes a level.
+        EXPECT_GE(g_uPresenceBytesPushed, bRead ? uDepth * 7 : 0) << uDepth;
         EXPECT_EQ(Log().Count(kHeldLine), bRead ? 0U : 1U) << uDepth;
     }
 }
@@ -634,9 +692,10 @@ void ExpectPassingInAProcessOfItsOwn(std::vector<std::string> command, const std
     EXPECT_THAT(child.Output(), HasSubstr("[  PASSED  ] 1 test"));
 }
 
-TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf4MiB)
+TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf1MiB)
 {
-    ExpectPassingInAProcessOfItsOwn({"/bin/sh", "-c", "ulimit -s 4096 && exec \"$@\"", "sh"},
+    // A thread's stack is as large as the process's limit unless its maker says otherwise.
+    ExpectPassingInAProcessOfItsOwn({"/bin/sh", "-c", "ulimit -s 1024 && exec \"$@\"", "sh"},
                                     "CraftedXmppSessions.DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess",
                                     170'000);
 }

@@ -216,5 +216,50 @@ TEST_F(XmppSessionCosts, SessionsWithAHostWhoseFirstAddressFailsLeaveNoDescripto
     EXPECT_EQ(vecDescriptors.back(), vecDescriptors.front()) << "after each session: " << PrintToString(vecDescriptors);
 }
 
+TEST_F(XmppSessionCosts, ARequestIsAnsweredWithinATenthOfASecondAndClosingTakesUnderASecondThoughTheServerIgnoresIt)
+{
+    // Each request comes while the session waits for its server, which takes up the stanzas that wait to go at the end
+    // of each wait. Closing sends the goodbye and waits for the server's only a while.
+    const CraftedXmppServer server(m_certificate, {{.limit = 60s, .bAnswersQueries = true}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
+    ASSERT_TRUE(WaitUntil([&] { return server.Answered() == 1; }));
+    for (int nRequest = 0; nRequest < 5; ++nRequest)
+    {
+        const Deadline waits(30);
+        ASSERT_TRUE(WaitUntil([&] { return waits.HasPassed(); }));
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_EQ(xmpp_request(&conn, XMPP_REQ_VCARD, nullptr, {.strJid = "ann@x.test"}), XMPP_RESULT_OK);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, 100ms) << "request " << nRequest;
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    xmpp_close(&conn);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 1s);
+}
+
+TEST_F(XmppSessionCosts, SessionsWhoseParserGrowsAndGivesBackBlocksEndWithNothingCounted)
+{
+    // A start tag of many attributes, a long value and a long namespace make the parser grow its blocks, and each
+    // stream restart of the login gives some back. Two sessions, each counted from nothing. The stanza fits one read
+    // of the library's: a parser that puts off reading a long token again holds one that ends in a later read until
+    // more comes.
+    std::string strStanza =
+        "<message xmlns:p='urn:" + std::string(300, 'n') + "' long='" + std::string(2500, 'v') + "'";
+    for (int nAttribute = 0; nAttribute < 40; ++nAttribute)
+        strStanza += " a" + std::to_string(nAttribute) + "='x'";
+    strStanza += "><p:body>tea &amp; cake</p:body></message>";
+    for (int nSession = 0; nSession < 2; ++nSession)
+    {
+        const CraftedXmppServer server(m_certificate, {{.strStart = strStanza, .limit = 60s}});
+        const _XMPP_CONN_INFO info = InfoFor(server);
+        _XMPP_CONN conn;
+        ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK) << "session " << nSession;
+        ASSERT_TRUE(WaitUntil([&] { return server.Answered() == 1; })) << "session " << nSession;
+        xmpp_close(&conn);
+        EXPECT_EQ(Log().Count("the count of what the session held is off"), 0U) << "session " << nSession;
+    }
+}
+
 } // namespace
 } // namespace SessionCosts

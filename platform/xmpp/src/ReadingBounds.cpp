@@ -218,6 +218,14 @@ CReadingBounds::Bound CReadingBounds::Passed(int nSocket) const
     return m_readingBudget < std::chrono::nanoseconds::zero() ? Bound::ReadingTime : Bound::None;
 }
 
+void CReadingBounds::CheckAllGivenBack() const
+{
+    if (m_uHeldBytes != 0)
+        app_log(kXmppLogModule, APP_LOG_WARNING,
+                "xmpp: the count of what the session held is off by %lld bytes at its end\n",
+                static_cast<long long>(static_cast<std::ptrdiff_t>(m_uHeldBytes)));
+}
+
 void CReadingBounds::LogHangingUp(Bound eBound)
 {
     switch (eBound)

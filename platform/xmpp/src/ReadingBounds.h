@@ -57,6 +57,9 @@ public:
 
     Bound Passed(int nSocket) const;
     static void LogHangingUp(Bound eBound);
+    /// Once the library and its parser have given back all that they took: logs a count that has not come back to
+    /// nothing, a fault of the count, which would shift the bound of what a session may hold.
+    void CheckAllGivenBack() const;
     /// For the parser, before it hands on a piece of what it has read: false once the round has cost its limit; the
     /// parser then stops.
     bool MayHandOn();

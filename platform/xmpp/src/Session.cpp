@@ -266,12 +266,17 @@ void CSession::Run()
         Serve(pContext, pConnection);
     SetState(State::Ended);
 
+    // Letting go of a connection that is still up, the library says its TLS goodbye and waits for the server's answer:
+    // a server that has not answered the session's own goodbye, or that is hung up on, gets no more time.
+    if (pConnection != nullptr && !xmpp_conn_is_disconnected(pConnection))
+        shutdown(m_nSocket, SHUT_RDWR);
     if (pConnection != nullptr)
         xmpp_conn_release(pConnection);
     WatchParsersWith(nullptr);
     DropSocket();
     if (pContext != nullptr)
         xmpp_ctx_free(pContext);
+    m_bounds.CheckAllGivenBack();
 }
 
 bool CSession::Connect(xmpp_conn_t* pConnection)

@@ -157,6 +157,17 @@ public:
         shutdown(m_socket.Get(), SHUT_WR);
     }
 
+    /// Answers every query until the client goes or the part is over.
+    void AnswerQueries()
+    {
+        while (const std::optional<std::string> query = ReadThrough("<iq", "</iq>"))
+        {
+            if (AttributeOf(*query, "type") == "get" &&
+                !Send("<iq type='result' id='" + AttributeOf(*query, "id") + "'/>"))
+                return;
+        }
+    }
+
     /// Reads and drops until the client goes or the part is over.
     void Drain()
     {
@@ -323,6 +334,7 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_strLastClientText;
     }
+    void HoldPieces(bool bHeld) { m_bPiecesHeld = bHeld; }
 
 private:
     void Run()
@@ -425,6 +437,11 @@ private:
             return;
         for (size_t uSent = 0; !part.strPiece.empty() && uSent < part.uPieceBytes; uSent += part.strPiece.size())
         {
+            for (; m_bPiecesHeld; std::this_thread::sleep_for(std::chrono::milliseconds(kWaitSliceMs)))
+            {
+                if (link.IsOver())
+                    return;
+            }
             if (link.IsOver() || !pace.Send(link, part.strPiece, part.uRecordBytes))
                 return;
             m_uPieceBytesSent += part.strPiece.size();
@@ -435,6 +452,8 @@ private:
             link.EndSending();
         else if (link.Send(kPing) && link.ReadThrough("id='last'", "</iq>"))
             ++m_nAnswered;
+        if (part.bAnswersQueries)
+            link.AnswerQueries();
         link.Drain();
     }
 
@@ -472,6 +491,7 @@ private:
     std::atomic<int64_t> m_nFastestRecordFillingAnswerNs = INT64_MAX;
     mutable std::mutex m_mutex;
     std::string m_strLastClientText;
+    std::atomic<bool> m_bPiecesHeld = false;
     std::thread m_thread;
 };
 
@@ -505,4 +525,9 @@ std::chrono::nanoseconds CraftedXmppServer::FastestRecordFillingAnswer() const
 std::string CraftedXmppServer::LastClientText() const
 {
     return m_pImpl->LastClientText();
+}
+
+void CraftedXmppServer::HoldPieces(bool bHeld)
+{
+    m_pImpl->HoldPieces(bHeld);
 }

@@ -81,6 +81,9 @@ public:
         /// Once the start and the pieces have gone, the server ends its side of the connection in place of the ping,
         /// so that the client reads all that came before and then sees the end.
         bool bEndAfterPieces = false;
+        /// Then answers each query of the client with an empty result, until the part is over; and takes no notice of
+        /// the client's goodbye, as a server may.
+        bool bAnswersQueries = false;
     };
 
     /// It is ready when the constructor returns.
@@ -96,6 +99,8 @@ public:
     std::chrono::nanoseconds FastestRecordFillingAnswer() const;
     /// All that the client of the last part that has ended sent, as far as the server read it.
     std::string LastClientText() const;
+    /// While held, the server sends no more pieces, as one whose users have gone quiet for a while.
+    void HoldPieces(bool bHeld);
 
 private:
     class Impl;
