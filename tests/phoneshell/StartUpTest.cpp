@@ -269,12 +269,14 @@ TEST_F(StartUp, TheFactoryTestKeepsKeysToItselfUntilItIsLeft)
 
 TEST_F(StartUp, RemovesTheCallerPicturesAndUrlRecordAnswersThatAnEarlierRunLeft)
 {
-    // As a phone that was killed leaves them.
-    for (const char* pszLeft : {"/tmp/SIPPic11.png", "/tmp/SIPPic14-1.JPG", "/tmp/SIPPic7",
-                                "/tmp/XmlURLRecordFile3.xml", "/tmp/XmlURLRecordFile.xml"})
+    // As a phone that was killed leaves them, some in the middle of their saving.
+    for (const char* pszLeft :
+         {"/tmp/SIPPic11.png", "/tmp/SIPPic14-1.JPG", "/tmp/SIPPic7", "/tmp/XmlURLRecordFile3.xml",
+          "/tmp/XmlURLRecordFile.xml", "/tmp/.SIPPic4.png.new-AbCd3f", "/tmp/.XmlURLRecordFile5.xml.new-QwErTy"})
         Root().Write(pszLeft, "left");
     const std::vector<std::string> vecOthers = {"/tmp/XmlURLRecordFile3.txt", "/tmp/caller-SIPPic1.png",
-                                                "/tmp/SIPPic/inner.png", "/config/data/SIPPic1.png"};
+                                                "/tmp/SIPPic/inner.png",      "/config/data/SIPPic1.png",
+                                                "/tmp/.SIPPic4.png.old",      "/tmp/.XmlURLRecordFile5.txt.new-QwErTy"};
     for (const std::string& strOther : vecOthers)
         Root().Write(strOther, "kept");
 
@@ -282,6 +284,8 @@ TEST_F(StartUp, RemovesTheCallerPicturesAndUrlRecordAnswersThatAnEarlierRunLeft)
     EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "SIPPic*"), IsEmpty());
     EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, "XmlURLRecordFile*"),
                 ElementsAre("XmlURLRecordFile3.txt"));
+    EXPECT_THAT(DeviceFiles::List("/tmp", DeviceFiles::Kind::Files, ".*.new-*"),
+                ElementsAre(".XmlURLRecordFile5.txt.new-QwErTy"));
     for (const std::string& strOther : vecOthers)
         EXPECT_EQ(Root().Read(strOther), "kept") << strOther;
 }

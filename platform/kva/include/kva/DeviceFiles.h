@@ -70,6 +70,9 @@ bool CreateExclusive(std::string_view path, std::string_view content = {}, Acces
 /// in the middle; nothing else. A save of the same path that runs meanwhile loses its file and fails, so only the
 /// path's owner calls this, at its start, or under the lock that its writers hold. Gives how many it deleted.
 size_t RemoveLeftovers(std::string_view path);
+/// The same for every file of `folder` whose name matches the shell pattern, whether or not the file itself is there:
+/// for an owner of files of many names, such as one for each call.
+size_t RemoveLeftoversOfNames(std::string_view folder, const char* pszPattern);
 
 /// Replaces `to` by the content of `from`.
 bool Copy(std::string_view from, std::string_view to);

@@ -109,6 +109,16 @@ bool IsTemporaryOf(std::string_view candidate, std::string_view name)
     return candidate.find_first_not_of(kLettersOfUniqueNames, strPrefix.size()) == std::string_view::npos;
 }
 
+/// The name of the target that a temporary file is for; empty when the candidate is no temporary file.
+std::string TargetOfTemporary(std::string_view candidate)
+{
+    constexpr size_t kInfixLength = sizeof(kTemporaryInfix) - 1;
+    if (candidate.size() < 1 + kInfixLength + kUniqueLength || candidate.front() != '.')
+        return {};
+    const std::string strName(candidate.substr(1, candidate.size() - 1 - kInfixLength - kUniqueLength));
+    return IsTemporaryOf(candidate, strName) ? strName : std::string();
+}
+
 /// Writes the content to a hidden file beside `path` and returns its host name, or "" with nothing left behind.
 std::string WriteTemporary(std::string_view path, std::string_view content, Access access)
 {
@@ -225,6 +235,20 @@ size_t RemoveLeftovers(std::string_view path)
     for (const std::string& strCandidate : List(strFolder, Kind::Files, ".*"))
     {
         if (IsTemporaryOf(strCandidate, name) && unlink(HostPath(strFolder + '/' + strCandidate).c_str()) == 0)
+            ++uRemoved;
+    }
+    return uRemoved;
+}
+
+size_t RemoveLeftoversOfNames(std::string_view folder, const char* pszPattern)
+{
+    const std::string strFolder = Normalize(folder);
+    size_t uRemoved = 0;
+    for (const std::string& strCandidate : List(strFolder, Kind::Files, ".*"))
+    {
+        const std::string strTarget = TargetOfTemporary(strCandidate);
+        if (!strTarget.empty() && fnmatch(pszPattern, strTarget.c_str(), FNM_PERIOD) == 0 &&
+            unlink(HostPath(strFolder + '/' + strCandidate).c_str()) == 0)
             ++uRemoved;
     }
     return uRemoved;

@@ -55,13 +55,15 @@ bool GoesOffHook(int iKey)
     return bSelectsDevice && (voice_GetHandsetStatus() || voice_GetHandfreeStatus());
 }
 
-/// The files whose device paths begin with `prefix` and end with `ending`, in the folder that `prefix` names.
+/// The files whose device paths begin with `prefix` and end with `ending`, in the folder that `prefix` names, and what
+/// a save of one of them that was cut short left beside it.
 void RemoveFilesNamedAfter(std::string_view prefix, std::string_view ending)
 {
     const std::string strFolder = DeviceFiles::FolderOf(prefix);
     const std::string strPattern = std::string(prefix.substr(strFolder.size() + 1)) + '*' + std::string(ending);
     for (const std::string& strName : DeviceFiles::List(strFolder, DeviceFiles::Kind::Files, strPattern.c_str()))
         DeviceFiles::Remove(strFolder + '/' + strName);
+    DeviceFiles::RemoveLeftoversOfNames(strFolder, strPattern.c_str());
 }
 
 } // namespace
