@@ -476,7 +476,9 @@ TEST_F(CraftedXmppSessions, BurstsOfWholeStanzasEndASessionOnceTheyHaveCostItsBu
     std::string strStanzas;
     for (int nStanza = 0; nStanza < 6; ++nStanza)
         strStanzas += SmallStanza();
-    CraftedXmppServer server(m_certificate, {{.strPiece = strStanzas, .uPieceBytes = SIZE_MAX, .limit = kRoom}});
+    // The server outlasts every wait of the test, so that only the session's bounds can end the connection.
+    CraftedXmppServer server(m_certificate,
+                             {{.strPiece = strStanzas, .uPieceBytes = SIZE_MAX, .limit = kQuiet + 3 * kRoom}});
     const _XMPP_CONN_INFO info = InfoFor(server);
     _XMPP_CONN conn;
     const auto startedAt = std::chrono::steady_clock::now();
@@ -502,9 +504,14 @@ TEST_F(CraftedXmppSessions, BurstsOfWholeStanzasEndASessionOnceTheyHaveCostItsBu
             return !xmpp_is_open(&conn);
         },
         static_cast<int>(std::chrono::milliseconds(kRoom).count())));
-    EXPECT_EQ(Log().Count(kReadingTimeLine), 1U);
     const auto took = std::chrono::steady_clock::now() - startedAt;
-    EXPECT_LT(sessionsTime, (XMPP_MOST_READING_TIME + took * XMPP_READING_SHARE_PERCENT / 100) * 5 / 4);
+    // Below a quarter of a core the refill outpaces what the bursts cost, and no hang-up is due at all.
+    const std::string strShare = "the session's thread had " +
+                                 std::to_string(100 * sessionsTime.count() /
+                                                std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
+                                 "% of a core";
+    EXPECT_EQ(Log().Count(kReadingTimeLine), 1U) << strShare;
+    EXPECT_LT(sessionsTime, (XMPP_MOST_READING_TIME + took * XMPP_READING_SHARE_PERCENT / 100) * 5 / 4) << strShare;
 }
 
 /// Stanzas of a few hundred bytes, each of which brings the parser a name that it has not seen before.

@@ -267,7 +267,8 @@ void CSession::Run()
     SetState(State::Ended);
 
     // Letting go of a connection that is still up, the library says its TLS goodbye and waits for the server's answer:
-    // a server that has not answered the session's own goodbye, or that is hung up on, gets no more time.
+    // a server that has not answered the session's own goodbye, or that is hung up on, gets no more time. The stream's
+    // goodbye has gone by now; the TLS one then finds the socket shut and is not sent.
     if (pConnection != nullptr && !xmpp_conn_is_disconnected(pConnection))
         shutdown(m_nSocket, SHUT_RDWR);
     if (pConnection != nullptr)
