@@ -561,7 +561,10 @@ TEST_F(CraftedXmppSessions, ALongSessionKeepsItsShareOfTheProcessorBesideABusyTh
 {
     // The messages are sized to cost some ten seconds each, as a phone's roster may, on whatever runs the test: the
     // cost of a message grows with the square of its length. They go on until they have cost more than a minute in all.
-    constexpr size_t kProbeBytes = 256 * 1024;
+    // Where a core is slow, as under emulation, they are shorter and cost less each: the dearest of the library's reads
+    // of 4 KiB, the last of a message, must stay well within the limit of one read, as an ordinary one does.
+    constexpr size_t kProbeBytes = 64 * 1024;
+    constexpr double kLibraryReadBytes = 4 * 1024;
     constexpr auto kMessageTime = 10s;
     constexpr auto kTimeInAll = 65s;
     std::chrono::milliseconds probeTime{};
@@ -574,7 +577,12 @@ TEST_F(CraftedXmppSessions, ALongSessionKeepsItsShareOfTheProcessorBesideABusyTh
         probeTime = std::max(SessionThreadTime(), 10ms);
     }
     const double dScale = std::sqrt(std::chrono::duration<double>(kMessageTime) / probeTime);
-    const size_t uMessageBytes = std::clamp<size_t>(static_cast<size_t>(kProbeBytes * dScale), kProbeBytes, 4 << 20);
+    // A read at the end of a message of N bytes costs some 2 * probe time * N * 4 KiB / probe bytes squared.
+    const double dProbeBytes = kProbeBytes;
+    const double dCheapReads = std::chrono::duration<double>(XMPP_MOST_ROUND_TIME / 4).count() * dProbeBytes *
+                               dProbeBytes / (2 * std::chrono::duration<double>(probeTime).count() * kLibraryReadBytes);
+    const size_t uMessageBytes =
+        std::clamp<size_t>(static_cast<size_t>(std::min(kProbeBytes * dScale, dCheapReads)), kProbeBytes / 4, 4 << 20);
 
     const BusyThread busy;
     constexpr auto kRoom = 300s;
