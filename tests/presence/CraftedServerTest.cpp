@@ -411,15 +411,9 @@ TEST_F(CraftedXmppSessions, LinesAfterALongTextEndALaterSessionInsideTheFirstDea
 
 TEST_F(CraftedXmppSessions, AnEndlessAttributeInSmallRecordsEndsALaterSessionWithinTheBoundOfProcessorTime)
 {
-    if (!KernelCountsBytesReceived())
-        GTEST_SKIP() << "TCP_INFO gives this process no count of the bytes that a socket has received (qemu-user "
-                        "passes on only the first 4 bytes of the kernel's record; before Linux 4.1 there is no such "
-                        "count), and without that count nothing but the bound of processor time ends a later "
-                        "session that gets an endless attribute: a parser that does not read the attribute again at "
-                        "every read takes some hundred MiB by then";
-    // Debian 12's expat before 2.5.0-1+deb12u2 reads an unfinished token again from its start at every read, and a
-    // read takes one record: these records cost more and more, until the bound of processor time ends the session.
-    // Later ones put off reading a long token again, and the bound of bytes read ends it.
+    // The parser reads an unfinished token again from its start at every read, whatever its build, and a read takes
+    // one record: these records cost more and more, until the bound of processor time ends the session, or the bound
+    // of bytes read where the kernel counts them (not under qemu-user).
     const FloodOutcome flood = FloodALaterSession({.strStart = SmallStanza() + "<message a='",
                                                    .strPiece = std::string(64 * 1024, 'a'),
                                                    .uPieceBytes = SIZE_MAX,
@@ -714,6 +708,33 @@ TEST(XmppStack, ADeepWholeStanzaFitsTheSessionsStackUnderAStackLimitOf1MiB)
                                     "CraftedXmppSessions.DISABLED_DeepPresencesUnderTheStackLimitOfTheProcess",
                                     170'000);
 }
+
+/// Lengths of a presence's attribute whose start tag the library reads in two and in three pieces of 4 KiB, and which a
+/// parser that put off reading an unfinished token again, until what it holds of it had doubled, would not hand on.
+class LongStartTags : public CraftedXmppSessions, public WithParamInterface<size_t>
+{
+};
+
+TEST_P(LongStartTags, AreHandedOnAsSoonAsTheStanzaHasBeenRead)
+{
+    const std::string strStatus(GetParam(), 's');
+    // The server sends the presence and its ping, and then waits for the answer.
+    const CraftedXmppServer server(m_certificate,
+                                   {{.strStart = "<presence from='ann@x.test/desk' status='" + strStatus + "'/>"}});
+    g_uPresencesPushed = 0;
+    g_uPresenceBytesPushed = 0;
+    _XMPP_CONN_INFO info = InfoFor(server);
+    info.pfnPushPresence = CountPresence;
+    _XMPP_CONN conn;
+    ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
+    // Read at once, even emulated; a stanza that the parser put off would wait for as long as the server is quiet.
+    EXPECT_TRUE(WaitUntil([&] { return server.Answered() == 1; }, 5'000));
+    EXPECT_EQ(g_uPresencesPushed, 1U);
+    EXPECT_GT(g_uPresenceBytesPushed, strStatus.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongStartTags, Values(5'000, 12'000),
+                         [](const auto& length) { return "AnAttributeOf" + std::to_string(length.param) + "Bytes"; });
 
 /// Run by the next test in a process whose loader finds the parser's own library before the client's.
 TEST_F(CraftedXmppSessions, DISABLED_ALoginWithTheParsersOwnFunctions)

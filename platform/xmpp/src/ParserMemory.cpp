@@ -5,7 +5,8 @@
 // functions in the place of those of the parser's that the library calls: the loader binds the library's calls to the
 // first definition in the process's order, and this library comes before the parser's own, which the library loads.
 // The parser then takes its blocks from an allocator that counts them into the session that runs on the calling
-// thread, stops at a DOCTYPE, and asks the session's bounds before it hands on what it has read.
+// thread, stops at a DOCTYPE, reads an unfinished token again at every read, and asks the session's bounds before it
+// hands on what it has read.
 #include "ParserMemory.h"
 
 #include "ReadingBounds.h"
@@ -95,6 +96,19 @@ Function ParsersOwn(const char* pszName)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, pszName));
 }
 
+/// Later builds of the parser put off reading an unfinished token again, such as a long start tag, until what they
+/// hold of it has about doubled: a stanza whose start tag spans two of the library's reads would then wait for more
+/// than the server has sent, while the server waits for the session's answer. The parser reads the token again at
+/// every read instead, as older builds, which lack the switch, always do; the bounds of processor time keep that
+/// affordable. A reset turns the putting off back on.
+void ReadUnfinishedTokensAtEveryRead(XML_Parser parser)
+{
+    using SetReparseDeferral = XML_Bool(XMLCALL*)(XML_Parser, XML_Bool);
+    static const auto s_pfnSet = ParsersOwn<SetReparseDeferral>("XML_SetReparseDeferralEnabled");
+    if (s_pfnSet != nullptr)
+        s_pfnSet(parser, XML_FALSE);
+}
+
 bool IsWatched(XML_Parser parser)
 {
     return parser != nullptr && parser == t_pWatchedParser;
@@ -113,6 +127,13 @@ void XMLCALL RefuseDoctype(void*, const XML_Char*, const XML_Char*, const XML_Ch
     if (t_pBounds != nullptr)
         t_pBounds->RefuseDoctype();
     StopWatchedParser();
+}
+
+/// For a watched parser that is new or has just been reset.
+void SetUpWatchedParser(XML_Parser parser)
+{
+    XML_SetStartDoctypeDeclHandler(parser, RefuseDoctype);
+    ReadUnfinishedTokensAtEveryRead(parser);
 }
 
 bool MayHandOn()
@@ -172,13 +193,13 @@ extern "C" XML_Parser XML_ParserCreate_MM(const XML_Char* pszEncoding, const XML
     if (t_bLastParserWatched)
     {
         t_pWatchedParser = parser;
-        XML_SetStartDoctypeDeclHandler(parser, RefuseDoctype);
+        SetUpWatchedParser(parser);
     }
     return parser;
 }
 
-/// A reset drops every handler, and the library resets its parser before the first stream and at each new stream of
-/// the login: every stream's header is watched.
+/// A reset drops every handler and setting, and the library resets its parser before the first stream and at each new
+/// stream of the login: every stream's header is watched.
 extern "C" XML_Bool XML_ParserReset(XML_Parser parser, const XML_Char* pszEncoding)
 {
     using namespace NS_XMPP;
@@ -186,7 +207,7 @@ extern "C" XML_Bool XML_ParserReset(XML_Parser parser, const XML_Char* pszEncodi
     if (s_pfnOwn == nullptr || s_pfnOwn(parser, pszEncoding) != XML_TRUE)
         return XML_FALSE;
     if (IsWatched(parser))
-        XML_SetStartDoctypeDeclHandler(parser, RefuseDoctype);
+        SetUpWatchedParser(parser);
     return XML_TRUE;
 }
 
