@@ -334,15 +334,20 @@ TEST_P(DoctypesInTheLogin, EndTheLoginAtOnce)
 {
     const auto& [shape, stream] = GetParam();
     const CraftedXmppServer server(
-        m_certificate, {{.limit = 60s, .doctype = {stream.second, shape.pfnDeclaration(), shape.pfnUse()}}});
+        m_certificate,
+        {QuietPart(), {.limit = 60s, .doctype = {stream.second, shape.pfnDeclaration(), shape.pfnUse()}}});
+    // What a whole login and its handshakes cost here, which is most of it when emulated on a busy machine.
+    std::chrono::nanoseconds startTime = ProcessorTime();
+    PlayQuietSession(server);
+    const std::chrono::nanoseconds loginTime = ProcessorTime() - startTime;
+
     const _XMPP_CONN_INFO info = InfoFor(server);
     _XMPP_CONN conn;
-    const std::chrono::nanoseconds startTime = ProcessorTime();
+    startTime = ProcessorTime();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_NOT_CONNECTED);
     EXPECT_LT(std::chrono::steady_clock::now() - start, kLoginLimit / 2);
-    // The login's handshakes included, which take most of it when emulated.
-    EXPECT_LT(ProcessorTime() - startTime, 2s);
+    EXPECT_LT(ProcessorTime() - startTime, loginTime + 1s);
     EXPECT_EQ(Log().Count(kDoctypeLine), 1U);
 }
 
