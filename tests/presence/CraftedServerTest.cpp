@@ -42,6 +42,8 @@ constexpr char kUncopiedSocketLine[] = "xmpp: no copy of the socket";
 constexpr char kDoctypeLine[] = "xmpp: the server's stream has a DOCTYPE, which XMPP forbids";
 constexpr char kUnwatchedParserLine[] = "xmpp: the loader binds the library's XML parser to the parser's own library";
 constexpr char kRoundTimeLine[] = "one read of what the server sent has cost more than 500 ms";
+constexpr char kMalformedLine[] = "xmpp: the server's stream is not well-formed XML (";
+constexpr char kAttributesLine[] = "xmpp: a start tag from the server has more than 256 attributes; hanging up";
 /// AddressSanitizer keeps memory that has been given back for a while, by default up to 256 MiB, before it reuses it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr size_t kGivenBackButKeptKiB = 256 * 1024;
@@ -382,6 +384,54 @@ INSTANTIATE_TEST_SUITE_P(, DoctypesInTheLogin, Combine(ValuesIn(kDoctypeShapes),
                              return std::string(std::get<0>(param.param).pszName) + "In" +
                                     std::get<1>(param.param).first + "Stream";
                          });
+
+/// A message whose start tag has that many attributes, each of another name.
+std::string MessageOfAttributes(size_t uCount)
+{
+    std::string strMessage = "<message";
+    for (size_t uAttribute = 0; uAttribute < uCount; ++uAttribute)
+        strMessage += " a" + std::to_string(uAttribute) + "=''";
+    return strMessage + "/>";
+}
+
+/// What a server may send after the login that ends the session at once, and the line that says why.
+struct RefusedAfterLogin
+{
+    const char* pszName;
+    std::string (*pfnStart)();
+    const char* pszLine;
+};
+
+const RefusedAfterLogin kRefusedAfterLogin[] = {
+    // No stream starts after the login, so that a DOCTYPE there is no longer a DOCTYPE but malformed XML.
+    {"ADoctype", [] { return std::string("<!DOCTYPE s [<!ENTITY a 'b'>]><message><body>&a;</body></message>"); },
+     kMalformedLine},
+    {"TagsThatDoNotMatch", [] { return std::string("<message><body>hi</message>"); }, kMalformedLine},
+    {"OneAttributePastTheBound", [] { return MessageOfAttributes(XMPP_MOST_ATTRIBUTES + 1); }, kAttributesLine},
+    // Which costs the library's table of attributes some 0.6 s of a desktop's core, all of it in one hand-on.
+    {"20000Attributes", [] { return MessageOfAttributes(20'000); }, kAttributesLine},
+};
+
+class RefusedAfterTheLogin : public CraftedXmppSessions, public WithParamInterface<RefusedAfterLogin>
+{
+};
+
+TEST_P(RefusedAfterTheLogin, EndsTheSessionAtOnceWithALine)
+{
+    // Emulated, the parser takes a second or two to read the largest of these.
+    constexpr auto kPrompt = 5s;
+    const CraftedXmppServer server(m_certificate, {{.strStart = GetParam().pfnStart()}});
+    const _XMPP_CONN_INFO info = InfoFor(server);
+    _XMPP_CONN conn;
+    ASSERT_EQ(xmpp_open(&conn, &info), XMPP_RESULT_OK);
+    EXPECT_TRUE(
+        WaitUntil([&] { return !xmpp_is_open(&conn); }, static_cast<int>(std::chrono::milliseconds(kPrompt).count())));
+    EXPECT_EQ(Log().Count(GetParam().pszLine), 1U);
+    EXPECT_EQ(Log().Count("hanging up"), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedAfterTheLogin, ValuesIn(kRefusedAfterLogin),
+                         [](const auto& refused) { return std::string("AfterTheLogin") + refused.param.pszName; });
 
 TEST_F(CraftedXmppSessions, AnEndlessTextOfEscapesEndsALaterSessionAtTheBoundOfProcessorTime)
 {
@@ -823,6 +873,11 @@ CraftedXmppServer::Part SmallStanzasOfTwiceTheBoundInAll()
     return {.strPiece = SmallStanza(), .uPieceBytes = 2 * XMPP_MOST_HELD_BYTES};
 }
 
+CraftedXmppServer::Part MessageOfTheMostAttributes()
+{
+    return {.strStart = MessageOfAttributes(XMPP_MOST_ATTRIBUTES)};
+}
+
 CraftedXmppServer::Part RosterPushAt50KBASecond()
 {
     CraftedXmppServer::Part part = RosterPushOf20000Items();
@@ -851,6 +906,7 @@ const OrdinaryTraffic kOrdinaryTraffic[] = {
     {"ARosterPushOf20000Items", RosterPushOf20000Items},
     {"AWholeMessageOf12MiB", WholeMessageOf12MiB},
     {"SmallStanzasOfTwiceTheBoundInAll", SmallStanzasOfTwiceTheBoundInAll},
+    {"AMessageOfTheMostAttributes", MessageOfTheMostAttributes},
     {"ARosterPushAt50KBASecond", RosterPushAt50KBASecond},
     {"AMessageAt200KBASecond", MessageAt200KBASecond},
     {"TwoThousandPresencesASecondForTwoMinutes", TwoThousandPresencesASecondForTwoMinutes},

@@ -5,8 +5,8 @@
 // functions in the place of those of the parser's that the library calls: the loader binds the library's calls to the
 // first definition in the process's order, and this library comes before the parser's own, which the library loads.
 // The parser then takes its blocks from an allocator that counts them into the session that runs on the calling
-// thread, stops at a DOCTYPE, reads an unfinished token again at every read, and asks the session's bounds before it
-// hands on what it has read.
+// thread, stops at a DOCTYPE and at a start tag of too many attributes, reads an unfinished token again at every read,
+// asks the session's bounds before it hands on what it has read, and tells them when it fails on what it read.
 #include "ParserMemory.h"
 
 #include "ReadingBounds.h"
@@ -144,8 +144,24 @@ bool MayHandOn()
     return false;
 }
 
+/// The attributes come as pairs of name and value, up to a null.
+bool HasTooManyAttributes(const XML_Char** ppAttributes)
+{
+    size_t uCount = 0;
+    for (; ppAttributes[2 * uCount] != nullptr; ++uCount)
+        if (uCount == XMPP_MOST_ATTRIBUTES)
+            return true;
+    return false;
+}
+
 void XMLCALL HandOnStart(void* pUser, const XML_Char* pszName, const XML_Char** ppAttributes)
 {
+    if (t_pBounds != nullptr && HasTooManyAttributes(ppAttributes))
+    {
+        t_pBounds->RefuseAttributes();
+        StopWatchedParser();
+        return;
+    }
     if (MayHandOn())
         t_pfnLibraryStart(pUser, pszName, ppAttributes);
 }
@@ -234,4 +250,20 @@ extern "C" void XML_SetCharacterDataHandler(XML_Parser parser, XML_CharacterData
         return s_pfnOwn(parser, pfnText);
     t_pfnLibraryText = pfnText;
     s_pfnOwn(parser, pfnText != nullptr ? HandOnText : nullptr);
+}
+
+/// A parser that has failed reads nothing more, so a session whose parser fails has no way on, whatever the library
+/// says to its server.
+extern "C" enum XML_Status XML_Parse(XML_Parser parser, const char* pText, int nLength, int bFinal)
+{
+    using namespace NS_XMPP;
+    static const auto s_pfnOwn = ParsersOwn<decltype(&XML_Parse)>("XML_Parse");
+    if (s_pfnOwn == nullptr)
+        return XML_STATUS_ERROR;
+    const XML_Status eStatus = s_pfnOwn(parser, pText, nLength, bFinal);
+    // A read after the parser was stopped here fails as well, for the reason that stopped it.
+    const XML_Error eError = XML_GetErrorCode(parser);
+    if (eStatus == XML_STATUS_ERROR && eError != XML_ERROR_SUSPENDED && IsWatched(parser) && t_pBounds != nullptr)
+        t_pBounds->RefuseMalformed(XML_ErrorString(eError));
+    return eStatus;
 }

@@ -157,10 +157,13 @@ void CReadingBounds::Awaited(bool bArrived)
     RefillReadingBudget();
 }
 
-void CReadingBounds::EndRound()
+void CReadingBounds::EndRound(bool bLoggedIn)
 {
-    if (m_bReadingRound)
-        ChargeReading();
+    if (!m_bReadingRound)
+        return;
+    ChargeReading();
+    // A round may end between two looks of MayHandOn(), or after a single dear hand-on.
+    m_bRoundTooDear = m_bRoundTooDear || (bLoggedIn && m_roundCharged > XMPP_MOST_ROUND_TIME);
 }
 
 void CReadingBounds::OnWholeStanza(int nSocket)
@@ -192,12 +195,13 @@ void CReadingBounds::RefillReadingBudget()
 
 bool CReadingBounds::MayHandOn()
 {
-    if (!m_bDoctype && !m_bRoundTooDear && ++m_uUnclockedHandOns >= kHandOnsPerClockLook)
+    if (!ParserRefused() && ++m_uUnclockedHandOns >= kHandOnsPerClockLook)
     {
         m_uUnclockedHandOns = 0;
         m_bRoundTooDear = m_roundCharged + (ThreadTime() - m_roundStartTime) > XMPP_MOST_ROUND_TIME;
     }
-    return !m_bDoctype && !m_bRoundTooDear;
+    // A stopped parser may still hand on the end of the tag that it stopped at.
+    return !ParserRefused();
 }
 
 void CReadingBounds::RefuseDoctype()
@@ -205,10 +209,25 @@ void CReadingBounds::RefuseDoctype()
     m_bDoctype = true;
 }
 
+void CReadingBounds::RefuseAttributes()
+{
+    m_bTooManyAttributes = true;
+}
+
+void CReadingBounds::RefuseMalformed(const char* pszError)
+{
+    if (m_pszMalformed == nullptr)
+        m_pszMalformed = pszError != nullptr ? pszError : "unknown error";
+}
+
 CReadingBounds::Bound CReadingBounds::Passed(int nSocket) const
 {
     if (m_bDoctype)
         return Bound::Doctype;
+    if (m_bTooManyAttributes)
+        return Bound::Attributes;
+    if (m_pszMalformed != nullptr)
+        return Bound::Malformed;
     if (m_uHeldBytes > XMPP_MOST_HELD_BYTES)
         return Bound::Held;
     if (ReadPastTheBound(nSocket))
@@ -226,7 +245,7 @@ void CReadingBounds::CheckAllGivenBack() const
                 static_cast<long long>(static_cast<std::ptrdiff_t>(m_uHeldBytes)));
 }
 
-void CReadingBounds::LogHangingUp(Bound eBound)
+void CReadingBounds::LogHangingUp(Bound eBound) const
 {
     switch (eBound)
     {
@@ -252,6 +271,13 @@ void CReadingBounds::LogHangingUp(Bound eBound)
         return app_log(kXmppLogModule, APP_LOG_WARNING,
                        "xmpp: the server's stream has a DOCTYPE, which XMPP forbids, as its entities could take the "
                        "phone's memory and processor; hanging up\n");
+    case Bound::Attributes:
+        return app_log(kXmppLogModule, APP_LOG_WARNING,
+                       "xmpp: a start tag from the server has more than %zu attributes; hanging up\n",
+                       XMPP_MOST_ATTRIBUTES);
+    case Bound::Malformed:
+        return app_log(kXmppLogModule, APP_LOG_WARNING,
+                       "xmpp: the server's stream is not well-formed XML (%s); hanging up\n", m_pszMalformed);
     case Bound::None:
         return;
     }

@@ -20,7 +20,9 @@ inline constexpr int kXmppLogModule = 64;
 /// - the processor time of reading: a budget that the session's time refills (XMPP_MOST_READING_TIME,
 ///   XMPP_READING_SHARE_PERCENT), and a limit for each of the library's rounds (XMPP_MOST_ROUND_TIME), which the
 ///   parser keeps inside the round, as it hands on what it has read (ParserMemory.h);
-/// - a DOCTYPE, which an XMPP stream may not carry: the parser stops at its start, before it declares anything.
+/// - a DOCTYPE, which an XMPP stream may not carry: the parser stops at its start, before it declares anything;
+/// - a start tag of more than XMPP_MOST_ATTRIBUTES attributes: the parser stops before it hands the tag on;
+/// - XML that is not well-formed, after which the parser reads nothing more: the session has no way on.
 /// The session's own thread alone uses it.
 class CReadingBounds
 {
@@ -33,9 +35,14 @@ public:
         ReadingTime,
         RoundTime,
         Doctype,
+        Attributes,
+        Malformed,
     };
 
     CReadingBounds();
+    /// The library's memory functions hold the address of the count: it is neither copied nor moved.
+    CReadingBounds(const CReadingBounds&) = delete;
+    CReadingBounds& operator=(const CReadingBounds&) = delete;
 
     /// For the library's context: its blocks count among what the session holds.
     const xmpp_mem_t* LibraryMemory() const { return &m_libraryMemory; }
@@ -49,14 +56,17 @@ public:
     bool RecordRestDue() const { return m_uReadingRoundsDue > 0; }
     /// After the wait: whether something arrived. The round reads then, and while the rest of a record is due.
     void Awaited(bool bArrived);
-    void EndRound();
+    /// Once the session is logged in, a round that has cost its limit is judged at its end too, however few pieces the
+    /// parser handed on since it last looked. The login's rounds are not: they also set up TLS, which takes an emulated
+    /// core longer than a read's limit, and the login has a limit of its own.
+    void EndRound(bool bLoggedIn);
     /// Inside a round, at a whole stanza, before the session handles it.
     void OnWholeStanza(int nSocket);
     /// What the session does with a whole stanza is its own work, not the server's.
     void AfterStanza();
 
     Bound Passed(int nSocket) const;
-    static void LogHangingUp(Bound eBound);
+    void LogHangingUp(Bound eBound) const;
     /// Once the library and its parser have given back all that they took: logs a count that has not come back to
     /// nothing, a fault of the count, which would shift the bound of what a session may hold.
     void CheckAllGivenBack() const;
@@ -65,11 +75,16 @@ public:
     bool MayHandOn();
     /// For the parser, at the start of a DOCTYPE.
     void RefuseDoctype();
+    /// For the parser, at a start tag of more than XMPP_MOST_ATTRIBUTES attributes.
+    void RefuseAttributes();
+    /// For the parser, once it has failed on what it read; `pszError` is its own text of why, a lasting string.
+    void RefuseMalformed(const char* pszError);
 
 private:
     void ChargeReading();
     void RefillReadingBudget();
     bool ReadPastTheBound(int nSocket) const;
+    bool ParserRefused() const { return m_bDoctype || m_bTooManyAttributes || m_bRoundTooDear; }
 
     size_t m_uHeldBytes = 0; ///< by the library and its parser
     const xmpp_mem_t m_libraryMemory;
@@ -91,6 +106,9 @@ private:
     unsigned m_uUnclockedHandOns = 0;
     bool m_bRoundTooDear = false;
     bool m_bDoctype = false;
+    bool m_bTooManyAttributes = false;
+    /// The parser's text of why it failed; null while it has not.
+    const char* m_pszMalformed = nullptr;
 };
 
 } // namespace NS_XMPP

@@ -306,7 +306,7 @@ void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
         m_bounds.BeginRound();
         m_bounds.Awaited(AwaitServer(pConnection));
         xmpp_run_once(pContext, 0);
-        m_bounds.EndRound();
+        m_bounds.EndRound(IsOpen());
         // The library has made a socket for another address.
         if (m_bSocketUncopied)
             return;
@@ -314,7 +314,7 @@ void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
         // Saying goodbye would read on.
         if (const CReadingBounds::Bound eBound = m_bounds.Passed(m_nSocket); eBound != CReadingBounds::Bound::None)
         {
-            CReadingBounds::LogHangingUp(eBound);
+            m_bounds.LogHangingUp(eBound);
             if (eBound == CReadingBounds::Bound::Doctype)
                 RefuseRestrictedXml(pContext, pConnection);
             return;

@@ -54,6 +54,14 @@ inline constexpr unsigned XMPP_READING_SHARE_PERCENT = 25;
 /// some 700,000 others at 0.3 s and 1.5 s.
 inline constexpr std::chrono::milliseconds XMPP_MOST_ROUND_TIME{500};
 
+/// The most attributes that one start tag from the server may carry; past it the connection ends at that tag, with one
+/// line in the log. The library keeps a tag's attributes in a table that it grows one at a time, at a cost that grows
+/// with the square of their number, all inside one hand-on of the parser, where the limit of a read cannot look: a tag
+/// of 100,000 attributes was measured at some 19 s of a desktop's core. A stanza carries a handful (to, from, id,
+/// type, xml:lang; the parser takes the namespace declarations itself) and an extension's element a few more: 256
+/// leaves them ample room, and keeps the table's cost far below the limit of a read.
+inline constexpr size_t XMPP_MOST_ATTRIBUTES = 256;
+
 /// Gets a stanza on the client's own thread, where it must not call the client. The length counts the closing zero.
 using XmppPushHandler = int (*)(const char* pszText, unsigned uLength);
 
