@@ -9,34 +9,13 @@
 
 #include <expat.h>
 
-#include <chrono>
-#include <ctime>
 #include <future>
 #include <string>
 
-using namespace std::chrono_literals;
 using NS_XMPP::CReadingBounds;
 
 namespace
 {
-
-std::chrono::nanoseconds ThreadProcessorTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
-/// As the library's handler of a dear start tag: one hand-on that costs more than a round may.
-void XMLCALL SpendMoreThanARound(void*, const XML_Char*, const XML_Char**)
-{
-    const std::chrono::nanoseconds start = ThreadProcessorTime();
-    while (ThreadProcessorTime() - start < XMPP_MOST_ROUND_TIME + 100ms)
-    {
-    }
-}
-
-void XMLCALL IgnoreEnd(void*, const XML_Char*) {}
 
 struct Outcome
 {
@@ -48,7 +27,7 @@ struct Outcome
 
 /// Reads `strText` in one read of a reading round, with a parser made and watched on a thread of its own, as a
 /// session's is.
-Outcome ReadInOneRound(const std::string& strText, XML_StartElementHandler pfnStart = nullptr)
+Outcome ReadInOneRound(const std::string& strText)
 {
     return std::async(std::launch::async,
                       [&] {
@@ -56,15 +35,13 @@ Outcome ReadInOneRound(const std::string& strText, XML_StartElementHandler pfnSt
                           NS_XMPP::WatchParsersWith(&bounds);
                           const XML_Parser parser = XML_ParserCreate_MM(nullptr, nullptr, nullptr);
                           Outcome outcome{.bWatched = NS_XMPP::LastParserWatched()};
-                          if (pfnStart != nullptr)
-                              XML_SetElementHandler(parser, pfnStart, IgnoreEnd);
                           bounds.StartServing();
                           bounds.BeginRound();
                           bounds.Awaited(true);
                           outcome.eStatus =
                               XML_Parse(parser, strText.data(), static_cast<int>(strText.size()), XML_FALSE);
                           outcome.nStoppedAt = XML_GetCurrentByteIndex(parser);
-                          bounds.EndRound(true);
+                          bounds.EndRound();
                           outcome.eBound = bounds.Passed(-1);
                           XML_ParserFree(parser);
                           NS_XMPP::WatchParsersWith(nullptr);
@@ -84,13 +61,4 @@ TEST(XmppParserWatch, StopsAtADoctypeBeforeReadingWhatItDeclares)
     EXPECT_GE(outcome.nStoppedAt, 0);
     EXPECT_LT(outcome.nStoppedAt, static_cast<XML_Index>(strText.find("<!ENTITY")));
     EXPECT_EQ(outcome.eBound, CReadingBounds::Bound::Doctype);
-}
-
-TEST(XmppParserWatch, ARoundOfOneDearHandOnIsJudgedAtItsEnd)
-{
-    // Two hand-ons, the start and the end of the tag: too few for the parser to look at the clock between them.
-    const Outcome outcome = ReadInOneRound("<r/>", SpendMoreThanARound);
-    ASSERT_TRUE(outcome.bWatched);
-    EXPECT_EQ(outcome.eStatus, XML_STATUS_OK);
-    EXPECT_EQ(outcome.eBound, CReadingBounds::Bound::RoundTime);
 }

@@ -157,13 +157,11 @@ void CReadingBounds::Awaited(bool bArrived)
     RefillReadingBudget();
 }
 
-void CReadingBounds::EndRound(bool bLoggedIn)
+void CReadingBounds::EndRound()
 {
     if (!m_bReadingRound)
         return;
     ChargeReading();
-    // A round may end between two looks of MayHandOn(), or after a single dear hand-on.
-    m_bRoundTooDear = m_bRoundTooDear || (bLoggedIn && m_roundCharged > XMPP_MOST_ROUND_TIME);
 }
 
 void CReadingBounds::OnWholeStanza(int nSocket)

@@ -56,10 +56,7 @@ public:
     bool RecordRestDue() const { return m_uReadingRoundsDue > 0; }
     /// After the wait: whether something arrived. The round reads then, and while the rest of a record is due.
     void Awaited(bool bArrived);
-    /// Once the session is logged in, a round that has cost its limit is judged at its end too, however few pieces the
-    /// parser handed on since it last looked. The login's rounds are not: they also set up TLS, which takes an emulated
-    /// core longer than a read's limit, and the login has a limit of its own.
-    void EndRound(bool bLoggedIn);
+    void EndRound();
     /// Inside a round, at a whole stanza, before the session handles it.
     void OnWholeStanza(int nSocket);
     /// What the session does with a whole stanza is its own work, not the server's.

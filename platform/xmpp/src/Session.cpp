@@ -306,7 +306,7 @@ void CSession::Serve(xmpp_ctx_t* pContext, xmpp_conn_t* pConnection)
         m_bounds.BeginRound();
         m_bounds.Awaited(AwaitServer(pConnection));
         xmpp_run_once(pContext, 0);
-        m_bounds.EndRound(IsOpen());
+        m_bounds.EndRound();
         // The library has made a socket for another address.
         if (m_bSocketUncopied)
             return;
